@@ -1,0 +1,16 @@
+#pragma once
+// What the command line asked for; filled by main.cpp, run by Session.
+#include <optional>
+#include <string>
+
+struct Options {
+    bool headless = false;
+    std::string scene;        // a build-list name or a scene file
+    std::optional<int> frames;  // headless: stop after this many frames
+    std::string logFile;
+    std::string contentDir = HOLE_CONTENT_DIR;
+    bool quiet = false;       // console shows warnings and errors only
+};
+
+// Runs the game as the options say; returns the process exit code.
+int RunSession(const Options& options);

@@ -1,0 +1,108 @@
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+std::vector<LogSink*>& Sinks() {
+    static std::vector<LogSink*> sinks;
+    return sinks;
+}
+
+}  // namespace
+
+char LogLevelLetter(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return 'I';
+        case LogLevel::Warning: return 'W';
+        case LogLevel::Error: return 'E';
+    }
+    return '?';
+}
+
+void Log::Write(LogLevel level, std::string_view text) {
+    // A sink may detach itself while writing; walk a copy.
+    const std::vector<LogSink*> sinks = Sinks();
+    for (LogSink* sink : sinks) {
+        sink->Write(level, text);
+    }
+}
+
+void Log::AddSink(LogSink* sink) { Sinks().push_back(sink); }
+
+void Log::RemoveSink(LogSink* sink) { std::erase(Sinks(), sink); }
+
+void ConsoleSink::Write(LogLevel level, std::string_view text) {
+    if (level == LogLevel::Info && !showInfo_) {
+        return;
+    }
+    const char* colour = level == LogLevel::Error     ? "\033[31m"
+                         : level == LogLevel::Warning ? "\033[33m"
+                                                      : "\033[0m";
+    std::fprintf(stderr, "%s%c| %.*s\033[0m\n", colour, LogLevelLetter(level),
+                 static_cast<int>(text.size()), text.data());
+}
+
+struct FileSink::File {
+    std::FILE* handle = nullptr;
+};
+
+FileSink::FileSink(const std::string& path) : file_(std::make_unique<File>()) {
+    file_->handle = std::fopen(path.c_str(), "w");
+    if (!file_->handle) {
+        throw std::runtime_error("cannot open log file '" + path + "' for writing");
+    }
+}
+
+FileSink::~FileSink() { std::fclose(file_->handle); }
+
+void FileSink::Write(LogLevel level, std::string_view text) {
+    std::string line{LogLevelLetter(level), '|'};
+    for (char c : text) {
+        if (c == '\n') {
+            line += "\\n";
+        } else {
+            line += c;
+        }
+    }
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), file_->handle);
+    std::fflush(file_->handle);
+}
+
+LogCapture::LogCapture() { Log::AddSink(this); }
+
+LogCapture::~LogCapture() { Log::RemoveSink(this); }
+
+void LogCapture::Write(LogLevel level, std::string_view text) {
+    lines_.push_back({level, std::string(text)});
+}
+
+std::vector<std::string> LogCapture::texts() const {
+    std::vector<std::string> out;
+    out.reserve(lines_.size());
+    for (const LogLine& line : lines_) {
+        out.push_back(line.text);
+    }
+    return out;
+}
+
+bool LogCapture::Contains(std::string_view text) const {
+    return std::ranges::any_of(lines_, [&](const LogLine& l) { return l.text == text; });
+}
+
+bool LogCapture::Contains(LogLevel level, std::string_view text) const {
+    return std::ranges::any_of(
+        lines_, [&](const LogLine& l) { return l.level == level && l.text == text; });
+}
+
+int LogCapture::Count(LogLevel level, std::string_view fragment) const {
+    return static_cast<int>(std::ranges::count_if(lines_, [&](const LogLine& l) {
+        return l.level == level && l.text.find(fragment) != std::string::npos;
+    }));
+}
+
+}  // namespace engine

@@ -1,0 +1,527 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneBuilder.h"
+#include "engine/core/Text.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+World* g_current = nullptr;
+// At most this many physics steps per frame, so a long frame cannot snowball.
+constexpr int kMaxFixedStepsPerFrame = 8;
+}  // namespace
+
+World::World() : previous_(g_current) { g_current = this; }
+
+World::~World() {
+    for (auto& entry : systems_) {
+        entry.system->OnShutdown(*this);
+    }
+    // Scenes are torn down with their hooks before anything static goes away.
+    TearDownScene(true);
+    scheduler_.Clear();
+    systems_.clear();
+    if (g_current == this) {
+        g_current = previous_;
+    }
+}
+
+World& World::Current() {
+    if (!g_current) {
+        Log::Error("No world exists; create an engine::World first");
+        std::terminate();
+    }
+    return *g_current;
+}
+
+World* World::CurrentOrNull() { return g_current; }
+
+void World::Guard(std::string_view where, const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::Error("Exception in " + std::string(where) + ": " + e.what());
+    } catch (...) {
+        Log::Error("Exception in " + std::string(where) + ": unknown exception");
+    }
+}
+
+void World::CallHook(Component& c, const char* hook, void (Component::*method)()) {
+    try {
+        (c.*method)();
+    } catch (const std::exception& e) {
+        Log::Error("Exception in " + c.Describe() + "." + hook + ": " + e.what());
+    } catch (...) {
+        Log::Error("Exception in " + c.Describe() + "." + hook + ": unknown exception");
+    }
+}
+
+// --- objects ---
+
+GameObject& World::CreateObject(std::string name, Transform* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& object = *objects_.back();
+    if (parent) {
+        object.transform().SetParent(parent, false);
+    }
+    return object;
+}
+
+void World::OnComponentAttached(Component& component) {
+    components_.push_back(&component);
+    if (building_ == 0 && component.gameObject().activeInHierarchy()) {
+        component.awoken_ = true;
+        CallHook(component, "Awake", &Component::Awake);
+        if (component.enabled_ && component.gameObject().activeInHierarchy() && !component.live_) {
+            component.live_ = true;
+            CallHook(component, "OnEnable", &Component::OnEnable);
+        }
+    }
+}
+
+void World::WakeTree(GameObject& object) {
+    // Pre-order: the object's components, then its children, re-checking the state before every
+    // hook because a hook may deactivate or destroy what comes next.
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (!object.activeInHierarchy()) {
+            return;
+        }
+        if (!c.awoken_) {
+            c.awoken_ = true;
+            CallHook(c, "Awake", &Component::Awake);
+        }
+        if (c.enabled_ && !c.live_ && !c.pendingDestroy_ && object.activeInHierarchy()) {
+            c.live_ = true;
+            CallHook(c, "OnEnable", &Component::OnEnable);
+        }
+    }
+    const std::vector<Transform*> children = object.transform().children();
+    for (Transform* child : children) {
+        if (child->gameObject().activeSelf_ && object.activeInHierarchy()) {
+            WakeTree(child->gameObject());
+        }
+    }
+}
+
+void World::SleepTree(GameObject& object) {
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        scheduler_.StopCoroutines(c);
+        if (c.live_) {
+            c.live_ = false;
+            CallHook(c, "OnDisable", &Component::OnDisable);
+        }
+    }
+    const std::vector<Transform*> children = object.transform().children();
+    for (Transform* child : children) {
+        if (child->gameObject().activeSelf_) {
+            SleepTree(child->gameObject());
+        }
+    }
+}
+
+void World::Activate(GameObject& object) {
+    if (building_ == 0) {
+        WakeTree(object);
+    }
+}
+
+void World::Deactivate(GameObject& object) { SleepTree(object); }
+
+void World::EnableComponent(Component& c) {
+    if (building_ > 0 || !c.gameObject().activeInHierarchy() || c.pendingDestroy_) {
+        return;
+    }
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        CallHook(c, "Awake", &Component::Awake);
+    }
+    if (!c.live_ && c.enabled_) {
+        c.live_ = true;
+        CallHook(c, "OnEnable", &Component::OnEnable);
+    }
+}
+
+void World::DisableComponent(Component& c) {
+    if (c.live_) {
+        c.live_ = false;
+        CallHook(c, "OnDisable", &Component::OnDisable);
+    }
+}
+
+void World::RunCreationHooks(GameObject& root) {
+    if (root.activeInHierarchy()) {
+        WakeTree(root);
+    }
+}
+
+void World::Destroy(GameObject& object) {
+    if (object.pendingDestroy_) {
+        return;
+    }
+    object.pendingDestroy_ = true;
+    for (auto& c : object.components_) {
+        c->pendingDestroy_ = true;
+    }
+    for (Transform* child : object.transform().children()) {
+        Destroy(child->gameObject());
+    }
+    destroyObjects_.emplace_back(object);
+}
+
+void World::Destroy(Component& component) {
+    if (component.pendingDestroy_) {
+        return;
+    }
+    component.pendingDestroy_ = true;
+    destroyComponents_.emplace_back(component);
+}
+
+void World::DontDestroyOnLoad(GameObject& object) {
+    GameObject* root = &object;
+    while (root->transform().parent()) {
+        root = &root->transform().parent()->gameObject();
+    }
+    root->survivesLoads_ = true;
+}
+
+GameObject* World::Find(std::string_view name) const {
+    for (const auto& o : objects_) {
+        if (o && o->name_ == name && !o->pendingDestroy_ && o->activeInHierarchy()) {
+            return o.get();
+        }
+    }
+    return nullptr;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+    for (const auto& o : objects_) {
+        if (o && o->tag_ == tag && !o->pendingDestroy_ && o->activeInHierarchy()) {
+            return o.get();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> World::roots() const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_) {
+        if (o && !o->transform().parent()) {
+            out.push_back(o.get());
+        }
+    }
+    return out;
+}
+
+GameObject* World::FindByPath(std::string_view path) const {
+    const std::size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    for (GameObject* root : roots()) {
+        if (root->name() != rootName || root->pendingDestroy_) {
+            continue;
+        }
+        if (slash == std::string_view::npos) {
+            return root;
+        }
+        if (Transform* t = root->transform().Find(path.substr(slash + 1))) {
+            return &t->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+// --- frames ---
+
+void World::Step() { Step(frameTime_); }
+
+void World::RunFrames(int count) {
+    for (int i = 0; i < count && !quitRequested_; ++i) {
+        Step();
+    }
+}
+
+void World::Step(float frameTime) {
+    inFrame_ = true;
+    Time::AdvanceFrame(frameTime);
+    for (auto& entry : systems_) {
+        Guard("input", [&] { entry.system->OnInput(*this); });
+    }
+    if (Time::timeScale() > 0.0f) {
+        physicsClock_ += Time::deltaTime();
+        const float step = Time::fixedDeltaTime();
+        int steps = 0;
+        while (physicsClock_ >= step && steps < kMaxFixedStepsPerFrame) {
+            for (auto& entry : systems_) {
+                Guard("physics", [&] { entry.system->OnFixedStep(*this, step); });
+            }
+            physicsClock_ -= step;
+            ++steps;
+        }
+        if (steps == kMaxFixedStepsPerFrame) {
+            physicsClock_ = std::min(physicsClock_, step);
+        }
+    }
+    RunStarts();
+    RunUpdates(false);
+    scheduler_.Run();
+    for (auto& entry : systems_) {
+        Guard("animation", [&] { entry.system->OnAnimate(*this); });
+    }
+    RunUpdates(true);
+    RunGui();
+    for (auto& entry : systems_) {
+        Guard("render", [&] { entry.system->OnRender(*this); });
+    }
+    Flush();
+    inFrame_ = false;
+}
+
+void World::RunStarts() {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (!c || c->started_ || !c->live_ || c->pendingDestroy_) {
+            continue;
+        }
+        c->started_ = true;
+        if (c->hooks_ & hooks::kStart) {
+            CallHook(*c, "Start", &Component::Start);
+        }
+    }
+}
+
+void World::RunUpdates(bool late) {
+    const unsigned bit = late ? hooks::kLateUpdate : hooks::kUpdate;
+    const auto method = late ? &Component::LateUpdate : &Component::Update;
+    const char* name = late ? "LateUpdate" : "Update";
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && (c->hooks_ & bit) && c->started_ && c->live_ && !c->pendingDestroy_) {
+            CallHook(*c, name, method);
+        }
+    }
+}
+
+void World::RunGui() {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && (c->hooks_ & hooks::kGui) && c->live_ && !c->pendingDestroy_) {
+            CallHook(*c, "OnGUI", &Component::OnGUI);
+        }
+    }
+}
+
+// --- destruction and scene loads ---
+
+void World::DestroyNow(Component& c) {
+    scheduler_.StopCoroutines(c);
+    scheduler_.CancelInvoke(c);
+    if (c.live_) {
+        c.live_ = false;
+        CallHook(c, "OnDisable", &Component::OnDisable);
+    }
+    if (c.awoken_) {
+        CallHook(c, "OnDestroy", &Component::OnDestroy);
+    }
+    auto it = std::find(components_.begin(), components_.end(), &c);
+    if (it != components_.end()) {
+        *it = nullptr;
+    }
+    needsCompact_ = true;
+    auto& owned = c.gameObject().components_;
+    std::erase_if(owned, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+}
+
+void World::DestroyNow(GameObject& object) {
+    // Deactivation hooks for the whole subtree first, then destruction hooks, then removal.
+    if (object.activeInHierarchy()) {
+        SleepTree(object);
+    }
+    std::vector<GameObject*> subtree;
+    std::vector<GameObject*> stack{&object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        subtree.push_back(o);
+        const auto& children = o->transform().children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            stack.push_back(&(*it)->gameObject());
+        }
+    }
+    for (GameObject* o : subtree) {
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            scheduler_.StopCoroutines(c);
+            scheduler_.CancelInvoke(c);
+            if (c.live_) {
+                c.live_ = false;
+                CallHook(c, "OnDisable", &Component::OnDisable);
+            }
+            if (c.awoken_) {
+                c.awoken_ = false;
+                CallHook(c, "OnDestroy", &Component::OnDestroy);
+            }
+        }
+    }
+    DiscardNow(object);
+}
+
+void World::DiscardNow(GameObject& root) {
+    root.transform().DetachFromParent();
+    std::vector<GameObject*> stack{&root};
+    std::vector<GameObject*> doomed;
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        doomed.push_back(o);
+        for (Transform* child : o->transform().children()) {
+            stack.push_back(&child->gameObject());
+        }
+    }
+    for (GameObject* o : doomed) {
+        for (auto& c : o->components_) {
+            auto it = std::find(components_.begin(), components_.end(), c.get());
+            if (it != components_.end()) {
+                *it = nullptr;
+            }
+        }
+        o->transform().children_.clear();
+        o->transform().parent_ = nullptr;
+    }
+    for (GameObject* o : doomed) {
+        auto it = std::find_if(objects_.begin(), objects_.end(),
+                               [&](const std::unique_ptr<GameObject>& p) { return p.get() == o; });
+        if (it != objects_.end()) {
+            it->reset();
+        }
+    }
+    needsCompact_ = true;
+    if (!inFrame_) {
+        Compact();
+    }
+}
+
+void World::Compact() {
+    std::erase(components_, nullptr);
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& p) { return !p; });
+    needsCompact_ = false;
+}
+
+void World::Flush() {
+    // Destruction hooks may schedule more destruction: drain until nothing is left.
+    while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+        std::vector<Ref<Component>> components = std::move(destroyComponents_);
+        destroyComponents_.clear();
+        for (const Ref<Component>& ref : components) {
+            if (Component* c = ref.get(); c && !c->gameObject().pendingDestroy_) {
+                DestroyNow(*c);
+            }
+        }
+        std::vector<Ref<GameObject>> objects = std::move(destroyObjects_);
+        destroyObjects_.clear();
+        for (const Ref<GameObject>& ref : objects) {
+            GameObject* o = ref.get();
+            // Children go with their parent; only roots of doomed subtrees are taken here.
+            if (o && !(o->transform().parent() && o->transform().parent()->gameObject().pendingDestroy_)) {
+                DestroyNow(*o);
+            }
+        }
+    }
+    if (pendingLoad_) {
+        const int index = *pendingLoad_;
+        pendingLoad_.reset();
+        try {
+            LoadIndexNow(index);
+        } catch (const std::exception& e) {
+            Log::Error(e.what());
+        }
+    }
+    if (needsCompact_) {
+        Compact();
+    }
+}
+
+void World::TearDownScene(bool everything) {
+    // Deactivation hooks of the whole scene, then destruction hooks, then removal, so no scene
+    // code runs against a half-destroyed scene.
+    std::vector<GameObject*> doomed;
+    for (GameObject* root : roots()) {
+        if (everything || !root->survivesLoads_) {
+            doomed.push_back(root);
+        }
+    }
+    std::vector<Ref<GameObject>> refs(doomed.begin(), doomed.end());
+    for (const Ref<GameObject>& ref : refs) {
+        if (GameObject* o = ref.get(); o && o->activeInHierarchy()) {
+            SleepTree(*o);
+        }
+    }
+    for (const Ref<GameObject>& ref : refs) {
+        if (GameObject* o = ref.get()) {
+            o->pendingDestroy_ = true;
+            DestroyNow(*o);
+        }
+    }
+    destroyObjects_.clear();
+    destroyComponents_.clear();
+}
+
+void World::SetBuildList(std::vector<SceneSource> scenes) { buildList_ = std::move(scenes); }
+
+int World::BuildIndexOf(std::string_view name) const {
+    for (std::size_t i = 0; i < buildList_.size(); ++i) {
+        if (buildList_[i].name == name) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void World::RequestLoad(std::string_view name) {
+    const int index = BuildIndexOf(name);
+    if (index < 0) {
+        Log::Error("Scene '" + std::string(name) +
+                   "' couldn't be loaded because it is not in the build list");
+        return;
+    }
+    pendingLoad_ = index;
+}
+
+void World::RequestLoad(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
+        Log::Error("Cannot load scene with build index " + ToText(buildIndex) +
+                   ": the build list has " + ToText(static_cast<int>(buildList_.size())) +
+                   " scenes");
+        return;
+    }
+    pendingLoad_ = buildIndex;
+}
+
+void World::LoadNow(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
+        throw SceneError("no scene at build index " + ToText(buildIndex));
+    }
+    LoadIndexNow(buildIndex);
+}
+
+void World::LoadIndexNow(int buildIndex) {
+    const SceneSource& source = buildList_[static_cast<std::size_t>(buildIndex)];
+    Value document = source.load();
+    TearDownScene(false);
+    active_ = {source.name, buildIndex};
+    SceneBuilder(*this).Build(document, source.name);
+}
+
+void World::LoadDocumentNow(const Value& document, std::string sourceName) {
+    TearDownScene(false);
+    active_ = {sourceName, -1};
+    SceneBuilder(*this).Build(document, sourceName);
+}
+
+}  // namespace engine
