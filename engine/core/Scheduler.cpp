@@ -68,6 +68,10 @@ void Scheduler::Invoke(Component& owner, std::string method, std::function<void(
         {Ref<Component>(owner), std::move(method), std::move(call), Time::timeAsDouble() + delay, rate});
 }
 
+void Scheduler::Post(float seconds, std::function<void()> call) {
+    posted_.push_back({Time::realtimeAsDouble() + seconds, std::move(call)});
+}
+
 void Scheduler::CancelInvoke(const Component& owner, std::string_view method) {
     for (Timed& t : timed_) {
         if (t.owner.handle() == owner.handle() && (method.empty() || t.method == method)) {
@@ -145,6 +149,16 @@ void Scheduler::Run() {
             }
         }
     }
+    // Posted calls, in the order they were posted; those posted now wait for the next frame.
+    std::vector<Posted> posted = std::move(posted_);
+    posted_.clear();
+    for (Posted& p : posted) {
+        if (Time::realtimeAsDouble() >= p.due) {
+            World::Guard("posted call", p.call);
+        } else {
+            posted_.push_back(std::move(p));
+        }
+    }
     Prune();
 }
 
@@ -161,6 +175,7 @@ void Scheduler::Clear() {
     }
     routines_.clear();
     timed_.clear();
+    posted_.clear();
 }
 
 }  // namespace engine

@@ -38,6 +38,10 @@ public:
     void CancelInvoke(const Component& owner, std::string_view method = {});
     bool IsInvoking(const Component& owner, std::string_view method = {}) const;
 
+    // A call not owned by a component (an SDK answer, a service's timer): runs in this phase
+    // once `seconds` of unscaled time have passed (0: the next phase, never inside this call).
+    void Post(float seconds, std::function<void()> call);
+
     // Resumes the coroutines and runs the calls that are due. Exceptions are logged, naming the
     // component, and the rest still run.
     void Run();
@@ -70,6 +74,11 @@ private:
 
     std::vector<Routine> routines_;
     std::vector<Timed> timed_;
+    struct Posted {
+        double due;
+        std::function<void()> call;
+    };
+    std::vector<Posted> posted_;
     Coroutine::Handle running_;
     Coroutine::Handle stoppedWhileRunning_;
 };
