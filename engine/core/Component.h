@@ -7,6 +7,7 @@
 // enabled; OnTriggerEnter/OnTriggerExit between frames; OnDisable when the object is hidden or
 // the component disabled; OnDisable (when active) then OnDestroy at destruction, which happens at
 // the end of the frame that asked for it.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -93,6 +94,7 @@ private:
     bool started_ = false;
     bool live_ = false;  // OnEnable ran and OnDisable has not
     bool pendingDestroy_ = false;
+    std::size_t slot_ = 0;  // index in the world's creation-order list
 };
 
 template <class T>

@@ -79,6 +79,7 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool pendingDestroy_ = false;
+    std::size_t slot_ = 0;  // index in the world's creation-order list
     bool survivesLoads_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;

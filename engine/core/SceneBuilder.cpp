@@ -13,9 +13,8 @@ namespace {
 constexpr int kMaxPrefabDepth = 8;
 constexpr int kMaxObjectDepth = 24;
 
-const std::array<std::string_view, 9> kEntryKeys = {"name",       "tag",      "layer",
-                                                    "active",     "transform", "components",
-                                                    "children",   "prefab",   "comment"};
+const std::array<std::string_view, 9> kEntryKeys = {
+    "name", "tag", "layer", "active", "transform", "components", "children", "prefab", "comment"};
 
 [[noreturn]] void Fail(const std::string& at, const std::string& message) {
     throw SceneError(at + ": " + message);
@@ -49,7 +48,8 @@ Value ExpandPrefab(const Value& entry, const std::string& where, int depth) {
     if (!prefab) {
         Fail(where, "unknown prefab '" + prefabName->asString() + "'");
     }
-    Value base = ExpandPrefab(prefab.entry(), where + " (prefab '" + prefab.name() + "')", depth + 1);
+    Value base =
+        ExpandPrefab(prefab.entry(), where + " (prefab '" + prefab.name() + "')", depth + 1);
     if (!base.isObject()) {
         Fail(where, "prefab '" + prefab.name() + "' is not an object entry");
     }
@@ -114,23 +114,32 @@ void SceneBuilder::ApplyObjectKeys(const Value& entry, GameObject& object, const
 }
 
 GameObject& SceneBuilder::Create(const Value& rawEntry, Transform* parent, const std::string& at,
-                                 int depth) {
+                                 int depth, GameObject* scope, bool startsScope) {
     if (!rawEntry.isObject()) {
         Fail(at, "an object entry must be a JSON object");
     }
     if (depth > kMaxObjectDepth) {
         Fail(at, "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
     }
-    expanded_.push_back(ExpandPrefab(rawEntry, at));
-    const Value& entry = expanded_.back();
+    // Entries without a prefab are read in place; only expansions are kept alongside.
+    const Value* expandedEntry = &rawEntry;
+    if (rawEntry.Find("prefab")) {
+        expanded_.push_back(ExpandPrefab(rawEntry, at));
+        expandedEntry = &expanded_.back();
+    }
+    const Value& entry = *expandedEntry;
     const Value* name = Member(entry, "name", Value::Kind::String, at);
     if (!name) {
         Fail(at, "an object needs a 'name'");
     }
     const std::string here = source_ + ": object '" +
-                             (parent ? parent->gameObject().Path() + "/" : "") + name->asString() + "'";
+                             (parent ? parent->gameObject().Path() + "/" : "") + name->asString() +
+                             "'";
     GameObject& object = world_.CreateObject(name->asString(), parent);
     created_.push_back(&object);
+    if (startsScope || rawEntry.Find("prefab")) {
+        scope = &object;
+    }
     ApplyObjectKeys(entry, object, here);
 
     if (const Value* components = Member(entry, "components", Value::Kind::Array, here)) {
@@ -154,14 +163,13 @@ GameObject& SceneBuilder::Create(const Value& rawEntry, Transform* parent, const
                 component->enabled_ = enabled->asBool();
             }
             if (const Value* fields = Member(c, "fields", Value::Kind::Object, where)) {
-                expanded_.push_back(*fields);
-                pending_.push_back({&expanded_.back(), component, where});
+                pending_.push_back({fields, component, scope, where});
             }
         }
     }
     if (const Value* children = Member(entry, "children", Value::Kind::Array, here)) {
         for (const Value& child : children->asArray()) {
-            Create(child, &object.transform(), here + ": child", depth + 1);
+            Create(child, &object.transform(), here + ": child", depth + 1, scope, false);
         }
     }
     return object;
@@ -169,7 +177,18 @@ GameObject& SceneBuilder::Create(const Value& rawEntry, Transform* parent, const
 
 void SceneBuilder::ReadFields(const std::vector<GameObject*>& roots) {
     FieldContext ctx;
-    ctx.resolve = [&roots](std::string_view path) -> GameObject* {
+    GameObject* scope = nullptr;  // of the component being read
+    ctx.resolve = [&roots, &scope](std::string_view path) -> GameObject* {
+        if (path == "." || path.starts_with("./")) {
+            if (!scope) {
+                return nullptr;
+            }
+            if (path == ".") {
+                return scope;
+            }
+            Transform* t = scope->transform().Find(path.substr(2));
+            return t ? &t->gameObject() : nullptr;
+        }
         const std::size_t slash = path.find('/');
         const std::string_view rootName = path.substr(0, slash);
         for (GameObject* root : roots) {
@@ -186,6 +205,7 @@ void SceneBuilder::ReadFields(const std::vector<GameObject*>& roots) {
         return nullptr;
     };
     for (const Pending& p : pending_) {
+        scope = p.scope;
         const ComponentType* type = TypeRegistry::Global().Find(typeid(*p.component));
         for (const auto& [key, value] : p.fields->asObject()) {
             const FieldInfo* field = type->FindField(key);
@@ -209,6 +229,7 @@ void SceneBuilder::DiscardCreated() {
     for (GameObject* root : roots) {
         world_.DiscardNow(*root);
     }
+    world_.CompactIfIdle();
     created_.clear();
 }
 
@@ -239,7 +260,8 @@ std::vector<GameObject*> SceneBuilder::Build(const Value& document, const std::s
         if (objects) {
             for (std::size_t i = 0; i < objects->asArray().size(); ++i) {
                 roots.push_back(&Create(objects->asArray()[i], nullptr,
-                                        source + ": objects[" + std::to_string(i) + "]", 0));
+                                        source + ": objects[" + std::to_string(i) + "]", 0, nullptr,
+                                        false));
             }
         }
         ReadFields(roots);
@@ -258,7 +280,7 @@ GameObject& SceneBuilder::BuildEntry(const Value& entry, const std::string& sour
     GameObject* root = nullptr;
     world_.BeginBuild();
     try {
-        root = &Create(entry, nullptr, source, 0);
+        root = &Create(entry, nullptr, source, 0, nullptr, true);
         ReadFields({root});
     } catch (...) {
         world_.EndBuild();

@@ -9,7 +9,9 @@
 //         "prefab": resource name}    (the prefab's entry, with this entry's keys laid over it:
 //                                      name/tag/layer/active/transform replace, components and
 //                                      children are added after the prefab's own)
-// Object references in fields are paths from a root of the same document ("Canvas/LosePanel").
+// Object references in fields are paths from a root of the same document ("Canvas/LosePanel"),
+// or, inside a prefab, from the prefab's own root: "." is that root, "./Yes" its child "Yes"
+// (so a prefab's references hold wherever it is placed and whatever it is renamed to).
 //
 // Building is all or nothing: every object and field is made and checked before any hook runs;
 // an error removes what was made and throws SceneError naming file, object and field. Then
@@ -41,10 +43,12 @@ private:
     struct Pending {
         const Value* fields;
         Component* component;
+        GameObject* scope;  // the prefab root "./" paths start from (nullptr outside prefabs)
         std::string where;
     };
 
-    GameObject& Create(const Value& entry, Transform* parent, const std::string& at, int depth);
+    GameObject& Create(const Value& entry, Transform* parent, const std::string& at, int depth,
+                       GameObject* scope, bool startsScope);
     void ApplyObjectKeys(const Value& entry, GameObject& object, const std::string& at);
     void ReadFields(const std::vector<GameObject*>& roots);
     std::vector<GameObject*> Finish(std::vector<GameObject*> roots);
@@ -57,7 +61,7 @@ private:
     std::vector<Pending> pending_;
 };
 
-// The entry with its prefab (if any) expanded; throws SceneError for an unknown prefab.
+// The entry with its prefab expanded; throws SceneError for an unknown prefab.
 Value ExpandPrefab(const Value& entry, const std::string& where, int depth = 0);
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/Component.h"
 #include "engine/core/Time.h"
@@ -149,16 +150,20 @@ void Scheduler::Run() {
             }
         }
     }
-    // Posted calls, in the order they were posted; those posted now wait for the next frame.
+    // Posted calls in the order they were posted; those posted meanwhile wait for the next frame.
     std::vector<Posted> posted = std::move(posted_);
     posted_.clear();
+    std::vector<Posted> waiting;
     for (Posted& p : posted) {
         if (Time::realtimeAsDouble() >= p.due) {
             World::Guard("posted call", p.call);
         } else {
-            posted_.push_back(std::move(p));
+            waiting.push_back(std::move(p));
         }
     }
+    waiting.insert(waiting.end(), std::make_move_iterator(posted_.begin()),
+                   std::make_move_iterator(posted_.end()));
+    posted_ = std::move(waiting);
     Prune();
 }
 

@@ -65,6 +65,7 @@ void World::CallHook(Component& c, const char* hook, void (Component::*method)()
 GameObject& World::CreateObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& object = *objects_.back();
+    object.slot_ = objects_.size() - 1;
     if (parent) {
         object.transform().SetParent(parent, false);
     }
@@ -73,6 +74,7 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
 
 void World::OnComponentAttached(Component& component) {
     components_.push_back(&component);
+    component.slot_ = components_.size() - 1;
     if (building_ == 0 && component.gameObject().activeInHierarchy()) {
         component.awoken_ = true;
         CallHook(component, "Awake", &Component::Awake);
@@ -329,10 +331,7 @@ void World::DestroyNow(Component& c) {
     if (c.awoken_) {
         CallHook(c, "OnDestroy", &Component::OnDestroy);
     }
-    auto it = std::find(components_.begin(), components_.end(), &c);
-    if (it != components_.end()) {
-        *it = nullptr;
-    }
+    components_[c.slot_] = nullptr;
     needsCompact_ = true;
     auto& owned = c.gameObject().components_;
     std::erase_if(owned, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
@@ -386,30 +385,32 @@ void World::DiscardNow(GameObject& root) {
     }
     for (GameObject* o : doomed) {
         for (auto& c : o->components_) {
-            auto it = std::find(components_.begin(), components_.end(), c.get());
-            if (it != components_.end()) {
-                *it = nullptr;
-            }
+            components_[c->slot_] = nullptr;
         }
         o->transform().children_.clear();
         o->transform().parent_ = nullptr;
     }
     for (GameObject* o : doomed) {
-        auto it = std::find_if(objects_.begin(), objects_.end(),
-                               [&](const std::unique_ptr<GameObject>& p) { return p.get() == o; });
-        if (it != objects_.end()) {
-            it->reset();
-        }
+        objects_[o->slot_].reset();
     }
     needsCompact_ = true;
-    if (!inFrame_) {
+}
+
+void World::CompactIfIdle() {
+    if (needsCompact_ && !inFrame_) {
         Compact();
     }
 }
 
 void World::Compact() {
     std::erase(components_, nullptr);
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        components_[i]->slot_ = i;
+    }
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& p) { return !p; });
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        objects_[i]->slot_ = i;
+    }
     needsCompact_ = false;
 }
 
@@ -470,6 +471,7 @@ void World::TearDownScene(bool everything) {
     }
     destroyObjects_.clear();
     destroyComponents_.clear();
+    CompactIfIdle();
 }
 
 void World::SetBuildList(std::vector<SceneSource> scenes) { buildList_ = std::move(scenes); }

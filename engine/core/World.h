@@ -137,8 +137,10 @@ public:
     void BeginBuild() { ++building_; }
     void EndBuild() { --building_; }
     void RunCreationHooks(GameObject& root);
-    // Removes objects at once without hooks (a scene build that failed).
+    // Removes objects at once without hooks (a scene build that failed); call CompactIfIdle
+    // after a batch of them.
     void DiscardNow(GameObject& root);
+    void CompactIfIdle();
 
 private:
     struct SystemEntry {

@@ -1,17 +1,211 @@
+// The lifecycle as game code sees it: hook order for every way an object comes and goes,
+// deferred destruction and scene loads, Find, and exceptions caught by the frame loop.
 #include "engine/core/World.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/core/LifecycleLogger.h"
-#include "engine/core/Log.h"
+#include "support/CoreTestWorld.h"
 
-using namespace engine;
+using engine::GameObject;
+using engine::LifecycleLogger;
+using engine::World;
+using testing_support::InfoLines;
+using Lines = std::vector<std::string>;
 
-TEST(World, Smoke) {
-    LogCapture log;
+namespace {
+
+class Lifecycle : public ::testing::Test {
+public:
+    testing_support::FreshProcess fresh;
+    engine::LogCapture log;
     World world;
-    GameObject& o = world.CreateObject("A");
-    o.AddComponent<LifecycleLogger>();
+
+    GameObject& Make(const std::string& name, GameObject* parent = nullptr) {
+        GameObject& o = world.CreateObject(name, parent ? &parent->transform() : nullptr);
+        o.AddComponent<LifecycleLogger>();
+        return o;
+    }
+    Lines Take() {
+        Lines lines = InfoLines(log);
+        log.Clear();
+        return lines;
+    }
+};
+
+class Thrower : public engine::Component {
+public:
+    void Update() override { throw std::runtime_error("boom"); }
+};
+
+class SelfDestroyer : public engine::Component {
+public:
+    int updates = 0;
+    void Update() override {
+        ++updates;
+        engine::Destroy(*this);
+    }
+};
+
+}  // namespace
+
+TEST_F(Lifecycle, HookSequences) {
+    struct Case {
+        const char* what;
+        std::function<void(Lifecycle&)> act;
+        Lines expected;
+    };
+    const std::vector<Case> cases = {
+        {"create then first frame",
+         [](Lifecycle& t) {
+             t.Make("A");
+             t.world.Step();
+         },
+         {"A Awake", "A OnEnable", "A Start"}},
+        {"deactivate and reactivate",
+         [](Lifecycle& t) {
+             GameObject& a = t.Make("A");
+             t.world.Step();
+             a.SetActive(false);
+             a.SetActive(false);  // same state again: nothing
+             a.SetActive(true);
+         },
+         {"A Awake", "A OnEnable", "A Start", "A OnDisable", "A OnEnable"}},
+        {"destroy waits for the end of the frame",
+         [](Lifecycle& t) {
+             GameObject& a = t.Make("A");
+             t.world.Destroy(a);
+             engine::Log::Info("still here");
+             t.world.Step();
+         },
+         {"A Awake", "A OnEnable", "still here", "A OnDisable", "A OnDestroy"}},
+        {"parent and child created inactive wake on activation",
+         [](Lifecycle& t) {
+             GameObject& p = t.world.CreateObject("P");
+             p.SetActive(false);
+             GameObject& c = t.world.CreateObject("C", &p.transform());
+             c.AddComponent<LifecycleLogger>();
+             engine::Log::Info("nothing yet");
+             p.SetActive(true);
+         },
+         {"nothing yet", "C Awake", "C OnEnable"}},
+        {"an object that deactivates itself in OnEnable gets OnDisable and no Start",
+         [](Lifecycle& t) {
+             GameObject& a = t.world.CreateObject("A");
+             a.SetActive(false);
+             a.AddComponent<LifecycleLogger>()->deactivateSelfOnEnable = 1;
+             a.SetActive(true);
+             t.world.Step();
+         },
+         {"A Awake", "A OnEnable", "A OnDisable"}},
+        {"destroying a parent takes its children, deactivation first",
+         [](Lifecycle& t) {
+             GameObject& p = t.Make("P");
+             t.Make("C", &p);
+             t.world.Step();
+             t.Take();
+             t.world.Destroy(p);
+             t.world.Step();
+         },
+         {"P OnDisable", "C OnDisable", "P OnDestroy", "C OnDestroy"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.act(*this);
+        EXPECT_EQ(InfoLines(log), c.expected);
+        for (GameObject* root : world.roots()) {  // clear the stage for the next case
+            world.Destroy(*root);
+        }
+        world.Step();
+        log.Clear();
+    }
+}
+
+TEST_F(Lifecycle, SceneLoadTearsDownBeforeTheNewSceneWakes) {
+    world.SetBuildList({
+        {"one", [] { return testing_support::Scene(R"({"objects":[{"name":"A","components":[{"type":"LifecycleLogger"}]},
+                                                                   {"name":"Keep","components":[{"type":"LifecycleLogger"}]}]})"); }},
+        {"two", [] { return testing_support::Scene(R"({"objects":[{"name":"B","components":[{"type":"LifecycleLogger"}]}]})"); }},
+    });
+    world.LoadNow(0);
+    world.DontDestroyOnLoad(*world.FindByPath("Keep"));
     world.Step();
-    EXPECT_TRUE(log.Contains("A Start"));
+    engine::Ref<GameObject> a = world.FindByPath("A");
+    Take();
+
+    world.RequestLoad("nowhere");  // not in the build list: logged, nothing changes
+    world.RequestLoad("two");
+    world.RequestLoad(7);          // out of range: logged, the earlier request stands
+    engine::Log::Info("requested");
+    world.Step();
+
+    EXPECT_EQ(Take(), (Lines{"requested", "A OnDisable", "A OnDestroy", "B Awake", "B OnEnable"}));
+    EXPECT_FALSE(a);
+    EXPECT_NE(world.FindByPath("Keep"), nullptr);
+    EXPECT_EQ(world.activeScene().name, "two");
+    EXPECT_EQ(world.activeScene().buildIndex, 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);  // Take() cleared the two request errors
+}
+
+TEST_F(Lifecycle, BadLoadRequestsAreLoggedAndIgnored) {
+    world.SetBuildList({{"lv1", [] { return testing_support::Scene(R"({"objects":[]})"); }}});
+    world.RequestLoad("LV1");  // names match exactly
+    world.RequestLoad(-1);
+    world.RequestLoad(1);
+    world.Step();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 3);
+    EXPECT_EQ(world.activeScene().buildIndex, -1);
+}
+
+TEST_F(Lifecycle, LastLoadRequestOfAFrameWins) {
+    world.SetBuildList({{"a", [] { return testing_support::Scene(R"({"objects":[]})"); }},
+                        {"b", [] { return testing_support::Scene(R"({"objects":[]})"); }}});
+    world.RequestLoad("b");
+    world.RequestLoad(0);
+    world.Step();
+    EXPECT_EQ(world.activeScene().name, "a");
+}
+
+TEST_F(Lifecycle, ScheduledDestructionStopsFrameCallsAndHandlesGoEmpty) {
+    GameObject& o = world.CreateObject("S");
+    auto* s = o.AddComponent<SelfDestroyer>();
+    engine::Ref<SelfDestroyer> ref(s);
+    world.Step();
+    world.Step();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(world.objectCount(), 1u);  // the object stays, its component went
+}
+
+TEST_F(Lifecycle, ExceptionInAHookIsLoggedAndTheFrameGoesOn) {
+    world.CreateObject("Bad").AddComponent<Thrower>();
+    Make("Good");
+    world.Step();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Bad/"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, ".Update: boom"), 1);
+    EXPECT_TRUE(log.Contains("Good Start"));
+}
+
+TEST_F(Lifecycle, FindSeesOnlyActiveObjectsAndChildByNameSeesInactiveOnes) {
+    GameObject& panel = world.CreateObject("Panel");
+    GameObject& button = world.CreateObject("giveup", &panel.transform());
+    world.CreateObject("giveup");  // a later root of the same name
+    button.SetActive(false);
+    EXPECT_NE(GameObject::Find("giveup"), &button);
+    EXPECT_NE(GameObject::Find("giveup"), nullptr);
+    EXPECT_EQ(panel.transform().Find("giveup"), &button.transform());
+    panel.SetActive(false);
+    EXPECT_EQ(GameObject::Find("Panel"), nullptr);
+    EXPECT_EQ(GameObject::Find("panel"), nullptr);
+}
+
+TEST_F(Lifecycle, WorldTeardownRunsDeactivationHooks) {
+    {
+        World inner;
+        GameObject& o = inner.CreateObject("Inner");
+        o.AddComponent<LifecycleLogger>();
+        log.Clear();
+    }
+    EXPECT_EQ(InfoLines(log), (Lines{"Inner OnDisable", "Inner OnDestroy"}));
 }
