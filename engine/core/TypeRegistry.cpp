@@ -86,7 +86,8 @@ Delegate<void()> ReadPersistentListener(const Value& entry, FieldContext& ctx) {
         ctx.Fail("'component' must be a text");
     }
     for (const auto& c : object->components()) {
-        const ComponentType* type = TypeRegistry::Global().Find(typeid(*c));
+        const Component& component = *c;
+        const ComponentType* type = TypeRegistry::Global().Find(typeid(component));
         if (!type || (componentName && type->name != componentName->asString())) {
             continue;
         }
