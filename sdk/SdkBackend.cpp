@@ -1,0 +1,419 @@
+#include "sdk/SdkBackend.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Text.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace PublisherSdk {
+namespace {
+
+constexpr double kForever = std::numeric_limits<double>::infinity();
+constexpr const char* kMediationBanner = "MediationAds";
+
+unsigned g_epoch = 0;  // bumped at every reset, so answers posted before it are dropped
+
+RectResolver& Resolver() {
+    static RectResolver resolver;
+    return resolver;
+}
+
+float Remaining(double until, double now) {
+    return until == kForever ? std::numeric_limits<float>::infinity()
+                             : static_cast<float>(std::max(0.0, until - now));
+}
+
+}  // namespace
+
+std::string_view ResultName(AdResult result) {
+    switch (result) {
+        case AdResult::NotReady: return "NotReady";
+        case AdResult::Success: return "Success";
+        case AdResult::Failed: return "Failed";
+    }
+    return "?";
+}
+
+SdkBackend& SdkBackend::Instance() {
+    static std::unique_ptr<SdkBackend> instance = [] {
+        engine::ProcessState::OnReset([] {
+            ++g_epoch;
+            instance = std::make_unique<SdkBackend>();
+            instance->epoch_ = g_epoch;
+        });
+        return std::make_unique<SdkBackend>();
+    }();
+    return *instance;
+}
+
+void SdkBackend::SetRectResolver(RectResolver resolver) { Resolver() = std::move(resolver); }
+
+void SdkBackend::Configure(SdkConfig config) {
+    config_ = std::move(config);
+    readyAt_.clear();
+}
+
+double SdkBackend::Now() { return engine::Time::realtimeAsDouble(); }
+
+// ---------------------------------------------------------------- views
+
+std::vector<BannerView> SdkBackend::banners() const {
+    std::vector<BannerView> shown;
+    for (const BannerView& banner : banners_) {
+        if (banner.placement == kMediationBanner || IsReady(banner.placement)) {
+            shown.push_back(banner);
+        }
+    }
+    return shown;
+}
+
+std::optional<FullscreenView> SdkBackend::fullscreen() const {
+    if (!fullscreen_) {
+        return std::nullopt;
+    }
+    const Fullscreen& f = *fullscreen_;
+    return FullscreenView{f.placement, f.kind, f.seconds,
+                          Remaining(f.shownAt + f.seconds, Now())};
+}
+
+std::vector<NativeAdView> SdkBackend::nativeAds() const {
+    std::vector<NativeAdView> shown;
+    for (const Native& native : natives_) {
+        const bool ownerGone = native.owner && !engine::detail::Resolve(native.owner);
+        if (!ownerGone && IsReady(native.placement)) {
+            shown.push_back({native.placement, native.rect});
+        }
+    }
+    return shown;
+}
+
+std::vector<ToastView> SdkBackend::toasts() const {
+    std::vector<ToastView> shown;
+    for (const Timed& toast : toasts_) {
+        if (toast.until > Now()) {
+            shown.push_back({toast.text, Remaining(toast.until, Now())});
+        }
+    }
+    return shown;
+}
+
+std::vector<PageView> SdkBackend::pages() const {
+    std::vector<PageView> shown;
+    for (const Page& page : pages_) {
+        if (page.until > Now()) {
+            shown.push_back({page.page, Remaining(page.until, Now())});
+        }
+    }
+    return shown;
+}
+
+// ---------------------------------------------------------------- readiness
+
+const PlacementConfig* SdkBackend::Placement(const std::string& name) {
+    const PlacementConfig* placement = config_.Find(name);
+    if (!placement && warned_.insert(name).second) {
+        engine::Log::Warning("SDK: no placement named '" + name +
+                             "' in the SDK settings; the request shows nothing");
+    }
+    return placement;
+}
+
+bool SdkBackend::IsReady(std::string_view name) const {
+    const PlacementConfig* placement = config_.Find(name);
+    return placement && IsReady(*placement);
+}
+
+bool SdkBackend::IsReady(const PlacementConfig& placement) const {
+    switch (placement.ready) {
+        case ReadyMode::Always: return true;
+        case ReadyMode::Never: return false;
+        case ReadyMode::AfterDelay: {
+            const auto it = readyAt_.find(placement.name);
+            return Now() >= (it == readyAt_.end() ? placement.fillDelay : it->second);
+        }
+    }
+    return false;
+}
+
+void SdkBackend::Reload(const PlacementConfig& placement) {
+    if (placement.ready == ReadyMode::AfterDelay) {
+        readyAt_[placement.name] = Now() + placement.fillDelay;
+    }
+}
+
+// ---------------------------------------------------------------- ads
+
+int SdkBackend::OpenAd(const std::string& name, AdCallback callback) {
+    const AdParams params{name, nextRequestId_++};
+    const PlacementConfig* placement = Placement(name);
+    if (!placement) {
+        Answer(std::move(callback), AdResult::NotReady, params, 0.0f, 1);
+        return params.requestId;
+    }
+    switch (placement->kind) {
+        case PlacementKind::Banner:
+            std::erase_if(banners_, [&](const BannerView& b) { return b.placement == name; });
+            banners_.push_back({name, placement->position, BannerType::Banner});
+            break;
+        case PlacementKind::Native:
+            // Opened without a rectangle: the bottom quarter of the screen.
+            AddNative({name, {0, 0, engine::Screen::width(), engine::Screen::height() / 4}, {}, true});
+            break;
+        case PlacementKind::Interstitial:
+            ShowInterstitial(*placement, params, std::move(callback), {});
+            return params.requestId;
+        case PlacementKind::RewardedVideo:
+            ShowVideo(*placement, params, std::move(callback));
+            return params.requestId;
+    }
+    // Banners and native ads show as soon as they are filled; the answer says whether that is now.
+    Answer(std::move(callback), IsReady(*placement) ? AdResult::Success : AdResult::NotReady,
+           params, 0.0f, 1);
+    return params.requestId;
+}
+
+void SdkBackend::CloseAd(const std::string& name) {
+    std::erase_if(banners_, [&](const BannerView& b) { return b.placement == name; });
+    std::erase_if(natives_, [&](const Native& n) { return n.placement == name; });
+    if (fullscreen_ && fullscreen_->placement == name) {
+        EndFullscreen(Now() >= fullscreen_->shownAt + fullscreen_->seconds);
+    }
+}
+
+std::string SdkBackend::PacingHold() const {
+    const PacingConfig& pacing = config_.pacing;
+    if (levelsStarted_ < pacing.firstLevel) {
+        return "held back: before level " + engine::ToText(pacing.firstLevel) + " of the session";
+    }
+    if (Now() - lastInterstitialClosed_ < pacing.minSeconds) {
+        return "held back: less than " + engine::ToText(pacing.minSeconds) +
+               " s after the last interstitial";
+    }
+    if (Now() - lastRewardedClosed_ < pacing.afterRewardedSeconds) {
+        return "held back: less than " + engine::ToText(pacing.afterRewardedSeconds) +
+               " s after a rewarded video";
+    }
+    return {};
+}
+
+void SdkBackend::ShowInterstitial(const PlacementConfig& placement, AdParams params,
+                                  AdCallback callback, std::function<void()> closed) {
+    std::string reason;
+    if (fullscreen_) {
+        reason = "another ad is on screen";
+    } else if (!IsReady(placement)) {
+        reason = "no ad loaded";
+    } else {
+        reason = PacingHold();
+    }
+    decisions_.push_back({placement.name, reason.empty(), reason});
+    if (!reason.empty()) {
+        Answer(std::move(callback), AdResult::NotReady, params, 0.0f, 1);
+        AnswerClosed(std::move(closed));
+        return;
+    }
+    PutOnScreen(placement, params, std::move(callback), std::move(closed), placement.seconds, true);
+}
+
+void SdkBackend::ShowVideo(const PlacementConfig& placement, AdParams params, AdCallback callback) {
+    if (fullscreen_ || !IsReady(placement)) {
+        Answer(std::move(callback), AdResult::NotReady, params, 0.0f, 1);
+        return;
+    }
+    if (placement.ending == VideoEnding::Failed) {
+        // The ad fails to play: nothing reaches the screen and the ad is spent.
+        Reload(placement);
+        Answer(std::move(callback), AdResult::Failed, params, 0.0f, 1);
+        return;
+    }
+    const bool closedEarly = placement.ending == VideoEnding::ClosedEarly &&
+                             placement.closeAfter < placement.seconds;
+    PutOnScreen(placement, params, std::move(callback), {},
+                closedEarly ? placement.closeAfter : placement.seconds, !closedEarly);
+}
+
+void SdkBackend::PutOnScreen(const PlacementConfig& placement, AdParams params, AdCallback callback,
+                             std::function<void()> closed, float endsAfter, bool watched) {
+    const int showId = nextShowId_++;
+    fullscreen_ = Fullscreen{placement.name, placement.kind, Now(), placement.seconds, params,
+                             std::move(callback), std::move(closed), showId};
+    Later(endsAfter, [showId, watched](SdkBackend& b) {
+        if (b.fullscreen_ && b.fullscreen_->showId == showId) {
+            b.EndFullscreen(watched);
+        }
+    });
+}
+
+void SdkBackend::EndFullscreen(bool watched) {
+    Fullscreen shown = std::move(*fullscreen_);
+    fullscreen_.reset();
+    if (const PlacementConfig* placement = config_.Find(shown.placement)) {
+        Reload(*placement);
+    }
+    if (shown.kind == PlacementKind::Interstitial) {
+        lastInterstitialClosed_ = Now();
+        Answer(std::move(shown.callback), AdResult::Success, shown.params, 0.0f, 1);
+        AnswerClosed(std::move(shown.closed));
+        return;
+    }
+    lastRewardedClosed_ = Now();
+    const PlacementConfig* placement = config_.Find(shown.placement);
+    const VideoEnding ending = placement ? placement->ending : VideoEnding::Watched;
+    const int times = ending == VideoEnding::Never ? 0 : ending == VideoEnding::Twice ? 2 : 1;
+    const float delay = ending == VideoEnding::Late && placement ? placement->answerDelay : 0.0f;
+    Answer(std::move(shown.callback), watched ? AdResult::Success : AdResult::Failed, shown.params,
+           delay, times);
+}
+
+void SdkBackend::CloseFullscreen() {
+    if (fullscreen_) {
+        EndFullscreen(Now() >= fullscreen_->shownAt + fullscreen_->seconds);
+    }
+}
+
+void SdkBackend::Answer(AdCallback callback, AdResult result, AdParams params, float delay,
+                        int times) {
+    if (!callback || times <= 0) {
+        return;
+    }
+    Later(delay, [callback = std::move(callback), result, params, times](SdkBackend& b) {
+        b.journal_.Record("callback", "openAd", {params.placement, params.requestId},
+                          std::string(ResultName(result)));
+        // A second answer comes a frame later, as a faulty SDK would send it.
+        b.Answer(callback, result, params, 0.0f, times - 1);
+        callback(result, params);
+    });
+}
+
+void SdkBackend::AnswerClosed(std::function<void()> closed) {
+    if (!closed) {
+        return;
+    }
+    Later(0.0f, [closed = std::move(closed)](SdkBackend& b) {
+        b.journal_.Record("callback", "showInterstitial", {});
+        closed();
+    });
+}
+
+void SdkBackend::Later(float seconds, std::function<void(SdkBackend&)> call) {
+    engine::World* world = engine::World::CurrentOrNull();
+    if (!world) {
+        engine::Log::Warning("SDK: no world is running; a timed SDK step is dropped");
+        return;
+    }
+    const unsigned epoch = epoch_;
+    world->scheduler().Post(seconds, [epoch, call = std::move(call)] {
+        SdkBackend& backend = Instance();
+        if (backend.epoch_ == epoch) {
+            call(backend);
+        }
+    });
+}
+
+// ---------------------------------------------------------------- native ads
+
+void SdkBackend::AddNative(Native native) {
+    std::erase_if(natives_, [&](const Native& n) {
+        return n.placement == native.placement || (n.owner && !engine::detail::Resolve(n.owner));
+    });
+    natives_.push_back(std::move(native));
+}
+
+void SdkBackend::OpenNativeAt(const std::string& name, PixelRect rect) {
+    const PlacementConfig* placement = Placement(name);
+    if (placement && IsReady(*placement)) {
+        AddNative({name, rect, {}, false});
+    }
+}
+
+std::optional<AnchoredRect> SdkBackend::ResolveRect(engine::RectTransform& rect) {
+    if (!Resolver()) {
+        engine::Log::Warning("SDK: a native ad asked for a UI rectangle, but no UI layer "
+                             "resolves rectangles; it is not shown");
+        return std::nullopt;
+    }
+    return Resolver()(rect);
+}
+
+void SdkBackend::OpenNativeInRect(const std::string& name, const std::optional<AnchoredRect>& rect,
+                                  bool whenReady) {
+    const PlacementConfig* placement = Placement(name);
+    if (placement && rect && (whenReady || IsReady(*placement))) {
+        AddNative({name, rect->rect, rect->owner, whenReady});
+    }
+}
+
+// ---------------------------------------------------------------- mediation
+
+void SdkBackend::ShowMediationBanner(BannerPosition position, BannerType type) {
+    std::erase_if(banners_, [](const BannerView& b) { return b.placement == kMediationBanner; });
+    banners_.push_back({kMediationBanner, position, type});
+}
+
+void SdkBackend::ShowMediationInterstitial(std::function<void()> closed) {
+    const AdParams params{config_.mediationInterstitial, nextRequestId_++};
+    if (const PlacementConfig* placement = Placement(config_.mediationInterstitial)) {
+        ShowInterstitial(*placement, params, {}, std::move(closed));
+    } else {
+        AnswerClosed(std::move(closed));
+    }
+}
+
+// ---------------------------------------------------------------- tools, pages, store
+
+void SdkBackend::ShowToast(const std::string& text) {
+    std::erase_if(toasts_, [](const Timed& t) { return t.until <= Now(); });
+    toasts_.push_back({text, Now() + config_.toastSeconds});
+}
+
+void SdkBackend::OpenPage(WebPage page) {
+    std::erase_if(pages_, [&](const Page& p) { return p.page == page || p.until <= Now(); });
+    pages_.push_back({page, config_.pageSeconds > 0.0f ? Now() + config_.pageSeconds : kForever});
+}
+
+void SdkBackend::ClosePage(WebPage page) {
+    std::erase_if(pages_, [&](const Page& p) { return p.page == page; });
+}
+
+void SdkBackend::OpenExitDialog() {
+    if (!config_.exitDialog) {
+        engine::Log::Warning("SDK: this store has no exit dialog; openExitGame shows nothing");
+        return;
+    }
+    exitDialogOpen_ = true;
+    const int id = ++exitDialogId_;
+    if (config_.exitDialogPolicy == ExitDialogPolicy::Wait) {
+        return;
+    }
+    const bool quit = config_.exitDialogPolicy == ExitDialogPolicy::Quit;
+    Later(config_.exitDialogSeconds, [id, quit](SdkBackend& b) {
+        if (b.exitDialogOpen_ && b.exitDialogId_ == id) {
+            b.AnswerExitDialog(quit);
+        }
+    });
+}
+
+void SdkBackend::AnswerExitDialog(bool quit) {
+    if (!exitDialogOpen_) {
+        return;
+    }
+    exitDialogOpen_ = false;
+    if (quit) {
+        QuitGame();
+    }
+}
+
+void SdkBackend::QuitGame() {
+    if (engine::World* world = engine::World::CurrentOrNull()) {
+        world->RequestQuit();
+    } else {
+        engine::Log::Warning("SDK: exitApplication with no world running");
+    }
+}
+
+}  // namespace PublisherSdk

@@ -1,0 +1,185 @@
+#pragma once
+// SdkBackend: the simulated publishing SDK behind every facet. One process-wide instance holds
+// the configuration, what a real SDK would have on screen, the call journal and the analytics
+// file; ProcessState::ResetAll gives a fresh one.
+//
+// Time: ads, toasts, pages and the store dialog run on unscaled time (the game pauses with time
+// scale 0 while a video plays). Results and timed endings are posted to the current world's
+// scheduler, so they arrive in its scheduler phase of a later frame, never inside the call.
+//
+// The window draws the views below and wires its clicks to the player's actions; headless, the
+// configured policy closes each thing after its simulated time.
+#include <functional>
+#include <limits>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "sdk/AnalyticsLog.h"
+#include "sdk/MediationAds.h"
+#include "sdk/PublisherSdk.h"
+#include "sdk/SdkConfig.h"
+#include "sdk/SdkJournal.h"
+
+namespace PublisherSdk {
+
+enum class WebPage { PrivacyPolicy, UserAgreement, MoreGames };
+
+struct BannerView {
+    std::string placement;  // "MediationAds" for the plug-in's banner
+    BannerPosition position;
+    BannerType type;
+};
+struct FullscreenView {
+    std::string placement;
+    PlacementKind kind;  // Interstitial or RewardedVideo
+    float seconds;       // length
+    float remaining;     // countdown, seconds
+};
+struct NativeAdView {
+    std::string placement;
+    PixelRect rect;
+};
+struct ToastView {
+    std::string text;
+    float remaining;
+};
+struct PageView {
+    WebPage page;
+    float remaining;  // infinity: stays until the player closes it
+};
+// Why an interstitial request did or did not reach the screen.
+struct InterstitialDecision {
+    std::string placement;
+    bool shown;
+    std::string reason;  // empty when shown
+};
+
+// A UI rectangle in screen pixels, and the object whose destruction drops its native ad.
+struct AnchoredRect {
+    PixelRect rect;
+    engine::Handle owner;
+};
+using RectResolver = std::function<std::optional<AnchoredRect>(engine::RectTransform&)>;
+
+class SdkBackend {
+public:
+    static SdkBackend& Instance();
+
+    void Configure(SdkConfig config);
+    const SdkConfig& config() const { return config_; }
+    SdkJournal& journal() { return journal_; }
+    AnalyticsLog& analytics() { return analytics_; }
+    // How the UI layer turns a RectTransform into screen pixels. Wiring, not state: it survives
+    // ProcessState::ResetAll. Without one, native ads in rectangles are refused with a warning.
+    static void SetRectResolver(RectResolver resolver);
+
+    // ---- what the player sees now
+    std::vector<BannerView> banners() const;
+    std::optional<FullscreenView> fullscreen() const;
+    std::vector<NativeAdView> nativeAds() const;
+    std::vector<ToastView> toasts() const;
+    bool exitDialogOpen() const { return exitDialogOpen_; }
+    std::vector<PageView> pages() const;
+    bool keysEnabled() const { return keysEnabled_; }
+    const std::vector<InterstitialDecision>& interstitialDecisions() const { return decisions_; }
+    int levelsStarted() const { return levelsStarted_; }
+
+    // ---- the player's actions (the window's clicks)
+    // Closes the interstitial or video on screen; a video closed before its end earns nothing.
+    void CloseFullscreen();
+    void AnswerExitDialog(bool quit);
+    void ClosePage(WebPage page);
+
+    // ---- used by the facets
+    bool IsReady(std::string_view placement) const;
+    // Returns the request id handed back in AdParams.
+    int OpenAd(const std::string& name, AdCallback callback);
+    void CloseAd(const std::string& name);
+    void OpenNativeAt(const std::string& name, PixelRect rect);
+    // The rectangle through the resolver; nullopt (with a warning) when there is none.
+    static std::optional<AnchoredRect> ResolveRect(engine::RectTransform& rect);
+    void OpenNativeInRect(const std::string& name, const std::optional<AnchoredRect>& rect,
+                          bool whenReady);
+    void ShowMediationBanner(BannerPosition position, BannerType type);
+    void ShowMediationInterstitial(std::function<void()> closed);
+    void ShowToast(const std::string& text);
+    void OpenPage(WebPage page);
+    void OpenExitDialog();
+    void EnableKeys() { keysEnabled_ = true; }
+    void QuitGame();
+    void CountLevelStart() { ++levelsStarted_; }
+
+private:
+    struct Fullscreen {
+        std::string placement;
+        PlacementKind kind;
+        double shownAt;
+        float seconds;
+        AdParams params;
+        AdCallback callback;
+        std::function<void()> closed;
+        int showId;
+    };
+    struct Native {
+        std::string placement;
+        PixelRect rect;
+        engine::Handle owner;  // zero: not tied to an object
+        bool whenReady;
+    };
+    struct Timed {
+        std::string text;
+        double until;
+    };
+    struct Page {
+        WebPage page;
+        double until;
+    };
+
+    static double Now();
+    const PlacementConfig* Placement(const std::string& name);
+    bool IsReady(const PlacementConfig& placement) const;
+    std::string PacingHold() const;
+    void ShowInterstitial(const PlacementConfig& placement, AdParams params, AdCallback callback,
+                          std::function<void()> closed);
+    void ShowVideo(const PlacementConfig& placement, AdParams params, AdCallback callback);
+    void PutOnScreen(const PlacementConfig& placement, AdParams params, AdCallback callback,
+                     std::function<void()> closed, float endsAfter, bool watched);
+    void EndFullscreen(bool watched);
+    void Reload(const PlacementConfig& placement);
+    void AddNative(Native native);
+    void Answer(AdCallback callback, AdResult result, AdParams params, float delay, int times);
+    void AnswerClosed(std::function<void()> closed);
+    // Runs `call` in the scheduler phase once `seconds` of unscaled time have passed, unless the
+    // backend was reset meanwhile.
+    void Later(float seconds, std::function<void(SdkBackend&)> call);
+
+    SdkConfig config_;
+    SdkJournal journal_;
+    AnalyticsLog analytics_;
+    unsigned epoch_ = 0;
+    int nextRequestId_ = 1;
+    int nextShowId_ = 1;
+    std::optional<Fullscreen> fullscreen_;
+    std::map<std::string, double, std::less<>> readyAt_;  // fill-delay placements reloading
+    std::vector<BannerView> banners_;
+    std::vector<Native> natives_;
+    std::vector<Timed> toasts_;
+    std::vector<Page> pages_;
+    std::vector<InterstitialDecision> decisions_;
+    std::set<std::string, std::less<>> warned_;
+    bool exitDialogOpen_ = false;
+    int exitDialogId_ = 0;
+    bool keysEnabled_ = false;
+    int levelsStarted_ = 0;
+    double lastInterstitialClosed_ = -std::numeric_limits<double>::infinity();
+    double lastRewardedClosed_ = -std::numeric_limits<double>::infinity();
+};
+
+std::string_view ResultName(AdResult result);
+
+}  // namespace PublisherSdk

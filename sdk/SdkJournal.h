@@ -1,0 +1,47 @@
+#pragma once
+// SdkJournal: every call the game makes to the SDK, the mediation plug-in and camera shake, in
+// order, with the frame it happened in, its arguments as given and what it returned (null for
+// calls that return nothing). Results the backend delivers later are journaled too, with facet
+// "callback" and the call they answer.
+//
+// With a file attached each entry is also written as one JSON object a line:
+//   {"frame":12,"facet":"SdkAds","call":"openAd","args":["dj_mfzs","callback"],"result":null}
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Value.h"
+#include "sdk/LineFile.h"
+
+namespace PublisherSdk {
+
+struct JournalEntry {
+    long long frame = 0;
+    std::string facet;
+    std::string call;
+    engine::Value args;  // an array
+    engine::Value result;
+};
+
+class SdkJournal {
+public:
+    void Record(std::string facet, std::string call, engine::Value::Array args,
+                engine::Value result = {});
+
+    const std::vector<JournalEntry>& entries() const { return entries_; }
+    // The entries of one facet and call, in order.
+    std::vector<JournalEntry> Find(std::string_view facet, std::string_view call) const;
+    void Clear() { entries_.clear(); }
+
+    // Also writes every later entry to `path`; false with `error` when it cannot be opened.
+    bool AttachFile(const std::string& path, std::string& error);
+    void DetachFile() { file_.SetPath({}); }
+
+    static std::string ToJsonLine(const JournalEntry& entry);
+
+private:
+    std::vector<JournalEntry> entries_;
+    LineFile file_;
+};
+
+}  // namespace PublisherSdk
