@@ -12,7 +12,7 @@
 namespace PublisherSdk {
 
 class AnalyticsLog {
-public:
+  public:
     AnalyticsLog();
 
     // The folder that holds analytics.jsonl (created on the first event if missing).
@@ -23,7 +23,7 @@ public:
     const std::string& sessionId() const { return sessionId_; }
     const std::string& path() const { return file_.path(); }
 
-private:
+  private:
     std::string sessionId_;
     std::string folder_;
     LineFile file_;

@@ -61,7 +61,8 @@ void CameraShake::shakeOnce(float magnitude, float roughness, float fadeInTime, 
 
 CameraShake::Offset CameraShake::Sample() {
     const double now = engine::Time::realtimeAsDouble();
-    std::erase_if(shakes_, [&](const Shake& s) { return now - s.startedAt >= s.fadeIn + s.fadeOut; });
+    std::erase_if(shakes_,
+                  [&](const Shake& s) { return now - s.startedAt >= s.fadeIn + s.fadeOut; });
     Offset sum;
     for (const Shake& s : shakes_) {
         const auto age = static_cast<float>(now - s.startedAt);

@@ -12,11 +12,11 @@ class TypeRegistry;
 }
 
 class CameraShaker : public engine::Component {
-public:
+  public:
     void LateUpdate() override;
     void OnDisable() override;
 
-private:
+  private:
     void Restore();
 
     glm::vec3 restPosition_{0.0f};

@@ -43,12 +43,18 @@ std::size_t Utf8Length(std::string_view text, std::size_t i) {
 void AppendValue(std::string& out, const engine::Value& value) {
     using Kind = engine::Value::Kind;
     switch (value.kind()) {
-        case Kind::Null: out += "null"; break;
-        case Kind::Bool: out += value.asBool() ? "true" : "false"; break;
+        case Kind::Null:
+            out += "null";
+            break;
+        case Kind::Bool:
+            out += value.asBool() ? "true" : "false";
+            break;
         case Kind::Number:
             out += std::isfinite(value.asNumber()) ? engine::ToText(value.asNumber()) : "null";
             break;
-        case Kind::String: AppendJsonString(out, value.asString()); break;
+        case Kind::String:
+            AppendJsonString(out, value.asString());
+            break;
         case Kind::Array: {
             out += '[';
             bool first = true;
@@ -95,11 +101,21 @@ void AppendJsonString(std::string& out, std::string_view text) {
             continue;
         }
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20 || c == 0x7F) {
                     out += "\\u00";

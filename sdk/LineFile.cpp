@@ -7,7 +7,9 @@
 
 namespace PublisherSdk {
 
-LineFile::~LineFile() { Close(); }
+LineFile::~LineFile() {
+    Close();
+}
 
 bool LineFile::Open(const std::string& path, std::string& error) {
     Close();
@@ -49,8 +51,8 @@ void LineFile::Append(std::string_view line) {
     const bool written = std::fwrite(line.data(), 1, line.size(), file_) == line.size() &&
                          std::fputc('\n', file_) != EOF && std::fflush(file_) == 0;
     if (!written) {
-        ReportFailure("cannot write to '" + path_ + "': " +
-                      (errno ? std::strerror(errno) : "write failed"));
+        ReportFailure("cannot write to '" + path_ +
+                      "': " + (errno ? std::strerror(errno) : "write failed"));
     }
 }
 

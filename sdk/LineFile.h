@@ -9,7 +9,7 @@
 namespace PublisherSdk {
 
 class LineFile {
-public:
+  public:
     LineFile() = default;
     ~LineFile();
     LineFile(const LineFile&) = delete;
@@ -26,7 +26,7 @@ public:
     const std::string& path() const { return path_; }
     bool failed() const { return failed_; }
 
-private:
+  private:
     void ReportFailure(const std::string& reason);
 
     std::string path_;

@@ -4,7 +4,9 @@
 namespace PublisherSdk {
 namespace {
 
-SdkBackend& Backend() { return SdkBackend::Instance(); }
+SdkBackend& Backend() {
+    return SdkBackend::Instance();
+}
 
 void Journal(std::string call, engine::Value::Array args, engine::Value result = {}) {
     Backend().journal().Record("SdkAds", std::move(call), std::move(args), std::move(result));
@@ -54,8 +56,8 @@ bool SdkAds::isAdReady(const std::string& name) {
 
 bool SdkAds::isAdOpenInLevel(const std::string& name, int level) {
     const PlacementConfig* placement = Backend().config().Find(name);
-    const bool opens =
-        placement && placement->kind == PlacementKind::Interstitial && placement->OpensInLevel(level);
+    const bool opens = placement && placement->kind == PlacementKind::Interstitial &&
+                       placement->OpensInLevel(level);
     Journal("isAdOpenInLevel", {name, level}, opens);
     return opens;
 }

@@ -32,9 +32,12 @@ float Remaining(double until, double now) {
 
 std::string_view ResultName(AdResult result) {
     switch (result) {
-        case AdResult::NotReady: return "NotReady";
-        case AdResult::Success: return "Success";
-        case AdResult::Failed: return "Failed";
+        case AdResult::NotReady:
+            return "NotReady";
+        case AdResult::Success:
+            return "Success";
+        case AdResult::Failed:
+            return "Failed";
     }
     return "?";
 }
@@ -51,14 +54,18 @@ SdkBackend& SdkBackend::Instance() {
     return *instance;
 }
 
-void SdkBackend::SetRectResolver(RectResolver resolver) { Resolver() = std::move(resolver); }
+void SdkBackend::SetRectResolver(RectResolver resolver) {
+    Resolver() = std::move(resolver);
+}
 
 void SdkBackend::Configure(SdkConfig config) {
     config_ = std::move(config);
     readyAt_.clear();
 }
 
-double SdkBackend::Now() { return engine::Time::realtimeAsDouble(); }
+double SdkBackend::Now() {
+    return engine::Time::realtimeAsDouble();
+}
 
 // ---------------------------------------------------------------- views
 
@@ -77,8 +84,7 @@ std::optional<FullscreenView> SdkBackend::fullscreen() const {
         return std::nullopt;
     }
     const Fullscreen& f = *fullscreen_;
-    return FullscreenView{f.placement, f.kind, f.seconds,
-                          Remaining(f.shownAt + f.seconds, Now())};
+    return FullscreenView{f.placement, f.kind, f.seconds, Remaining(f.shownAt + f.seconds, Now())};
 }
 
 std::vector<NativeAdView> SdkBackend::nativeAds() const {
@@ -130,8 +136,10 @@ bool SdkBackend::IsReady(std::string_view name) const {
 
 bool SdkBackend::IsReady(const PlacementConfig& placement) const {
     switch (placement.ready) {
-        case ReadyMode::Always: return true;
-        case ReadyMode::Never: return false;
+        case ReadyMode::Always:
+            return true;
+        case ReadyMode::Never:
+            return false;
         case ReadyMode::AfterDelay: {
             const auto it = readyAt_.find(placement.name);
             return Now() >= (it == readyAt_.end() ? placement.fillDelay : it->second);
@@ -162,7 +170,8 @@ int SdkBackend::OpenAd(const std::string& name, AdCallback callback) {
             break;
         case PlacementKind::Native:
             // Opened without a rectangle: the bottom quarter of the screen.
-            AddNative({name, {0, 0, engine::Screen::width(), engine::Screen::height() / 4}, {}, true});
+            AddNative(
+                {name, {0, 0, engine::Screen::width(), engine::Screen::height() / 4}, {}, true});
             break;
         case PlacementKind::Interstitial:
             ShowInterstitial(*placement, params, std::move(callback), {});
@@ -231,8 +240,8 @@ void SdkBackend::ShowVideo(const PlacementConfig& placement, AdParams params, Ad
         Answer(std::move(callback), AdResult::Failed, params, 0.0f, 1);
         return;
     }
-    const bool closedEarly = placement.ending == VideoEnding::ClosedEarly &&
-                             placement.closeAfter < placement.seconds;
+    const bool closedEarly =
+        placement.ending == VideoEnding::ClosedEarly && placement.closeAfter < placement.seconds;
     PutOnScreen(placement, params, std::move(callback), {},
                 closedEarly ? placement.closeAfter : placement.seconds, !closedEarly);
 }
@@ -240,8 +249,9 @@ void SdkBackend::ShowVideo(const PlacementConfig& placement, AdParams params, Ad
 void SdkBackend::PutOnScreen(const PlacementConfig& placement, AdParams params, AdCallback callback,
                              std::function<void()> closed, float endsAfter, bool watched) {
     const int showId = nextShowId_++;
-    fullscreen_ = Fullscreen{placement.name, placement.kind, Now(), placement.seconds, params,
-                             std::move(callback), std::move(closed), showId};
+    fullscreen_ =
+        Fullscreen{placement.name,      placement.kind,    Now(), placement.seconds, params,
+                   std::move(callback), std::move(closed), showId};
     Later(endsAfter, [showId, watched](SdkBackend& b) {
         if (b.fullscreen_ && b.fullscreen_->showId == showId) {
             b.EndFullscreen(watched);
@@ -333,8 +343,9 @@ void SdkBackend::OpenNativeAt(const std::string& name, PixelRect rect) {
 
 std::optional<AnchoredRect> SdkBackend::ResolveRect(engine::RectTransform& rect) {
     if (!Resolver()) {
-        engine::Log::Warning("SDK: a native ad asked for a UI rectangle, but no UI layer "
-                             "resolves rectangles; it is not shown");
+        engine::Log::Warning(
+            "SDK: a native ad asked for a UI rectangle, but no UI layer "
+            "resolves rectangles; it is not shown");
         return std::nullopt;
     }
     return Resolver()(rect);

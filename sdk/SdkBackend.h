@@ -67,7 +67,7 @@ struct AnchoredRect {
 using RectResolver = std::function<std::optional<AnchoredRect>(engine::RectTransform&)>;
 
 class SdkBackend {
-public:
+  public:
     static SdkBackend& Instance();
 
     void Configure(SdkConfig config);
@@ -114,7 +114,7 @@ public:
     void QuitGame();
     void CountLevelStart() { ++levelsStarted_; }
 
-private:
+  private:
     struct Fullscreen {
         std::string placement;
         PlacementKind kind;

@@ -12,7 +12,7 @@ namespace {
 
 // Reads one object of the document, remembering its dotted key so every error can name it.
 class Reader {
-public:
+  public:
     Reader(const engine::Value& object, std::string path, std::string_view source)
         : object_(object), path_(std::move(path)), source_(source) {
         if (!object_.isObject()) {
@@ -40,7 +40,8 @@ public:
 
     void Bool(std::string_view name, bool& out) const {
         if (const engine::Value* v = object_.Find(name)) {
-            if (!v->isBool()) Fail(Key(name), "must be true or false", *v);
+            if (!v->isBool())
+                Fail(Key(name), "must be true or false", *v);
             out = v->asBool();
         }
     }
@@ -50,8 +51,9 @@ public:
         if (const engine::Value* v = object_.Find(name)) {
             if (!v->isNumber() || !std::isfinite(v->asNumber()) || v->asNumber() < min ||
                 v->asNumber() > 1e6) {
-                Fail(Key(name), min > 0 ? "must be a number of seconds above 0"
-                                        : "must be a number of seconds, 0 or more",
+                Fail(Key(name),
+                     min > 0 ? "must be a number of seconds above 0"
+                             : "must be a number of seconds, 0 or more",
                      *v);
             }
             out = static_cast<float>(v->asNumber());
@@ -76,7 +78,8 @@ public:
     void Choice(std::string_view name, E& out,
                 std::initializer_list<std::pair<std::string_view, E>> choices) const {
         const engine::Value* v = object_.Find(name);
-        if (!v) return;
+        if (!v)
+            return;
         if (v->isString()) {
             for (const auto& [text, e] : choices) {
                 if (v->asString() == text) {
@@ -96,7 +99,7 @@ public:
     const engine::Value& object() const { return object_; }
     std::string_view source() const { return source_; }
 
-private:
+  private:
     const engine::Value& object_;
     std::string path_;
     std::string_view source_;
@@ -104,7 +107,8 @@ private:
 
 void ReadReady(const Reader& r, PlacementConfig& p) {
     const engine::Value* v = r.Find("ready");
-    if (!v) return;
+    if (!v)
+        return;
     if (v->isString() && v->asString() == "always") {
         p.ready = ReadyMode::Always;
     } else if (v->isString() && v->asString() == "never") {
@@ -119,7 +123,8 @@ void ReadReady(const Reader& r, PlacementConfig& p) {
 
 void ReadLevels(const Reader& r, PlacementConfig& p) {
     const engine::Value* v = r.Find("levels");
-    if (!v) return;
+    if (!v)
+        return;
     if (v->isString() && (v->asString() == "all" || v->asString() == "none")) {
         p.allLevels = v->asString() == "all";
         p.levels.clear();
@@ -136,8 +141,8 @@ void ReadLevels(const Reader& r, PlacementConfig& p) {
 PlacementConfig ReadPlacement(const std::string& name, const engine::Value& value,
                               std::string_view source) {
     const Reader r(value, "placements." + name, source);
-    r.AllowOnly({"kind", "ready", "seconds", "ending", "closeAfter", "answerDelay", "position",
-                 "levels"});
+    r.AllowOnly(
+        {"kind", "ready", "seconds", "ending", "closeAfter", "answerDelay", "position", "levels"});
     PlacementConfig p;
     p.name = name;
     if (!r.Find("kind")) {
@@ -190,10 +195,14 @@ const PlacementConfig* SdkConfig::Find(std::string_view placement) const {
 
 std::string_view KindName(PlacementKind kind) {
     switch (kind) {
-        case PlacementKind::Banner: return "banner";
-        case PlacementKind::Interstitial: return "interstitial";
-        case PlacementKind::RewardedVideo: return "rewardedVideo";
-        case PlacementKind::Native: return "native";
+        case PlacementKind::Banner:
+            return "banner";
+        case PlacementKind::Interstitial:
+            return "interstitial";
+        case PlacementKind::RewardedVideo:
+            return "rewardedVideo";
+        case PlacementKind::Native:
+            return "native";
     }
     return "?";
 }
@@ -267,7 +276,8 @@ void ApplySdkOverride(engine::Value& document, std::string_view keyValue) {
     std::size_t start = 0;
     while (true) {
         const std::size_t dot = key.find('.', start);
-        const std::string part(key.substr(start, dot == std::string_view::npos ? key.npos : dot - start));
+        const std::string part(
+            key.substr(start, dot == std::string_view::npos ? key.npos : dot - start));
         if (part.empty()) {
             throw SdkConfigError(where + ": empty part in key '" + std::string(key) + "'");
         }

@@ -39,7 +39,7 @@
 namespace PublisherSdk {
 
 class SdkConfigError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -24,7 +24,7 @@ struct JournalEntry {
 };
 
 class SdkJournal {
-public:
+  public:
     void Record(std::string facet, std::string call, engine::Value::Array args,
                 engine::Value result = {});
 
@@ -39,7 +39,7 @@ public:
 
     static std::string ToJsonLine(const JournalEntry& entry);
 
-private:
+  private:
     std::vector<JournalEntry> entries_;
     LineFile file_;
 };

@@ -5,7 +5,9 @@
 namespace PublisherSdk {
 namespace {
 
-SdkBackend& Backend() { return SdkBackend::Instance(); }
+SdkBackend& Backend() {
+    return SdkBackend::Instance();
+}
 
 void Journal(const char* facet, const char* call, engine::Value::Array args = {},
              engine::Value result = {}) {

@@ -26,7 +26,9 @@ void SdkStats::failLevel(const std::string& level, const std::string& score) {
     Record("failLevel", {level, score}, {{"level", level}, {"score", score}});
 }
 
-void SdkStats::customEvent(const std::string& id) { Record("customEvent", {id}, {{"id", id}}); }
+void SdkStats::customEvent(const std::string& id) {
+    Record("customEvent", {id}, {{"id", id}});
+}
 
 void SdkStats::customEvent(const std::string& id, const std::string& label) {
     Record("customEvent", {id, label}, {{"id", id}, {"label", label}});

@@ -4,6 +4,8 @@
 
 namespace PublisherSdk {
 
-void RegisterSdkTypes(engine::TypeRegistry& registry) { RegisterCameraShaker(registry); }
+void RegisterSdkTypes(engine::TypeRegistry& registry) {
+    RegisterCameraShaker(registry);
+}
 
 }  // namespace PublisherSdk

@@ -1,0 +1,75 @@
+#include "sdk/AnalyticsLog.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/SceneFile.h"
+#include "sdk/PublisherSdk.h"
+#include "tests/sdk/SdkFixture.h"
+
+using namespace PublisherSdk;
+
+namespace {
+
+std::vector<engine::Value> ReadLines(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<engine::Value> lines;
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(engine::ParseJson(line, path));
+    }
+    return lines;
+}
+
+}  // namespace
+
+using AnalyticsLogTest = SdkFixture;
+
+TEST_F(AnalyticsLogTest, StatsEventsAreAppendedWithTimeAndSession) {
+    const std::string folder = ::testing::TempDir() + "sdk_analytics_ok";
+    std::filesystem::remove_all(folder);
+    Backend().analytics().SetDataFolder(folder);
+    SdkStats::startLevel("Level3");
+    SdkStats::failLevel("Level3", "0");
+    SdkStats::customEvent("VideoAD_Play", "dj_mfzs");
+    SdkStats::customEvent("milestone", {{"z", "1"}, {"a", "\"quoted\"\n"}});
+    const auto lines = ReadLines(folder + "/analytics.jsonl");
+    ASSERT_EQ(lines.size(), 4u);
+    for (const engine::Value& line : lines) {
+        EXPECT_EQ(line.asObject()[0].first, "time");
+        EXPECT_EQ(line.asObject()[1].first, "session");
+        EXPECT_EQ(line.Find("session")->asString(), Backend().analytics().sessionId());
+        EXPECT_EQ(line.Find("time")->asString().size(), 24u);  // 2024-05-01T12:00:00.250Z
+    }
+    EXPECT_EQ(lines[0].Find("event")->asString(), "startLevel");
+    EXPECT_EQ(lines[1].Find("score")->asString(), "0");
+    EXPECT_EQ(lines[2].Find("label")->asString(), "dj_mfzs");
+    const engine::Value& attributes = *lines[3].Find("attributes");
+    ASSERT_EQ(attributes.asObject().size(), 2u);
+    EXPECT_EQ(attributes.asObject()[0].first, "z");
+    EXPECT_EQ(attributes.Find("a")->asString(), "\"quoted\"\n");
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(AnalyticsLogTest, AnUnwritableFileIsReportedOnceAndPlayGoesOn) {
+    for (const char* problem : {"folder is a file", "disk full"}) {
+        SCOPED_TRACE(problem);
+        log.Clear();
+        LineFile file;
+        AnalyticsLog analytics;
+        const std::string blocker = ::testing::TempDir() + "sdk_analytics_blocker";
+        std::ofstream(blocker) << "x";
+        if (std::string(problem) == "disk full") {
+            file.SetPath("/dev/full");
+            file.Append("{}");
+            file.Append("{}");
+            EXPECT_TRUE(file.failed());
+        } else {
+            analytics.SetDataFolder(blocker);
+            analytics.Append("startLevel", {});
+            analytics.Append("startLevel", {});
+        }
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning, "SDK: cannot"), 1);
+        std::filesystem::remove(blocker);
+    }
+}
