@@ -2,14 +2,17 @@
 // What the command line asked for; filled by main.cpp, run by Session.
 #include <optional>
 #include <string>
+#include <vector>
 
 struct Options {
     bool headless = false;
-    std::string scene;        // a build-list name or a scene file
+    std::string scene;          // a build-list name or a scene file
     std::optional<int> frames;  // headless: stop after this many frames
     std::string logFile;
     std::string contentDir = HOLE_CONTENT_DIR;
-    bool quiet = false;       // console shows warnings and errors only
+    bool quiet = false;                     // console shows warnings and errors only
+    std::vector<std::string> sdkOverrides;  // --sdk KEY=VALUE, in order
+    std::string journalFile;                // --journal: the SDK call journal
 };
 
 // Runs the game as the options say; returns the process exit code.

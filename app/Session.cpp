@@ -8,6 +8,9 @@
 #include "engine/core/SceneFile.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "sdk/SdkBackend.h"
+#include "sdk/SdkConfig.h"
+#include "sdk/SdkTypes.h"
 
 namespace {
 
@@ -27,6 +30,24 @@ bool StartScene(engine::World& world, const std::string& scene) {
         }
     } catch (const engine::SceneError& e) {
         std::fprintf(stderr, "holegame: %s\n", e.what());
+        return false;
+    }
+    return true;
+}
+
+// Configures the simulated SDK from the content's settings and the command line.
+bool StartSdk(const Options& options) {
+    PublisherSdk::SdkBackend& sdk = PublisherSdk::SdkBackend::Instance();
+    try {
+        const std::string path = (std::filesystem::path(options.contentDir) / "sdk.json").string();
+        sdk.Configure(PublisherSdk::LoadSdkConfig(path, options.sdkOverrides));
+    } catch (const PublisherSdk::SdkConfigError& e) {
+        std::fprintf(stderr, "holegame: %s\n", e.what());
+        return false;
+    }
+    std::string error;
+    if (!options.journalFile.empty() && !sdk.journal().AttachFile(options.journalFile, error)) {
+        std::fprintf(stderr, "holegame: --journal: %s\n", error.c_str());
         return false;
     }
     return true;
@@ -59,8 +80,11 @@ int RunSession(const Options& options) {
     }
 
     engine::RegisterEngineTypes(engine::TypeRegistry::Global());
+    PublisherSdk::RegisterSdkTypes(engine::TypeRegistry::Global());
     int code = 0;
-    {
+    if (!StartSdk(options)) {
+        code = 2;
+    } else {
         engine::World world;
         if (!StartScene(world, options.scene)) {
             code = 1;

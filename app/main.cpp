@@ -16,6 +16,11 @@ int main(int argc, char** argv) {
     app.add_option("--content", options.contentDir, "Folder of the game's content")
         ->check(CLI::ExistingDirectory);
     app.add_flag("--quiet", options.quiet, "Console shows warnings and errors only");
+    app.add_option("--sdk", options.sdkOverrides,
+                   "Override an SDK setting, KEY=VALUE (repeatable), e.g. "
+                   "placements.dj_mfzs.ending=closedEarly");
+    app.add_option("--journal", options.journalFile,
+                   "Write every SDK call to FILE, one JSON object a line");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
