@@ -6,13 +6,16 @@
 
 struct Options {
     bool headless = false;
-    std::string scene;          // a build-list name or a scene file
+    std::string scene;        // a build-list name or a scene file
     std::optional<int> frames;  // headless: stop after this many frames
     std::string logFile;
     std::string contentDir = HOLE_CONTENT_DIR;
-    bool quiet = false;                     // console shows warnings and errors only
-    std::vector<std::string> sdkOverrides;  // --sdk KEY=VALUE, in order
-    std::string journalFile;                // --journal: the SDK call journal
+    bool quiet = false;       // console shows warnings and errors only
+
+    // --sdk KEY=VALUE settings, in the order given
+    std::vector<std::string> sdkOverrides;
+    // --journal: where the SDK call journal goes
+    std::string journalFile;
 };
 
 // Runs the game as the options say; returns the process exit code.
