@@ -313,7 +313,10 @@ void SdkBackend::AnswerClosed(std::function<void()> closed) {
 void SdkBackend::Later(float seconds, std::function<void(SdkBackend&)> call) {
     engine::World* world = engine::World::CurrentOrNull();
     if (!world) {
-        engine::Log::Warning("SDK: no world is running; a timed SDK step is dropped");
+        if (warned_.insert("(no world)").second) {
+            engine::Log::Warning(
+                "SDK: no world is running; timed SDK steps and answers are dropped");
+        }
         return;
     }
     const unsigned epoch = epoch_;

@@ -10,6 +10,9 @@
 namespace PublisherSdk {
 namespace {
 
+// A bad value is quoted in the error up to this many characters.
+constexpr std::size_t kShownValueLimit = 120;
+
 // Reads one object of the document, remembering its dotted key so every error can name it.
 class Reader {
   public:
@@ -22,8 +25,12 @@ class Reader {
 
     [[noreturn]] void Fail(std::string_view key, std::string_view problem,
                            const engine::Value& got) const {
+        std::string shown = ToJsonText(got);
+        if (shown.size() > kShownValueLimit) {
+            shown = shown.substr(0, kShownValueLimit) + "...";
+        }
         throw SdkConfigError(std::string(source_) + ": " + std::string(key) + ": " +
-                             std::string(problem) + " (got " + ToJsonText(got) + ")");
+                             std::string(problem) + " (got " + shown + ")");
     }
 
     std::string Key(std::string_view name) const {

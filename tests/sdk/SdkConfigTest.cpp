@@ -63,6 +63,7 @@ TEST(SdkConfig, ErrorsNameTheKeyAndTheBadValue) {
         {{"toastSeconds=1e9"}, "toastSeconds: must be a number of seconds above 0 (got 1e+09)"},
         {{"placements.x.kind=native", "mediationInterstitial=x"},
          R"(mediationInterstitial: must name an interstitial placement (got "x"))"},
+        {{"chanel=" + std::string(500, 'a')}, "(got \"" + std::string(119, 'a') + "...)"},
         {{"exitDialog"}, "--sdk exitDialog: expected KEY=VALUE"},
         {{"=1"}, "--sdk =1: expected KEY=VALUE"},
         {{"pacing..x=1"}, "empty part in key 'pacing..x'"},
