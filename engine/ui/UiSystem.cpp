@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -85,6 +86,26 @@ void UiSystem::Select(GameObject* target) {
     selected_ = target;
     Send(previous.get(), "OnDeselect", [](PointerHandler& h) { h.OnDeselect(); });
     Send(target, "OnSelect", [](PointerHandler& h) { h.OnSelect(); });
+}
+
+std::optional<glm::vec2> ClickPointOf(const World& world, std::string_view path,
+                                      std::string& error) {
+    const GameObject* object = world.FindByPath(path);
+    const std::string quoted = "'" + std::string(path) + "'";
+    if (!object) {
+        error = "no object at path " + quoted;
+        return std::nullopt;
+    }
+    if (!object->activeInHierarchy()) {
+        error = "the object at " + quoted + " is not active";
+        return std::nullopt;
+    }
+    const std::optional<Rect> rect = ScreenRectOf(*object);
+    if (!rect) {
+        error = "the object at " + quoted + " has no UI rectangle";
+        return std::nullopt;
+    }
+    return rect->center();
 }
 
 }  // namespace engine

@@ -3,6 +3,10 @@
 // frame (after the input system has read the frame's edges). See PointerHandler.h for the
 // events and their order. The UI does not consume the pointer: game code that reads it still
 // sees a press that clicked a button.
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/GameObject.h"
@@ -36,5 +40,11 @@ class UiSystem : public WorldSystem {
     Ref<GameObject> pressed_;
     Ref<GameObject> selected_;
 };
+
+// The screen point a scripted click on the widget at `path` ("Canvas/LosePanel/giveup") goes
+// to: the centre of its screen rectangle. Nothing, with the reason in `error`, when there is no
+// object there, it is not active in the hierarchy, or it has no UI rectangle.
+std::optional<glm::vec2> ClickPointOf(const World& world, std::string_view path,
+                                      std::string& error);
 
 }  // namespace engine

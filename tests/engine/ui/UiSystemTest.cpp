@@ -158,3 +158,27 @@ TEST_F(UiSystemTest, AHandlerThatHidesItsWidgetEndsThePress) {
     EXPECT_EQ(std::ranges::count(recorder.seen, "Panel click"), 0);
     EXPECT_EQ(ui.hovered(), nullptr);
 }
+
+TEST_F(UiSystemTest, ScriptedClicksGoToTheCentreOfAShownWidget) {
+    GameObject& panel = Widget("Panel", {100, 0}, {200, 200});
+    Widget("Ok", {0, -50}, {80, 40}, &panel);
+    world.CreateObject("Plain", &panel.transform());
+    std::string error;
+    EXPECT_EQ(engine::ClickPointOf(world, "Canvas/Panel/Ok", error), ScreenOf({100, -50}));
+
+    struct Case {
+        const char* path;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"Canvas/Panel/Cancel", "no object at path 'Canvas/Panel/Cancel'"},
+        {"Canvas/Panel/Plain", "the object at 'Canvas/Panel/Plain' has no UI rectangle"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(engine::ClickPointOf(world, c.path, error).has_value()) << c.path;
+        EXPECT_EQ(error, c.error);
+    }
+    panel.SetActive(false);  // a hidden parent hides the widget
+    EXPECT_FALSE(engine::ClickPointOf(world, "Canvas/Panel/Ok", error).has_value());
+    EXPECT_EQ(error, "the object at 'Canvas/Panel/Ok' is not active");
+}
