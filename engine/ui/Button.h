@@ -22,7 +22,7 @@ class Button : public PointerHandler {
 
     Event<> onClick;
     bool interactable = true;
-    // The graphic the button shows; when none is set, the graphic on its own object.
+    // The graphic the button shows; Awake takes the graphic on its own object when none is set.
     Ref<Graphic> targetGraphic;
     Color normalColor = Color::White();
     Color highlightedColor{245.0f / 255.0f, 245.0f / 255.0f, 245.0f / 255.0f, 1.0f};
