@@ -2,11 +2,13 @@
 
 #include "engine/core/LifecycleLogger.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterLifecycleLogger(registry);
+    RegisterUiTypes(registry);
 }
 
 }  // namespace engine

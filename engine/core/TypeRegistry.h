@@ -65,6 +65,24 @@ public:
         return *this;
     }
 
+    // A field written through its setter, so the type's own rules (clamping, checks) hold for
+    // scene values too. A setter that throws std::invalid_argument fails the scene with its text.
+    template <class M, class C>
+        requires std::derived_from<T, C>
+    TypeBuilder& Setter(std::string name, void (C::*setter)(M)) {
+        using Plain = std::remove_cvref_t<M>;
+        type_.fields.push_back({std::move(name), [setter](Component& c, const Value& v, FieldContext& ctx) {
+                                    Plain value{};
+                                    FieldCodec<Plain>::Read(v, ctx, value);
+                                    try {
+                                        (static_cast<T&>(c).*setter)(std::move(value));
+                                    } catch (const std::invalid_argument& e) {
+                                        ctx.Fail(e.what());
+                                    }
+                                }});
+        return *this;
+    }
+
     template <class C>
         requires std::derived_from<T, C>
     TypeBuilder& Method(std::string name, void (C::*method)()) {

@@ -1,0 +1,45 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/Screen.h"
+#include "engine/core/Text.h"
+
+namespace engine {
+
+void Canvas::SetReferenceResolution(glm::vec2 resolution) {
+    if (!(resolution.x > 0.0f && resolution.y > 0.0f) || !std::isfinite(resolution.x) ||
+        !std::isfinite(resolution.y)) {
+        throw std::invalid_argument("a canvas reference resolution must be positive, not " +
+                                    ToText(resolution.x) + " x " + ToText(resolution.y));
+    }
+    referenceResolution_ = resolution;
+}
+
+void Canvas::SetMatchWidthOrHeight(float match) {
+    if (!std::isfinite(match)) {
+        throw std::invalid_argument("matchWidthOrHeight must be a finite number");
+    }
+    match_ = std::clamp(match, 0.0f, 1.0f);
+}
+
+float Canvas::scaleFactor() const {
+    const float w = std::log2(static_cast<float>(Screen::width()) / referenceResolution_.x);
+    const float h = std::log2(static_cast<float>(Screen::height()) / referenceResolution_.y);
+    const float scale = std::exp2(w + (h - w) * match_);
+    // An empty screen (a window minimised to nothing) would make every size infinite.
+    return std::isfinite(scale) && scale > 0.0f ? scale : 1.0f;
+}
+
+glm::vec2 Canvas::size() const {
+    return glm::vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())) /
+           scaleFactor();
+}
+
+Rect Canvas::screenRect() const {
+    return {0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
+}  // namespace engine

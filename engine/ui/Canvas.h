@@ -1,0 +1,43 @@
+#pragma once
+// Canvas: the root of a UI drawn over the whole screen. Its widgets are laid out in canvas units
+// for a reference resolution; the canvas scales them to the actual screen.
+//
+// Scale: with w = screen width / reference width and h = screen height / reference height,
+//     scaleFactor = 2 ^ lerp(log2 w, log2 h, matchWidthOrHeight)
+// so 0 keeps the reference width across the screen (height follows the aspect ratio), 1 keeps the
+// reference height, and values between blend the two in log space (0.5 on a screen twice as wide
+// and equally high gives sqrt(2), not 1.5). The canvas rectangle is the whole screen, which is
+// screen size / scaleFactor canvas units large.
+//
+// Several canvases are drawn by ascending sortingOrder, then in hierarchy order of their roots;
+// later ones lie on top. A canvas below another canvas is laid out as a canvas of its own.
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/ui/Rect.h"
+
+namespace engine {
+
+class Canvas : public Component {
+  public:
+    // Both sides must be positive; anything else is refused with std::invalid_argument.
+    void SetReferenceResolution(glm::vec2 resolution);
+    glm::vec2 referenceResolution() const { return referenceResolution_; }
+    // Clamped to 0..1; a non-finite value is refused with std::invalid_argument.
+    void SetMatchWidthOrHeight(float match);
+    float matchWidthOrHeight() const { return match_; }
+    int sortingOrder = 0;
+
+    // Screen pixels per canvas unit.
+    float scaleFactor() const;
+    // The canvas size in canvas units.
+    glm::vec2 size() const;
+    // The whole screen, in pixels.
+    Rect screenRect() const;
+
+  private:
+    glm::vec2 referenceResolution_{1080.0f, 1920.0f};
+    float match_ = 0.0f;
+};
+
+}  // namespace engine
