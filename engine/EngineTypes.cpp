@@ -2,11 +2,15 @@
 
 #include "engine/core/LifecycleLogger.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/input/InputTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 
 namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterLifecycleLogger(registry);
+    RegisterPhysicsTypes(registry);
+    RegisterInputTypes(registry);
 }
 
 }  // namespace engine
