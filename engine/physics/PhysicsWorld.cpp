@@ -29,6 +29,7 @@ struct PhysicsBody {
     ShapeSpec spec;
     glm::vec3 syncedPosition{0.0f};  // the object's world pose as last written to or read from
     glm::quat syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 syncedCenter{0.0f};
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btDefaultMotionState> motionState;
     std::unique_ptr<btRigidBody> body;
@@ -208,6 +209,7 @@ struct PhysicsWorld::Impl {
         const Transform& t = b.owner->transform();
         b.syncedPosition = t.position();
         b.syncedRotation = t.rotation();
+        b.syncedCenter = b.collider->center;
         b.layer = b.owner->layer();
         b.trigger = b.collider->isTrigger;
         b.spec = b.collider->Shape(t.lossyScale());
@@ -279,9 +281,11 @@ struct PhysicsWorld::Impl {
         }
         const glm::vec3 position = t.position();
         const glm::quat rotation = t.rotation();
-        if (position != b.syncedPosition || rotation != b.syncedRotation) {
+        if (position != b.syncedPosition || rotation != b.syncedRotation ||
+            b.collider->center != b.syncedCenter) {
             b.syncedPosition = position;
             b.syncedRotation = rotation;
+            b.syncedCenter = b.collider->center;
             const btTransform pose = PoseOf(b);
             b.motionState->setWorldTransform(pose);
             b.body->setWorldTransform(pose);
