@@ -8,7 +8,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {
-        engine::ParseInputScript(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz");
+        engine::ParseInputScript(std::string_view(reinterpret_cast<const char*>(data), size),
+                                 "fuzz");
     } catch (const engine::InputScriptError&) {
     }
     return 0;

@@ -29,9 +29,13 @@ std::vector<Camera*>& LiveCameras() {
 
 }  // namespace
 
-void Camera::OnEnable() { LiveCameras().push_back(this); }
+void Camera::OnEnable() {
+    LiveCameras().push_back(this);
+}
 
-void Camera::OnDisable() { std::erase(LiveCameras(), this); }
+void Camera::OnDisable() {
+    std::erase(LiveCameras(), this);
+}
 
 Camera* Camera::main() {
     const World* world = World::CurrentOrNull();
@@ -71,7 +75,8 @@ glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screenPointWithDepth) const {
 }
 
 glm::vec3 Camera::WorldToScreenPoint(glm::vec3 worldPoint) const {
-    const glm::vec3 view = glm::inverse(transform().rotation()) * (worldPoint - transform().position());
+    const glm::vec3 view =
+        glm::inverse(transform().rotation()) * (worldPoint - transform().position());
     const float tanHalf = std::tan(fieldOfView * 0.5f * kDegToRad);
     const float ndcX = view.x / (view.z * tanHalf * aspect());
     const float ndcY = view.y / (view.z * tanHalf);
@@ -80,8 +85,8 @@ glm::vec3 Camera::WorldToScreenPoint(glm::vec3 worldPoint) const {
 }
 
 glm::mat4 Camera::worldToCameraMatrix() const {
-    const glm::mat4 pose =
-        glm::translate(glm::mat4(1.0f), transform().position()) * glm::mat4_cast(transform().rotation());
+    const glm::mat4 pose = glm::translate(glm::mat4(1.0f), transform().position()) *
+                           glm::mat4_cast(transform().rotation());
     return glm::inverse(pose);
 }
 

@@ -12,7 +12,7 @@
 namespace engine {
 
 class Camera : public Component {
-public:
+  public:
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
@@ -36,7 +36,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     // The direction through a screen point, in view space, with z = 1.
     glm::vec3 ViewDirection(glm::vec2 screenPoint) const;
 };

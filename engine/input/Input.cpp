@@ -13,18 +13,26 @@ bool ButtonFlag(const std::array<bool, InputState::kButtons>& flags, int button)
 
 }  // namespace
 
-bool Input::GetMouseButtonDown(int button) { return ButtonFlag(InputState::Current().down, button); }
+bool Input::GetMouseButtonDown(int button) {
+    return ButtonFlag(InputState::Current().down, button);
+}
 
-bool Input::GetMouseButton(int button) { return ButtonFlag(InputState::Current().held, button); }
+bool Input::GetMouseButton(int button) {
+    return ButtonFlag(InputState::Current().held, button);
+}
 
-bool Input::GetMouseButtonUp(int button) { return ButtonFlag(InputState::Current().up, button); }
+bool Input::GetMouseButtonUp(int button) {
+    return ButtonFlag(InputState::Current().up, button);
+}
 
 glm::vec3 Input::mousePosition() {
     const glm::vec2 p = InputState::Current().pointer;
     return {p.x, p.y, 0.0f};
 }
 
-int Input::touchCount() { return static_cast<int>(InputState::Current().touches.size()); }
+int Input::touchCount() {
+    return static_cast<int>(InputState::Current().touches.size());
+}
 
 Touch Input::GetTouch(int index) {
     const auto& touches = InputState::Current().touches;
@@ -36,8 +44,12 @@ Touch Input::GetTouch(int index) {
     return touches[static_cast<std::size_t>(index)];
 }
 
-bool Input::GetKeyDown(int keyCode) { return InputState::Current().keysDown.contains(keyCode); }
+bool Input::GetKeyDown(int keyCode) {
+    return InputState::Current().keysDown.contains(keyCode);
+}
 
-bool Input::GetKey(int keyCode) { return InputState::Current().keysHeld.contains(keyCode); }
+bool Input::GetKey(int keyCode) {
+    return InputState::Current().keysHeld.contains(keyCode);
+}
 
 }  // namespace engine

@@ -18,7 +18,7 @@ struct Touch {
 };
 
 class Input {
-public:
+  public:
     static constexpr int kBackKey = 27;  // the phone's back key; Escape on a desktop
 
     // Button 0 is the primary pointer. A press and a release may both happen in one frame: then

@@ -16,8 +16,8 @@ struct InputEvent {
         Key,      // key `code` tapped: down this frame, released at the next
         KeyDown,  // key `code` pressed (held until KeyUp)
         KeyUp,
-        Touch,    // finger `code` in `phase` at `position`
-        Click,    // press on the UI widget at object path `path`, release at the next frame
+        Touch,  // finger `code` in `phase` at `position`
+        Click,  // press on the UI widget at object path `path`, release at the next frame
     };
 
     Kind kind = Kind::Move;

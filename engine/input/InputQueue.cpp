@@ -19,17 +19,25 @@ InputQueue& InputQueue::Press(float x, float y, int button) {
     return Push(Make(InputEvent::Kind::Down, {x, y}, button));
 }
 
-InputQueue& InputQueue::Move(float x, float y) { return Push(Make(InputEvent::Kind::Move, {x, y})); }
+InputQueue& InputQueue::Move(float x, float y) {
+    return Push(Make(InputEvent::Kind::Move, {x, y}));
+}
 
 InputQueue& InputQueue::Release(float x, float y, int button) {
     return Push(Make(InputEvent::Kind::Up, {x, y}, button));
 }
 
-InputQueue& InputQueue::Key(int code) { return Push(Make(InputEvent::Kind::Key, {}, code)); }
+InputQueue& InputQueue::Key(int code) {
+    return Push(Make(InputEvent::Kind::Key, {}, code));
+}
 
-InputQueue& InputQueue::KeyDown(int code) { return Push(Make(InputEvent::Kind::KeyDown, {}, code)); }
+InputQueue& InputQueue::KeyDown(int code) {
+    return Push(Make(InputEvent::Kind::KeyDown, {}, code));
+}
 
-InputQueue& InputQueue::KeyUp(int code) { return Push(Make(InputEvent::Kind::KeyUp, {}, code)); }
+InputQueue& InputQueue::KeyUp(int code) {
+    return Push(Make(InputEvent::Kind::KeyUp, {}, code));
+}
 
 InputQueue& InputQueue::Touch(int fingerId, TouchPhase phase, float x, float y) {
     InputEvent event = Make(InputEvent::Kind::Touch, {x, y}, fingerId);
@@ -48,6 +56,8 @@ InputQueue& InputQueue::Push(InputEvent event) {
     return *this;
 }
 
-std::vector<InputEvent> InputQueue::Take() { return std::exchange(events_, {}); }
+std::vector<InputEvent> InputQueue::Take() {
+    return std::exchange(events_, {});
+}
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 namespace engine {
 
 class InputQueue {
-public:
+  public:
     InputQueue& Press(float x, float y, int button = 0);
     InputQueue& Move(float x, float y);
     InputQueue& Release(float x, float y, int button = 0);
@@ -24,7 +24,7 @@ public:
     std::vector<InputEvent> Take();
     bool empty() const { return events_.empty(); }
 
-private:
+  private:
     std::vector<InputEvent> events_;
 };
 

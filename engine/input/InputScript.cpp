@@ -11,18 +11,23 @@
 namespace engine {
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
+    while (!s.empty() && IsSpace(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsSpace(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 
 // Reads the words of one line, failing with the line's location.
 class LineReader {
-public:
-    LineReader(std::string_view text, std::string origin) : rest_(text), origin_(std::move(origin)) {}
+  public:
+    LineReader(std::string_view text, std::string origin)
+        : rest_(text), origin_(std::move(origin)) {}
 
     [[noreturn]] void Fail(const std::string& problem) const {
         throw InputScriptError(origin_ + ": " + problem);
@@ -34,7 +39,8 @@ public:
             Fail(std::string("missing ") + what);
         }
         std::size_t end = 0;
-        while (end < rest_.size() && !IsSpace(rest_[end])) ++end;
+        while (end < rest_.size() && !IsSpace(rest_[end]))
+            ++end;
         const std::string_view word = rest_.substr(0, end);
         rest_.remove_prefix(end);
         return word;
@@ -57,7 +63,8 @@ public:
         float value = 0.0f;
         const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
         if (error != std::errc{} || end != word.data() + word.size() || !std::isfinite(value)) {
-            Fail(std::string("expected ") + what + " as a number, found '" + std::string(word) + "'");
+            Fail(std::string("expected ") + what + " as a number, found '" + std::string(word) +
+                 "'");
         }
         return value;
     }
@@ -76,17 +83,22 @@ public:
 
     const std::string& origin() const { return origin_; }
 
-private:
+  private:
     std::string_view rest_;
     std::string origin_;
 };
 
 TouchPhase PhaseNamed(std::string_view name, const LineReader& line) {
-    if (name == "began") return TouchPhase::Began;
-    if (name == "moved") return TouchPhase::Moved;
-    if (name == "stationary") return TouchPhase::Stationary;
-    if (name == "ended") return TouchPhase::Ended;
-    if (name == "cancelled" || name == "canceled") return TouchPhase::Canceled;
+    if (name == "began")
+        return TouchPhase::Began;
+    if (name == "moved")
+        return TouchPhase::Moved;
+    if (name == "stationary")
+        return TouchPhase::Stationary;
+    if (name == "ended")
+        return TouchPhase::Ended;
+    if (name == "cancelled" || name == "canceled")
+        return TouchPhase::Canceled;
     line.Fail("unknown touch phase '" + std::string(name) +
               "' (began, moved, stationary, ended or cancelled)");
 }

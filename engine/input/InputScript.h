@@ -22,7 +22,7 @@ namespace engine {
 
 // A line that is not an event; the message names the source and line number.
 class InputScriptError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

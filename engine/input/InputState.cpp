@@ -92,7 +92,8 @@ bool InputState::ApplyTouch(const InputEvent& event) {
                            [&](const Touch& t) { return t.fingerId == finger; });
     const bool lifting = event.phase == TouchPhase::Ended || event.phase == TouchPhase::Canceled;
     if (event.phase == TouchPhase::Began) {
-        if (it != touches.end() && !(it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled)) {
+        if (it != touches.end() &&
+            !(it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled)) {
             Log::Warning(event.origin + (event.origin.empty() ? "" : ": ") + "finger " +
                          std::to_string(finger) + " is already down");
             return true;
@@ -107,7 +108,8 @@ bool InputState::ApplyTouch(const InputEvent& event) {
         }
         return true;
     }
-    if (it == touches.end() || it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled) {
+    if (it == touches.end() || it->phase == TouchPhase::Ended ||
+        it->phase == TouchPhase::Canceled) {
         Log::Warning(event.origin + (event.origin.empty() ? "" : ": ") + "finger " +
                      std::to_string(finger) + " is not down");
         return true;

@@ -29,7 +29,7 @@ struct InputState {
     // lifted no earlier than the next, so every reader sees it begin.
     bool Apply(const InputEvent& event);
 
-private:
+  private:
     void Press(int button, glm::vec2 position);
     void Release(int button, glm::vec2 position);
     bool ApplyTouch(const InputEvent& event);

@@ -28,9 +28,13 @@ Sources& Shared() {
 
 InputSystem::InputSystem(std::vector<InputEvent> script) : script_(std::move(script)) {}
 
-InputQueue& InputSystem::Queue() { return Shared().queue; }
+InputQueue& InputSystem::Queue() {
+    return Shared().queue;
+}
 
-void InputSystem::SetClickResolver(ClickResolver resolver) { Shared().resolver = std::move(resolver); }
+void InputSystem::SetClickResolver(ClickResolver resolver) {
+    Shared().resolver = std::move(resolver);
+}
 
 void InputSystem::OnInput(World&) {
     InputState::Current().BeginFrame();
@@ -62,8 +66,9 @@ void InputSystem::Apply(const InputEvent& event) {
         error = "no UI is there to find widgets";
     }
     if (!point) {
-        Log::Error((event.origin.empty() ? std::string("input") : event.origin) + ": cannot click '" +
-                   event.path + "': " + (error.empty() ? "no such widget" : error));
+        Log::Error((event.origin.empty() ? std::string("input") : event.origin) +
+                   ": cannot click '" + event.path +
+                   "': " + (error.empty() ? "no such widget" : error));
         return;
     }
     InputEvent press = event;

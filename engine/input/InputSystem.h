@@ -18,7 +18,7 @@
 namespace engine {
 
 class InputSystem : public WorldSystem {
-public:
+  public:
     // Finds the screen point at the centre of the widget at an object path, or explains why not.
     using ClickResolver =
         std::function<std::optional<glm::vec2>(std::string_view path, std::string& error)>;
@@ -35,7 +35,7 @@ public:
     // The UI sets this; without one every click is an error line.
     static void SetClickResolver(ClickResolver resolver);
 
-private:
+  private:
     void Apply(const InputEvent& event);
 
     std::vector<InputEvent> script_;

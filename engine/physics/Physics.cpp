@@ -32,7 +32,9 @@ Settings& State() {
     return settings;
 }
 
-bool ValidLayer(int layer) { return layer >= 0 && layer < Physics::kLayers; }
+bool ValidLayer(int layer) {
+    return layer >= 0 && layer < Physics::kLayers;
+}
 
 }  // namespace
 
@@ -67,10 +69,16 @@ bool Physics::GetIgnoreLayerCollision(int a, int b) {
     return (State().ignored[static_cast<std::size_t>(a)] >> b) & 1u;
 }
 
-unsigned Physics::matrixVersion() { return State().version; }
+unsigned Physics::matrixVersion() {
+    return State().version;
+}
 
-glm::vec3 Physics::gravity() { return State().gravity; }
+glm::vec3 Physics::gravity() {
+    return State().gravity;
+}
 
-void Physics::SetGravity(const glm::vec3& gravity) { State().gravity = gravity; }
+void Physics::SetGravity(const glm::vec3& gravity) {
+    State().gravity = gravity;
+}
 
 }  // namespace engine

@@ -20,7 +20,7 @@ struct RaycastHit {
 };
 
 class Physics {
-public:
+  public:
     static constexpr int kLayers = 32;
 
     // The closest collider (solid or trigger) on a layer in `layerMask` that the ray meets

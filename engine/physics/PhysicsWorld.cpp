@@ -45,10 +45,18 @@ constexpr int kAllMask = -1;
 constexpr float kMaxRayLength = 1.0e5f;
 using PairKey = std::pair<std::uint64_t, std::uint64_t>;
 
-btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
-glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-btQuaternion ToBt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
-glm::quat ToGlm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+btVector3 ToBt(const glm::vec3& v) {
+    return {v.x, v.y, v.z};
+}
+glm::vec3 ToGlm(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+btQuaternion ToBt(const glm::quat& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+glm::quat ToGlm(const btQuaternion& q) {
+    return {q.w(), q.x(), q.y(), q.z()};
+}
 
 PhysicsBody* BodyOf(const btCollisionObject* object) {
     return object ? static_cast<PhysicsBody*>(object->getUserPointer()) : nullptr;
@@ -80,8 +88,8 @@ struct TriggerContacts : btCollisionWorld::ContactResultCallback {
         return other && CanPair(trigger, *other);
     }
 
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int,
-                             int, const btCollisionObjectWrapper* b, int, int) override {
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper* b, int, int) override {
         if (point.getDistance() < 0.0f) {
             PhysicsBody* other = BodyOf(a->getCollisionObject());
             if (other == &trigger) {
@@ -116,8 +124,10 @@ std::unique_ptr<btCollisionShape> MakeShape(const ShapeSpec& spec) {
             return std::make_unique<btSphereShape>(spec.radius);
         case ShapeSpec::Kind::Capsule: {
             const float cylinder = std::max(0.0f, spec.height - 2.0f * spec.radius);
-            if (spec.direction == 0) return std::make_unique<btCapsuleShapeX>(spec.radius, cylinder);
-            if (spec.direction == 2) return std::make_unique<btCapsuleShapeZ>(spec.radius, cylinder);
+            if (spec.direction == 0)
+                return std::make_unique<btCapsuleShapeX>(spec.radius, cylinder);
+            if (spec.direction == 2)
+                return std::make_unique<btCapsuleShapeZ>(spec.radius, cylinder);
             return std::make_unique<btCapsuleShape>(spec.radius, cylinder);
         }
         case ShapeSpec::Kind::Box:
@@ -223,8 +233,8 @@ struct PhysicsWorld::Impl {
             mass = std::max(b.collider->GetComponent<Rigidbody>()->mass, 1.0e-3f);
             b.shape->calculateLocalInertia(mass, inertia);
         }
-        b.body = std::make_unique<btRigidBody>(
-            btRigidBody::btRigidBodyConstructionInfo(mass, b.motionState.get(), b.shape.get(), inertia));
+        b.body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(
+            mass, b.motionState.get(), b.shape.get(), inertia));
         b.body->setUserPointer(&b);
         int flags = b.body->getCollisionFlags();
         if (b.motion == PhysicsBody::Motion::Kinematic) {
@@ -297,7 +307,8 @@ struct PhysicsWorld::Impl {
             }
         }
         if (b.motion == PhysicsBody::Motion::Dynamic) {
-            b.body->setGravity(rigidbody->useGravity ? ToBt(Physics::gravity()) : btVector3(0, 0, 0));
+            b.body->setGravity(rigidbody->useGravity ? ToBt(Physics::gravity())
+                                                     : btVector3(0, 0, 0));
             if (rigidbody->velocityPending_) {
                 b.body->setLinearVelocity(ToBt(rigidbody->velocity_));
                 b.body->activate(true);
@@ -332,8 +343,9 @@ struct PhysicsWorld::Impl {
             for (const PhysicsBody* other : contacts.touched) {
                 const PhysicsBody* first = b->serial < other->serial ? b.get() : other;
                 const PhysicsBody* second = first == b.get() ? other : b.get();
-                found.emplace(PairKey{first->serial, second->serial},
-                              std::pair{Ref<Collider>(first->collider), Ref<Collider>(second->collider)});
+                found.emplace(
+                    PairKey{first->serial, second->serial},
+                    std::pair{Ref<Collider>(first->collider), Ref<Collider>(second->collider)});
             }
         }
         return found;
@@ -425,7 +437,8 @@ void PhysicsWorld::Remove(Collider& collider) {
     });
     impl_->Unbuild(*body);
     collider.body_ = nullptr;
-    std::erase_if(impl_->bodies, [&](const std::unique_ptr<PhysicsBody>& b) { return b.get() == body; });
+    std::erase_if(impl_->bodies,
+                  [&](const std::unique_ptr<PhysicsBody>& b) { return b.get() == body; });
 }
 
 void PhysicsWorld::OnShutdown(World&) {
@@ -471,7 +484,8 @@ void PhysicsWorld::OnFixedStep(World&, float step) {
     }
 }
 
-bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) const {
+bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance,
+                           int layerMask) const {
     const float length = std::min(maxDistance, kMaxRayLength);
     if (!(length > 0.0f) || glm::length(ray.direction) == 0.0f) {
         return false;
@@ -502,9 +516,13 @@ glm::vec3 PhysicsWorld::VelocityOf(const Rigidbody& rigidbody) const {
     return rigidbody.velocity_;
 }
 
-std::size_t PhysicsWorld::colliderCount() const { return impl_->bodies.size(); }
+std::size_t PhysicsWorld::colliderCount() const {
+    return impl_->bodies.size();
+}
 
-long long PhysicsWorld::stepCount() const { return impl_->steps; }
+long long PhysicsWorld::stepCount() const {
+    return impl_->steps;
+}
 
 PhysicsWorld& InstallPhysics(World& world) {
     if (PhysicsWorld* existing = world.GetSystem<PhysicsWorld>()) {

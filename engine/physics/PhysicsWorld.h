@@ -27,7 +27,7 @@ class Collider;
 class Rigidbody;
 
 class PhysicsWorld : public WorldSystem {
-public:
+  public:
     PhysicsWorld();
     ~PhysicsWorld() override;
 
@@ -46,7 +46,7 @@ public:
     // The physics system of a world, or nullptr (warning once per process) when it has none.
     static PhysicsWorld* Of(World& world);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

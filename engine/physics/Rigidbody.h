@@ -16,7 +16,7 @@
 namespace engine {
 
 class Rigidbody : public Component {
-public:
+  public:
     bool isKinematic = false;
     bool useGravity = true;
     float mass = 1.0f;
@@ -29,7 +29,7 @@ public:
     void MovePosition(const glm::vec3& position);
     void MoveRotation(const glm::quat& rotation);
 
-private:
+  private:
     friend class PhysicsWorld;
     glm::vec3 velocity_{0.0f};
     bool velocityPending_ = false;

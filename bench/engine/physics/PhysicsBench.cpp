@@ -50,11 +50,12 @@ void PatrolStep(benchmark::State& state) {
         for (int i = 0; i < count; ++i) {
             Transform& box = *boxes[static_cast<std::size_t>(i)];
             glm::vec3 p = box.position();
-            p.x = static_cast<float>(i % columns) * 2.0f + std::sin(t + static_cast<float>(i)) * 0.5f;
+            p.x =
+                static_cast<float>(i % columns) * 2.0f + std::sin(t + static_cast<float>(i)) * 0.5f;
             box.SetPosition(p);
         }
-        hole.transform().SetPosition({std::fmod(t * 10.0f, columns * 2.0f), 0.0f,
-                                      std::fmod(t * 3.0f, rows * 2.0f)});
+        hole.transform().SetPosition(
+            {std::fmod(t * 10.0f, columns * 2.0f), 0.0f, std::fmod(t * 3.0f, rows * 2.0f)});
         physics.OnFixedStep(world, 1.0f / 60.0f);
         ++step;
     }

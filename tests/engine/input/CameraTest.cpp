@@ -16,7 +16,7 @@ void ExpectNear(glm::vec3 a, glm::vec3 b, float tolerance) {
 }
 
 class CameraTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ProcessState::ResetAll();
         camera = world.CreateObject("Camera").AddComponent<Camera>();
@@ -42,9 +42,9 @@ TEST_F(CameraTest, ScreenAndWorldPointsRoundTrip) {
         glm::vec3 euler;
         int width, height;
     };
-    for (const Pose& pose : {Pose{{0, 0, 0}, {0, 0, 0}, 1080, 1920},
-                             Pose{{0, 12, -8}, {50, 0, 0}, 1080, 1920},
-                             Pose{{3, -1, 7}, {10, 200, 15}, 1920, 1080}}) {
+    for (const Pose& pose :
+         {Pose{{0, 0, 0}, {0, 0, 0}, 1080, 1920}, Pose{{0, 12, -8}, {50, 0, 0}, 1080, 1920},
+          Pose{{3, -1, 7}, {10, 200, 15}, 1920, 1080}}) {
         Screen::SetSize(pose.width, pose.height);
         camera->transform().SetPosition(pose.position);
         camera->transform().SetEulerAngles(pose.euler);

@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 class InputTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ProcessState::ResetAll();
         InstallInput(world);
@@ -57,7 +57,7 @@ TEST_F(InputTest, APressAndAReleaseInOneFrameAreBothSeen) {
 
 // Two handlers react to one back-key press: reading an edge does not use it up.
 class BackKeyReader : public Component {
-public:
+  public:
     int presses = 0;
     void Update() override { presses += Input::GetKeyDown(Input::kBackKey) ? 1 : 0; }
 };
@@ -148,22 +148,24 @@ TEST(InputScriptRun, EventsComeDueInTheirFramesAndClicksGoThroughTheResolver) {
                                          "3 click Canvas/Play Button\n"
                                          "5 click Canvas/Gone\n",
                                          "run.txt"));
-    InputSystem::SetClickResolver([](std::string_view path, std::string& error) -> std::optional<glm::vec2> {
-        if (path == "Canvas/Play Button") return glm::vec2(540, 960);
-        error = "no active widget there";
-        return std::nullopt;
-    });
+    InputSystem::SetClickResolver(
+        [](std::string_view path, std::string& error) -> std::optional<glm::vec2> {
+            if (path == "Canvas/Play Button")
+                return glm::vec2(540, 960);
+            error = "no active widget there";
+            return std::nullopt;
+        });
     std::vector<Pointer> seen;
     for (int frame = 0; frame < 6; ++frame) {
         world.Step();
         seen.push_back(Primary());
     }
     EXPECT_EQ(seen, (std::vector<Pointer>{{true, true, false, {1, 2, 0}},
-                                         {false, true, false, {1, 2, 0}},
-                                         {false, false, true, {3, 4, 0}},
-                                         {true, true, false, {540, 960, 0}},
-                                         {false, false, true, {540, 960, 0}},
-                                         {false, false, false, {540, 960, 0}}}));
+                                          {false, true, false, {1, 2, 0}},
+                                          {false, false, true, {3, 4, 0}},
+                                          {true, true, false, {540, 960, 0}},
+                                          {false, false, true, {540, 960, 0}},
+                                          {false, false, false, {540, 960, 0}}}));
     EXPECT_TRUE(log.Contains(LogLevel::Error,
                              "run.txt:4: cannot click 'Canvas/Gone': no active widget there"));
 }

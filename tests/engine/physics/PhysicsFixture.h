@@ -24,14 +24,14 @@ inline std::vector<std::string>& TriggerJournal() {
 }
 
 class TriggerRecorder : public Component {
-public:
+  public:
     void OnTriggerEnter(GameObject& other) override { Note("enter", other); }
     void OnTriggerExit(GameObject& other) override { Note("exit", other); }
 
     // Runs on entry of that object's name, before the note is taken.
     std::string deactivateOnEnter;
 
-private:
+  private:
     void Note(const char* what, GameObject& other) {
         TriggerJournal().push_back(std::to_string(Time::frameCount()) + " " + gameObject().name() +
                                    " " + what + " " + other.name());
@@ -42,7 +42,7 @@ private:
 };
 
 class PhysicsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ProcessState::ResetAll();
         TriggerJournal().clear();
@@ -70,7 +70,7 @@ protected:
     PhysicsWorld& physics() { return *physics_; }
     const std::vector<std::string>& journal() { return TriggerJournal(); }
 
-private:
+  private:
     std::unique_ptr<World> world_;
     PhysicsWorld* physics_ = nullptr;
 };

@@ -60,7 +60,8 @@ TEST_F(Raycasts, ShapesAreSizedScaledAndPlacedAsTheirFieldsSay) {
         float expected;  // distance from the ray origin at x = -10
     };
     const std::vector<Case> cases = {
-        {"box of size 2", [](GameObject& o) { o.AddComponent<BoxCollider>()->size = glm::vec3(2); }, 9.0f},
+        {"box of size 2", [](GameObject& o) { o.AddComponent<BoxCollider>()->size = glm::vec3(2); },
+         9.0f},
         {"box scaled by 3",
          [](GameObject& o) {
              o.AddComponent<BoxCollider>();
@@ -68,8 +69,12 @@ TEST_F(Raycasts, ShapesAreSizedScaledAndPlacedAsTheirFieldsSay) {
          },
          8.5f},
         {"box off centre",
-         [](GameObject& o) { o.AddComponent<BoxCollider>()->center = {-2, 0, 0}; }, 7.5f},
-        {"sphere of radius 2", [](GameObject& o) { o.AddComponent<SphereCollider>()->radius = 2; }, 8.0f},
+         [](GameObject& o) {
+             o.AddComponent<BoxCollider>()->center = {-2, 0, 0};
+         },
+         7.5f},
+        {"sphere of radius 2", [](GameObject& o) { o.AddComponent<SphereCollider>()->radius = 2; },
+         8.0f},
         {"sphere scaled unevenly takes the largest axis",
          [](GameObject& o) {
              o.AddComponent<SphereCollider>();
@@ -83,7 +88,8 @@ TEST_F(Raycasts, ShapesAreSizedScaledAndPlacedAsTheirFieldsSay) {
              c->height = 4;
          },
          8.0f},
-        {"upright capsule shows its radius", [](GameObject& o) { o.AddComponent<CapsuleCollider>()->height = 4; }, 9.5f},
+        {"upright capsule shows its radius",
+         [](GameObject& o) { o.AddComponent<CapsuleCollider>()->height = 4; }, 9.5f},
         {"upright capsule turned onto its side",
          [](GameObject& o) {
              o.AddComponent<CapsuleCollider>()->height = 4;

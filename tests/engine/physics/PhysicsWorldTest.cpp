@@ -27,7 +27,7 @@ TEST_F(Triggers, EntryAndExitComeInTheFramesTheShapesStartAndStopOverlapping) {
         world().Step();
     }
     EXPECT_EQ(journal(), (std::vector<std::string>{"32 Zone enter Box", "32 Box enter Zone",
-                                                    "91 Zone exit Box", "91 Box exit Zone"}));
+                                                   "91 Zone exit Box", "91 Box exit Zone"}));
 }
 
 TEST_F(Triggers, EveryEnabledComponentWithTriggerHooksHearsEachPairOnce) {
@@ -51,7 +51,7 @@ TEST_F(Triggers, ExitsOfAStepAreDeliveredBeforeItsEntries) {
     walker.transform().SetPosition({10, 0, 0});  // game code teleports it into the other zone
     world().Step();
     EXPECT_EQ(journal(), (std::vector<std::string>{"1 Walker enter A", "2 Walker exit A",
-                                                    "2 Walker enter B"}));
+                                                   "2 Walker enter B"}));
 }
 
 // A swallowed enemy cannot also touch the ball: the fall trigger's entry comes first (it was
@@ -81,7 +81,7 @@ TEST_F(Triggers, LeavingByDeactivationOrDestructionRaisesNoExit) {
     hidden.gameObject().SetActive(true);  // comes back inside: a fresh entry
     world().Step();
     EXPECT_EQ(journal(), (std::vector<std::string>{"1 Zone enter Hidden", "1 Zone enter Doomed",
-                                                    "4 Zone enter Hidden"}));
+                                                   "4 Zone enter Hidden"}));
 }
 
 TEST_F(Triggers, DisablingTheColliderRemovesItAndReEnablingEntersAgain) {
@@ -102,9 +102,9 @@ TEST_F(Triggers, LayersThatIgnoreEachOtherNeverPair) {
         int ignoredA, ignoredB;  // the one pair of layers set to ignore each other
         bool pairs;
     };
-    for (const Case& c : {Case{9, 10, 9, 11, true}, Case{9, 10, 10, 9, false},
-                          Case{9, 9, 9, 9, false}, Case{0, 31, 31, 0, false},
-                          Case{0, 31, 0, 30, true}}) {
+    for (const Case& c :
+         {Case{9, 10, 9, 11, true}, Case{9, 10, 10, 9, false}, Case{9, 9, 9, 9, false},
+          Case{0, 31, 31, 0, false}, Case{0, 31, 0, 30, true}}) {
         SetUp();
         Physics::IgnoreLayerCollision(c.ignoredA, c.ignoredB);
         Record(AddBody("Zone", {0, 0, 0}, true, c.zoneLayer));
@@ -128,7 +128,7 @@ TEST_F(Triggers, ALayerChangeTakesEffectAtTheNextStep) {
     enemy.gameObject().SetLayer(9);
     world().Step();
     EXPECT_EQ(journal(), (std::vector<std::string>{"1 Reach enter Enemy", "2 Reach exit Enemy",
-                                                    "3 Reach enter Enemy"}));
+                                                   "3 Reach enter Enemy"}));
 }
 
 TEST_F(Triggers, AMatrixChangeWhileOverlappingSeparatesThePairAtTheNextStep) {
