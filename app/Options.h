@@ -16,6 +16,9 @@ struct Options {
     std::vector<std::string> sdkOverrides;
     // --journal: where the SDK call journal goes
     std::string journalFile;
+    std::string inputFile;    // an input script to play (see README, "Input scripts")
+    int screenWidth = 0;      // 0: the default simulated screen
+    int screenHeight = 0;
 };
 
 // Runs the game as the options say; returns the process exit code.

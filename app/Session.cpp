@@ -7,10 +7,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneFile.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "sdk/SdkBackend.h"
 #include "sdk/SdkConfig.h"
 #include "sdk/SdkTypes.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace {
 
@@ -79,6 +83,19 @@ int RunSession(const Options& options) {
         return 2;
     }
 
+    std::vector<engine::InputEvent> script;
+    if (!options.inputFile.empty()) {
+        try {
+            script = engine::LoadInputScript(options.inputFile);
+        } catch (const engine::InputScriptError& e) {
+            std::fprintf(stderr, "holegame: %s\n", e.what());
+            return 2;
+        }
+    }
+    if (options.screenWidth > 0) {
+        engine::Screen::SetSize(options.screenWidth, options.screenHeight);
+    }
+
     engine::RegisterEngineTypes(engine::TypeRegistry::Global());
     PublisherSdk::RegisterSdkTypes(engine::TypeRegistry::Global());
     int code = 0;
@@ -86,6 +103,8 @@ int RunSession(const Options& options) {
         code = 2;
     } else {
         engine::World world;
+        engine::InstallInput(world, std::move(script));
+        engine::InstallPhysics(world);
         if (!StartScene(world, options.scene)) {
             code = 1;
         } else {

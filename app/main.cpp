@@ -1,9 +1,27 @@
 // holegame: the game in a window, or headless with --headless.
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cstdio>
+#include <string>
 
 #include "app/Options.h"
+
+namespace {
+
+// "1080x1920" -> width and height in pixels, each 1..16384; false for anything else.
+bool ParseScreenSize(const std::string& text, int& width, int& height) {
+    const char* end = text.data() + text.size();
+    auto [afterWidth, e1] = std::from_chars(text.data(), end, width);
+    if (e1 != std::errc{} || afterWidth == end || (*afterWidth != 'x' && *afterWidth != 'X')) {
+        return false;
+    }
+    auto [afterHeight, e2] = std::from_chars(afterWidth + 1, end, height);
+    return e2 == std::errc{} && afterHeight == end && width >= 1 && width <= 16384 &&
+           height >= 1 && height <= 16384;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     Options options;
@@ -21,6 +39,18 @@ int main(int argc, char** argv) {
                    "placements.dj_mfzs.ending=closedEarly");
     app.add_option("--journal", options.journalFile,
                    "Write every SDK call to FILE, one JSON object a line");
+    app.add_option("--input", options.inputFile, "Play the input script FILE (one event a line)")
+        ->check(CLI::ExistingFile);
+    app.add_option_function<std::string>(
+           "--screen",
+           [&](const std::string& text) {
+               if (!ParseScreenSize(text, options.screenWidth, options.screenHeight)) {
+                   throw CLI::ValidationError("--screen",
+                                              "expected WIDTHxHEIGHT in pixels, 1 to 16384 "
+                                              "each (e.g. 1080x1920), got '" + text + "'");
+               }
+           },
+           "Simulated screen size WIDTHxHEIGHT (default 1080x1920)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

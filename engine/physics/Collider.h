@@ -1,0 +1,65 @@
+#pragma once
+// Collider: the shape an object takes part in physics with, solid or a trigger. Concrete shapes
+// are BoxCollider, SphereCollider and CapsuleCollider; each is sized in the object's local space
+// around `center` and scaled with the transform's lossy scale.
+//
+// An enabled collider of an active object is in the physics world; disabling it, deactivating or
+// destroying its object takes it out at once, with no trigger exit. Changes to its fields, the
+// object's layer and its transform reach the physics world at the start of the next step. In a
+// world without the physics system a collider does nothing (one warning says so).
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+struct PhysicsBody;
+class PhysicsWorld;
+
+// What a collider's shape is, in world units (scale applied), for the physics world to build.
+struct ShapeSpec {
+    enum class Kind { Box, Sphere, Capsule } kind = Kind::Box;
+    glm::vec3 halfExtents{0.5f};  // box
+    float radius = 0.5f;          // sphere, capsule
+    float height = 2.0f;          // capsule: whole height, end caps included
+    int direction = 1;            // capsule axis: 0 = x, 1 = y, 2 = z
+    friend bool operator==(const ShapeSpec&, const ShapeSpec&) = default;
+};
+
+class Collider : public Component {
+  public:
+    bool isTrigger = false;
+    glm::vec3 center{0.0f};
+
+    // The shape for this world scale.
+    virtual ShapeSpec Shape(const glm::vec3& scale) const = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    friend class PhysicsWorld;
+    PhysicsBody* body_ = nullptr;  // owned by the physics world while registered
+};
+
+class BoxCollider : public Collider {
+  public:
+    glm::vec3 size{1.0f};
+    ShapeSpec Shape(const glm::vec3& scale) const override;
+};
+
+class SphereCollider : public Collider {
+  public:
+    float radius = 0.5f;
+    ShapeSpec Shape(const glm::vec3& scale) const override;
+};
+
+class CapsuleCollider : public Collider {
+  public:
+    float radius = 0.5f;
+    float height = 2.0f;
+    int direction = 1;  // 0 = x, 1 = y, 2 = z
+    ShapeSpec Shape(const glm::vec3& scale) const override;
+};
+
+}  // namespace engine

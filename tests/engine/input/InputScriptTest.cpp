@@ -1,0 +1,97 @@
+#include "engine/input/InputScript.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+TEST(InputScript, ReadsEveryKindOfLineInFrameOrder) {
+    const auto events = ParseInputScript(
+        "# a recorded run\n"
+        "\n"
+        "  4 up 10.5 -3   # trailing comment\r\n"
+        "0\tdown 1 2\n"
+        "1 move 3e2 4\n"
+        "1 key 27\n"
+        "2 touch 3 cancelled 5 6\n"
+        "3 click Canvas/Main Menu/Play\n",
+        "run.txt");
+    ASSERT_EQ(events.size(), 6u);
+    EXPECT_EQ(events[0].kind, InputEvent::Kind::Down);
+    EXPECT_EQ(events[0].position, glm::vec2(1, 2));
+    EXPECT_EQ(events[0].origin, "run.txt:4");
+    EXPECT_EQ(events[1].position, glm::vec2(300, 4));
+    EXPECT_EQ(events[2].kind, InputEvent::Kind::Key);
+    EXPECT_EQ(events[2].code, 27);
+    EXPECT_EQ(events[3].kind, InputEvent::Kind::Touch);
+    EXPECT_EQ(events[3].code, 3);
+    EXPECT_EQ(events[3].phase, TouchPhase::Canceled);
+    EXPECT_EQ(events[4].path, "Canvas/Main Menu/Play");
+    EXPECT_EQ(events[5].kind, InputEvent::Kind::Up);
+    EXPECT_EQ(events[5].frame, 4);
+    EXPECT_EQ(events[5].position, glm::vec2(10.5f, -3));
+}
+
+TEST(InputScript, ABadLineIsAnErrorNamingItsLine) {
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    for (const Case& c : {
+             Case{"jump 1 2", "run.txt:2: expected a frame number"},
+             Case{"-1 down 1 2", "run.txt:2: expected a frame number"},
+             Case{"1 fly 1 2", "run.txt:2: unknown event 'fly'"},
+             Case{"1 down 1", "run.txt:2: missing y"},
+             Case{"1 down 1 2 3", "run.txt:2: unexpected '3'"},
+             Case{"1 down nan 2", "run.txt:2: expected x as a number"},
+             Case{"1 move 1 1e99", "run.txt:2: expected y as a number"},
+             Case{"1 key 2.5", "run.txt:2: expected a key code"},
+             Case{"1 touch 0 lifted 1 2", "run.txt:2: unknown touch phase 'lifted'"},
+             Case{"1 touch x began 1 2", "run.txt:2: expected a finger id"},
+             Case{"1 click   ", "run.txt:2: missing an object path"},
+             Case{"99999999999999999999 key 1", "run.txt:2: expected a frame number"},
+         }) {
+        try {
+            ParseInputScript(std::string("0 key 27\n") + c.line + "\n", "run.txt");
+            ADD_FAILURE() << "accepted: " << c.line;
+        } catch (const InputScriptError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
+                << c.line << " -> " << e.what();
+        }
+    }
+}
+
+TEST(InputScript, AFileThatCannotBeReadIsNamed) {
+    const std::string missing = ::testing::TempDir() + "/no-such-input.txt";
+    try {
+        LoadInputScript(missing);
+        ADD_FAILURE() << "read a missing file";
+    } catch (const InputScriptError& e) {
+        EXPECT_NE(std::string(e.what()).find(missing), std::string::npos) << e.what();
+    }
+}
+
+// Every seed and every crasher the fuzzer ever found parses or fails cleanly.
+TEST(InputScript, TheFuzzCorpusParsesOrFailsCleanly) {
+    const std::filesystem::path corpus = std::filesystem::path(HOLE_FUZZ_CORPUS) / "input_script";
+    ASSERT_TRUE(std::filesystem::is_directory(corpus));
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
+        try {
+            ParseInputScript(text.str(), entry.path().filename().string());
+        } catch (const InputScriptError&) {
+        }
+        ++files;
+    }
+    EXPECT_GT(files, 0);
+}
+
+}  // namespace
+}  // namespace engine
