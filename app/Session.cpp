@@ -6,15 +6,16 @@
 #include "engine/EngineTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneFile.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/core/Screen.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
-#include "sdk/SdkBackend.h"
-#include "sdk/SdkConfig.h"
-#include "sdk/SdkTypes.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/UiSystem.h"
+#include "sdk/SdkBackend.h"
+#include "sdk/SdkConfig.h"
+#include "sdk/SdkTypes.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ int RunSession(const Options& options) {
         engine::World world;
         engine::InstallInput(world, std::move(script));
         engine::InstallPhysics(world);
+        engine::InstallUi(world);
         if (!StartScene(world, options.scene)) {
             code = 1;
         } else {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/PointerHandler.h"
@@ -34,7 +36,20 @@ void Send(GameObject* target, const char* event, F&& call) {
 }  // namespace
 
 void UiSystem::OnInput(World& world) {
-    (void)world;
+    const glm::vec3 mouse = Input::mousePosition();
+    Process(world, {glm::vec2(mouse.x, mouse.y), Input::GetMouseButtonDown(0),
+                    Input::GetMouseButtonUp(0)});
+}
+
+UiSystem& InstallUi(World& world) {
+    if (UiSystem* existing = world.GetSystem<UiSystem>()) {
+        return *existing;
+    }
+    InstallInput(world);
+    InputSystem::SetClickResolver([](std::string_view path, std::string& error) {
+        return ClickPointOf(World::Current(), path, error);
+    });
+    return world.AddSystem(std::make_unique<UiSystem>());
 }
 
 void UiSystem::Process(World& world, const PointerSample& pointer) {

@@ -41,6 +41,10 @@ class UiSystem : public WorldSystem {
     Ref<GameObject> selected_;
 };
 
+// Adds the UI system to a world after its input system (installed first when missing), and
+// lets input scripts click widgets by path. Once per world; later calls return the one there.
+UiSystem& InstallUi(World& world);
+
 // The screen point a scripted click on the widget at `path` ("Canvas/LosePanel/giveup") goes
 // to: the centre of its screen rectangle. Nothing, with the reason in `error`, when there is no
 // object there, it is not active in the hierarchy, or it has no UI rectangle.
