@@ -3,12 +3,14 @@
 #include "engine/core/LifecycleLogger.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/UiTypes.h"
+#include "engine/graphics/GraphicsTypes.h"
 
 namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterLifecycleLogger(registry);
     RegisterUiTypes(registry);
+    RegisterGraphicsTypes(registry);
 }
 
 }  // namespace engine
