@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/LifecycleLogger.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/UiTypes.h"
@@ -11,6 +12,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterLifecycleLogger(registry);
     RegisterUiTypes(registry);
     RegisterGraphicsTypes(registry);
+    RegisterAudioTypes(registry);
 }
 
 }  // namespace engine
