@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/graphics/GraphicsTypes.h"
+#include "engine/video/VideoTypes.h"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterUiTypes(registry);
     RegisterGraphicsTypes(registry);
     RegisterAudioTypes(registry);
+    RegisterVideoTypes(registry);
 }
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
-#include "engine/core/Ref.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -28,7 +28,7 @@ public:
 
 private:
     std::unique_ptr<AudioBackend> backend_;
-    std::vector<Ref<AudioSource>> sources_;
+    ComponentList<AudioSource> sources_;
 };
 
 // Installs the system once per world with `backend` (silent when null); a later call returns

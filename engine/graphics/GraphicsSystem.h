@@ -6,7 +6,7 @@
 //     InstallGraphics(world);   // once per world; later calls return the same system
 #include <vector>
 
-#include "engine/core/Ref.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -24,11 +24,11 @@ public:
     void Remove(ParticleSystem& particles);
 
     // The enabled particle systems, for the window to draw.
-    const std::vector<Ref<ParticleSystem>>& particleSystems() const { return particles_; }
+    const std::vector<Ref<ParticleSystem>>& particleSystems() const { return particles_.items(); }
 
 private:
-    std::vector<Ref<Animator>> animators_;
-    std::vector<Ref<ParticleSystem>> particles_;
+    ComponentList<Animator> animators_;
+    ComponentList<ParticleSystem> particles_;
 };
 
 GraphicsSystem& InstallGraphics(World& world);
