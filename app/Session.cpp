@@ -4,6 +4,7 @@
 
 #include "app/Options.h"
 #include "engine/EngineTypes.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneFile.h"
 #include "engine/core/TypeRegistry.h"
@@ -11,6 +12,8 @@
 #include "sdk/SdkBackend.h"
 #include "sdk/SdkConfig.h"
 #include "sdk/SdkTypes.h"
+#include "engine/graphics/GraphicsSystem.h"
+#include "engine/video/VideoSystem.h"
 
 namespace {
 
@@ -86,6 +89,9 @@ int RunSession(const Options& options) {
         code = 2;
     } else {
         engine::World world;
+        engine::InstallGraphics(world);
+        engine::InstallAudio(world);  // silent: this run has no window
+        engine::InstallVideo(world);
         if (!StartScene(world, options.scene)) {
             code = 1;
         } else {

@@ -19,12 +19,13 @@ struct VoiceSettings {
 };
 
 class AudioBackend {
-public:
+  public:
     using Voice = std::uint64_t;  // 0: none
 
     virtual ~AudioBackend() = default;
     // Starts the clip from its beginning; 0 when it cannot be heard (no free channel).
-    virtual Voice Start(const std::shared_ptr<const AudioClip>& clip, const VoiceSettings& settings) = 0;
+    virtual Voice Start(const std::shared_ptr<const AudioClip>& clip,
+                        const VoiceSettings& settings) = 0;
     // Applies a new volume (and loop flag) to a voice; a voice that ended is ignored.
     virtual void Update(Voice voice, const VoiceSettings& settings) = 0;
     virtual void Stop(Voice voice) = 0;

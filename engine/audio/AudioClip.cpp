@@ -16,7 +16,8 @@ constexpr std::uintmax_t kMaxWavBytes = 64u << 20;
 
 std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
     return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
-           static_cast<std::uint32_t>(b[at + 2]) << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
+           static_cast<std::uint32_t>(b[at + 2]) << 16 |
+           static_cast<std::uint32_t>(b[at + 3]) << 24;
 }
 std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) {
     return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
@@ -33,8 +34,9 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int frequency, in
                                              std::vector<std::int16_t> samples) {
     if (frequency <= 0 || frequency > kMaxFrequency || channels <= 0 || channels > kMaxChannels ||
         samples.size() % static_cast<std::size_t>(channels) != 0) {
-        Log::Error("Audio clip '" + name + "' needs a frequency of 1.." + std::to_string(kMaxFrequency) +
-                   ", 1.." + std::to_string(kMaxChannels) + " channels and whole frames of samples");
+        Log::Error("Audio clip '" + name + "' needs a frequency of 1.." +
+                   std::to_string(kMaxFrequency) + ", 1.." + std::to_string(kMaxChannels) +
+                   " channels and whole frames of samples");
         return nullptr;
     }
     auto clip = std::make_shared<AudioClip>();
@@ -67,7 +69,8 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::span<const std::uint8_t> b, s
             }
             format = U16(b, body);
             channels = U16(b, body + 2);
-            frequency = static_cast<int>(std::min<std::uint32_t>(U32(b, body + 4), kMaxFrequency + 1));
+            frequency =
+                static_cast<int>(std::min<std::uint32_t>(U32(b, body + 4), kMaxFrequency + 1));
             bits = U16(b, body + 14);
             if (format == 0xFFFE && size >= 26) {
                 format = U16(b, body + 24);  // the sub-format of an extensible header
@@ -82,8 +85,8 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::span<const std::uint8_t> b, s
         return Refuse(source, "no format chunk");
     }
     if (format != 1 || (bits != 8 && bits != 16)) {
-        return Refuse(source, "only 8- and 16-bit PCM is supported (format " + std::to_string(format) + ", " +
-                                  std::to_string(bits) + " bits)");
+        return Refuse(source, "only 8- and 16-bit PCM is supported (format " +
+                                  std::to_string(format) + ", " + std::to_string(bits) + " bits)");
     }
     if (!haveData) {
         return Refuse(source, "no data chunk");
@@ -111,7 +114,8 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
         return Refuse(path, "larger than " + std::to_string(kMaxWavBytes >> 20) + " MiB");
     }
     std::ifstream in(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
     if (!in && !in.eof()) {
         return Refuse(path, "read error");
     }

@@ -22,7 +22,9 @@ struct AudioClip {
     std::vector<std::int16_t> samples;
 
     int frames() const { return channels > 0 ? static_cast<int>(samples.size()) / channels : 0; }
-    float length() const { return frequency > 0 ? static_cast<float>(frames()) / static_cast<float>(frequency) : 0.0f; }
+    float length() const {
+        return frequency > 0 ? static_cast<float>(frames()) / static_cast<float>(frequency) : 0.0f;
+    }
 
     // nullptr (with an error line) for a frequency or channel count out of range, or samples
     // that are not whole frames.

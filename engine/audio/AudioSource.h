@@ -22,7 +22,7 @@
 namespace engine {
 
 class AudioSource : public Component {
-public:
+  public:
     std::shared_ptr<AudioClip> clip;
     bool playOnAwake = true;
     bool loop = false;
@@ -44,7 +44,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     struct Playing {
         std::shared_ptr<const AudioClip> clip;  // null: nothing
         float position = 0.0f;

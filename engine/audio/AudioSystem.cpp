@@ -5,8 +5,12 @@
 
 namespace engine {
 
-void AudioSystem::Add(AudioSource& source) { sources_.Add(source); }
-void AudioSystem::Remove(AudioSource& source) { sources_.Remove(source); }
+void AudioSystem::Add(AudioSource& source) {
+    sources_.Add(source);
+}
+void AudioSystem::Remove(AudioSource& source) {
+    sources_.Remove(source);
+}
 
 AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend)
     : backend_(backend ? std::move(backend) : MakeSilentAudioBackend()) {}

@@ -17,7 +17,7 @@ namespace engine {
 class AudioSource;
 
 class AudioSystem : public WorldSystem {
-public:
+  public:
     explicit AudioSystem(std::unique_ptr<AudioBackend> backend);
     void OnAnimate(World& world) override;
     void OnShutdown(World& world) override;
@@ -26,7 +26,7 @@ public:
     void Add(AudioSource& source);
     void Remove(AudioSource& source);
 
-private:
+  private:
     std::unique_ptr<AudioBackend> backend_;
     ComponentList<AudioSource> sources_;
 };

@@ -17,7 +17,7 @@ namespace {
 constexpr int kChannels = 32;
 
 class MixerBackend : public AudioBackend {
-public:
+  public:
     MixerBackend(int frequency, Uint16 format, int channels)
         : frequency_(frequency), format_(format), channels_(channels), voices_(kChannels, 0) {}
 
@@ -30,7 +30,8 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    Voice Start(const std::shared_ptr<const AudioClip>& clip, const VoiceSettings& settings) override {
+    Voice Start(const std::shared_ptr<const AudioClip>& clip,
+                const VoiceSettings& settings) override {
         Mix_Chunk* chunk = ChunkFor(clip, settings.pitch);
         if (!chunk) {
             return 0;
@@ -58,14 +59,16 @@ public:
         }
     }
 
-private:
+  private:
     struct Converted {
         std::shared_ptr<const AudioClip> clip;  // keeps the source alive with its conversion
         std::vector<Uint8> bytes;
         Mix_Chunk* chunk = nullptr;
     };
 
-    static int VolumeOf(const VoiceSettings& s) { return static_cast<int>(std::lround(s.volume * MIX_MAX_VOLUME)); }
+    static int VolumeOf(const VoiceSettings& s) {
+        return static_cast<int>(std::lround(s.volume * MIX_MAX_VOLUME));
+    }
 
     // The channel still playing `voice`, or -1 (a channel is reused once its voice ends).
     int ChannelOf(Voice voice) const {
@@ -79,7 +82,8 @@ private:
 
     // The clip converted to the device's format, as if recorded at frequency x pitch.
     Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip, float pitch) {
-        const int rate = static_cast<int>(std::lround(static_cast<float>(clip->frequency) * std::max(pitch, 0.01f)));
+        const int rate = static_cast<int>(
+            std::lround(static_cast<float>(clip->frequency) * std::max(pitch, 0.01f)));
         const std::pair<const AudioClip*, int> key{clip.get(), rate};
         if (auto it = chunks_.find(key); it != chunks_.end()) {
             return it->second.chunk;
@@ -93,7 +97,8 @@ private:
         Converted c;
         c.clip = clip;
         const int length = static_cast<int>(clip->samples.size() * sizeof(std::int16_t));
-        c.bytes.resize(static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+        c.bytes.resize(static_cast<std::size_t>(length) *
+                       static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
         std::memcpy(c.bytes.data(), clip->samples.data(), static_cast<std::size_t>(length));
         cvt.buf = c.bytes.data();
         cvt.len = length;
@@ -121,7 +126,8 @@ private:
 };
 
 bool OpenDevice() {
-    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(48000, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+           Mix_OpenAudio(48000, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
 }
 
 }  // namespace
@@ -132,7 +138,8 @@ std::unique_ptr<AudioBackend> MakeMixerAudioBackend() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         if (!OpenDevice()) {
-            Log::Error("No audio device could be opened (" + first + "; dummy driver: " + SDL_GetError() + ")");
+            Log::Error("No audio device could be opened (" + first +
+                       "; dummy driver: " + SDL_GetError() + ")");
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return nullptr;
         }

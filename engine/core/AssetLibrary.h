@@ -19,9 +19,11 @@ namespace engine {
 
 template <class T>
 class AssetLibrary {
-public:
+  public:
     // Registers (or replaces) the asset of that name.
-    static void Add(std::string name, std::shared_ptr<T> asset) { Items()[std::move(name)] = std::move(asset); }
+    static void Add(std::string name, std::shared_ptr<T> asset) {
+        Items()[std::move(name)] = std::move(asset);
+    }
     // The asset, or nullptr when none has that name.
     static std::shared_ptr<T> Find(std::string_view name) {
         auto& items = Items();
@@ -30,7 +32,7 @@ public:
     }
     static void Clear() { Items().clear(); }
 
-private:
+  private:
     static std::map<std::string, std::shared_ptr<T>, std::less<>>& Items() {
         static std::map<std::string, std::shared_ptr<T>, std::less<>> items;
         static const bool registered = [] {
@@ -43,7 +45,9 @@ private:
 };
 
 template <class T>
-concept NamedAsset = requires { T::kAssetKind; };
+concept NamedAsset = requires {
+    T::kAssetKind;
+};
 
 template <NamedAsset T>
 struct FieldCodec<std::shared_ptr<T>> {

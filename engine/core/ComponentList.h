@@ -10,7 +10,7 @@ namespace engine {
 
 template <class T>
 class ComponentList {
-public:
+  public:
     void Add(T& item) {
         const Ref<T> ref(item);
         if (std::ranges::find(items_, ref) == items_.end()) {
@@ -26,7 +26,7 @@ public:
     const std::vector<Ref<T>>& items() const { return items_; }
     void Clear() { items_.clear(); }
 
-private:
+  private:
     std::vector<Ref<T>> items_;
 };
 

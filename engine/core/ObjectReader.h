@@ -16,7 +16,7 @@
 namespace engine {
 
 class ObjectReader {
-public:
+  public:
     ObjectReader(const Value& v, FieldContext& ctx, std::initializer_list<std::string_view> known)
         : value_(v), ctx_(ctx), where_(ctx.where) {
         ctx.Expect(v, Value::Kind::Object);
@@ -65,7 +65,7 @@ public:
         ctx_.Fail(message);
     }
 
-private:
+  private:
     const Value& value_;
     FieldContext& ctx_;
     std::string where_;

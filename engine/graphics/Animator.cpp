@@ -33,7 +33,9 @@ const std::string& Animator::currentStateName() const {
     return EnsureState() ? controller.states[static_cast<std::size_t>(state_)].name : none;
 }
 
-float Animator::stateTime() const { return EnsureState() ? time_ : 0.0f; }
+float Animator::stateTime() const {
+    return EnsureState() ? time_ : 0.0f;
+}
 
 void Animator::Enter(int state) {
     state_ = state;
@@ -86,8 +88,9 @@ void Animator::CallEvent(const AnimationEvent& event, const AnimationClip& clip)
         });
     }
     if (!received) {
-        Log::Error("Animation event '" + event.method + "' at " + ToText(event.time) + " s of clip '" +
-                   clip.name + "' on '" + gameObject().Path() + "' has no receiver");
+        Log::Error("Animation event '" + event.method + "' at " + ToText(event.time) +
+                   " s of clip '" + clip.name + "' on '" + gameObject().Path() +
+                   "' has no receiver");
     }
 }
 
@@ -119,7 +122,8 @@ void Animator::Advance(float seconds) {
     float left = std::max(0.0f, seconds * speed);
     for (int hop = 0; hop < kMaxHopsPerAdvance; ++hop) {
         const AnimatorState& state = controller.states[static_cast<std::size_t>(state_)];
-        const AnimationClip* clip = state.clip >= 0 ? &controller.clips[static_cast<std::size_t>(state.clip)] : nullptr;
+        const AnimationClip* clip =
+            state.clip >= 0 ? &controller.clips[static_cast<std::size_t>(state.clip)] : nullptr;
         const AnimatorTransition* exit = controller.FindAtEnd(state_);
         const float length = clip ? clip->length : 0.0f;
         float to = time_ + left * state.speed;

@@ -26,7 +26,7 @@
 namespace engine {
 
 class Animator : public Component {
-public:
+  public:
     AnimatorController controller;
     float speed = 1.0f;  // multiplies every state's speed; 0 or more
 
@@ -46,7 +46,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     bool EnsureState() const;
     void Enter(int state);
     // Fires the events of `clip` in [from, to] (from excluded unless `fromIncluded`); false when

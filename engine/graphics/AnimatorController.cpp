@@ -13,7 +13,8 @@ int AnimatorController::FindState(std::string_view name) const {
     return -1;
 }
 
-const AnimatorTransition* AnimatorController::FindTriggered(int state, std::string_view trigger) const {
+const AnimatorTransition* AnimatorController::FindTriggered(int state,
+                                                            std::string_view trigger) const {
     const AnimatorTransition* any = nullptr;
     for (const AnimatorTransition& t : transitions) {
         if (t.trigger.empty() || t.trigger != trigger) {
@@ -114,7 +115,8 @@ int StateIndex(const AnimatorController& c, const std::string& name, const Objec
 
 }  // namespace
 
-void FieldCodec<AnimatorController>::Read(const Value& v, FieldContext& ctx, AnimatorController& out) {
+void FieldCodec<AnimatorController>::Read(const Value& v, FieldContext& ctx,
+                                          AnimatorController& out) {
     ObjectReader in(v, ctx, {"defaultState", "clips", "states", "transitions"});
     AnimatorController c;
     ReadEach(v, "clips", ctx, [&](const Value& e, FieldContext& at) {

@@ -6,10 +6,18 @@
 
 namespace engine {
 
-void GraphicsSystem::Add(Animator& animator) { animators_.Add(animator); }
-void GraphicsSystem::Remove(Animator& animator) { animators_.Remove(animator); }
-void GraphicsSystem::Add(ParticleSystem& particles) { particles_.Add(particles); }
-void GraphicsSystem::Remove(ParticleSystem& particles) { particles_.Remove(particles); }
+void GraphicsSystem::Add(Animator& animator) {
+    animators_.Add(animator);
+}
+void GraphicsSystem::Remove(Animator& animator) {
+    animators_.Remove(animator);
+}
+void GraphicsSystem::Add(ParticleSystem& particles) {
+    particles_.Add(particles);
+}
+void GraphicsSystem::Remove(ParticleSystem& particles) {
+    particles_.Remove(particles);
+}
 
 void GraphicsSystem::OnAnimate(World& /*world*/) {
     const float dt = Time::deltaTime();

@@ -15,7 +15,7 @@ class Animator;
 class ParticleSystem;
 
 class GraphicsSystem : public WorldSystem {
-public:
+  public:
     void OnAnimate(World& world) override;
 
     void Add(Animator& animator);
@@ -26,7 +26,7 @@ public:
     // The enabled particle systems, for the window to draw.
     const std::vector<Ref<ParticleSystem>>& particleSystems() const { return particles_.items(); }
 
-private:
+  private:
     ComponentList<Animator> animators_;
     ComponentList<ParticleSystem> particles_;
 };

@@ -21,9 +21,12 @@ struct Keyframe {
     T value{};
 };
 
-inline glm::vec3 Lerp(const glm::vec3& a, const glm::vec3& b, float f) { return a + (b - a) * f; }
+inline glm::vec3 Lerp(const glm::vec3& a, const glm::vec3& b, float f) {
+    return a + (b - a) * f;
+}
 inline Color Lerp(const Color& a, const Color& b, float f) {
-    return {a.r + (b.r - a.r) * f, a.g + (b.g - a.g) * f, a.b + (b.b - a.b) * f, a.a + (b.a - a.a) * f};
+    return {a.r + (b.r - a.r) * f, a.g + (b.g - a.g) * f, a.b + (b.b - a.b) * f,
+            a.a + (b.a - a.a) * f};
 }
 
 // The value at `time`; T{} for an empty list.

@@ -24,7 +24,7 @@
 namespace engine {
 
 class Material {
-public:
+  public:
     static constexpr const char* kMainColor = "_Color";
     static constexpr const char* kMainTexture = "_MainTex";
 
@@ -47,11 +47,13 @@ public:
     Color color() const { return GetColor(kMainColor); }
     void SetColor(const Color& color) { SetColor(kMainColor, color); }
     std::shared_ptr<Texture> mainTexture() const { return GetTexture(kMainTexture); }
-    void SetMainTexture(std::shared_ptr<Texture> texture) { SetTexture(kMainTexture, std::move(texture)); }
+    void SetMainTexture(std::shared_ptr<Texture> texture) {
+        SetTexture(kMainTexture, std::move(texture));
+    }
     glm::vec2 mainTextureOffset() const { return GetTextureOffset(kMainTexture); }
     void SetMainTextureOffset(const glm::vec2& offset) { SetTextureOffset(kMainTexture, offset); }
 
-private:
+  private:
     struct TextureSlot {
         std::shared_ptr<Texture> texture;
         glm::vec2 offset{0.0f};

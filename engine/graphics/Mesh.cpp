@@ -37,7 +37,8 @@ void AddGrid(Mesh& m, int columns, int rows, F point) {
     const auto stride = static_cast<std::uint32_t>(columns + 1);
     for (int j = 0; j < rows; ++j) {
         for (int i = 0; i < columns; ++i) {
-            const std::uint32_t a = base + static_cast<std::uint32_t>(j) * stride + static_cast<std::uint32_t>(i);
+            const std::uint32_t a =
+                base + static_cast<std::uint32_t>(j) * stride + static_cast<std::uint32_t>(i);
             AddQuad(m, a, a + 1, a + 1 + stride, a + stride);
         }
     }
@@ -76,7 +77,8 @@ void AddRevolution(Mesh& m, int rows, F profile) {
         // Going round with -angle keeps u running right when seen from outside.
         const float a = -2.0f * kPi * u;
         const float x = std::cos(a), z = std::sin(a);
-        return PointNormal{{r.x * x, r.y, r.x * z}, glm::normalize(glm::vec3{r.z * x, r.w, r.z * z})};
+        return PointNormal{{r.x * x, r.y, r.x * z},
+                           glm::normalize(glm::vec3{r.z * x, r.w, r.z * z})};
     });
 }
 
@@ -91,7 +93,8 @@ Mesh MakeCube() {
         {{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}}},
         {{{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}}},
     }};
-    for (const auto& [n, u, v] : faces) {
+    for (const auto& face : faces) {
+        const glm::vec3 n = face[0], u = face[1], v = face[2];
         AddGrid(m, 1, 1, [&](float s, float t) {
             return PointNormal{0.5f * n + (s - 0.5f) * u + (t - 0.5f) * v, n};
         });
@@ -120,16 +123,19 @@ Mesh MakeCylinder() {
 Mesh MakeCapsule() {
     Mesh m;
     // Lower hemisphere (v 0..0.25 of the rows), the straight side, upper hemisphere.
-    const int half = kRings / 2;
-    AddRevolution(m, kRings + 1, [half](float v) {
+    constexpr int half = kRings / 2;
+    AddRevolution(m, kRings + 1, [](float v) {
         const float row = v * static_cast<float>(2 * half + 1);
         if (row <= static_cast<float>(half)) {
             const float polar = 0.5f * kPi * (row / static_cast<float>(half) - 1.0f);
-            return glm::vec4{0.5f * std::cos(polar), -0.5f + 0.5f * std::sin(polar), std::cos(polar), std::sin(polar)};
+            return glm::vec4{0.5f * std::cos(polar), -0.5f + 0.5f * std::sin(polar),
+                             std::cos(polar), std::sin(polar)};
         }
         if (row >= static_cast<float>(half + 1)) {
-            const float polar = 0.5f * kPi * (row - static_cast<float>(half + 1)) / static_cast<float>(half);
-            return glm::vec4{0.5f * std::cos(polar), 0.5f + 0.5f * std::sin(polar), std::cos(polar), std::sin(polar)};
+            const float polar =
+                0.5f * kPi * (row - static_cast<float>(half + 1)) / static_cast<float>(half);
+            return glm::vec4{0.5f * std::cos(polar), 0.5f + 0.5f * std::sin(polar), std::cos(polar),
+                             std::sin(polar)};
         }
         return glm::vec4{0.5f, row - static_cast<float>(half) - 0.5f, 1.0f, 0.0f};
     });
@@ -150,7 +156,8 @@ Mesh MakeDisc() {
     return m;
 }
 
-constexpr std::array<std::string_view, 6> kNames = {"Cube", "Sphere", "Cylinder", "Plane", "Disc", "Capsule"};
+constexpr std::array<std::string_view, 6> kNames = {"Cube",  "Sphere", "Cylinder",
+                                                    "Plane", "Disc",   "Capsule"};
 
 }  // namespace
 
@@ -169,12 +176,24 @@ std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type) {
     if (!cache[index]) {
         Mesh m;
         switch (type) {
-            case PrimitiveType::Cube: m = MakeCube(); break;
-            case PrimitiveType::Sphere: m = MakeSphere(); break;
-            case PrimitiveType::Cylinder: m = MakeCylinder(); break;
-            case PrimitiveType::Plane: m = MakePlane(); break;
-            case PrimitiveType::Disc: m = MakeDisc(); break;
-            case PrimitiveType::Capsule: m = MakeCapsule(); break;
+            case PrimitiveType::Cube:
+                m = MakeCube();
+                break;
+            case PrimitiveType::Sphere:
+                m = MakeSphere();
+                break;
+            case PrimitiveType::Cylinder:
+                m = MakeCylinder();
+                break;
+            case PrimitiveType::Plane:
+                m = MakePlane();
+                break;
+            case PrimitiveType::Disc:
+                m = MakeDisc();
+                break;
+            case PrimitiveType::Capsule:
+                m = MakeCapsule();
+                break;
         }
         m.name = std::string(kNames[index]);
         cache[index] = std::make_shared<const Mesh>(std::move(m));

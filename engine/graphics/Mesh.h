@@ -24,8 +24,8 @@ enum class PrimitiveType { Cube, Sphere, Cylinder, Plane, Disc, Capsule };
 struct Mesh {
     std::string name;
     std::vector<glm::vec3> positions;
-    std::vector<glm::vec3> normals;  // one per position, unit length
-    std::vector<glm::vec2> uvs;      // one per position, in 0..1
+    std::vector<glm::vec3> normals;      // one per position, unit length
+    std::vector<glm::vec2> uvs;          // one per position, in 0..1
     std::vector<std::uint32_t> indices;  // three per triangle
 
     std::size_t vertexCount() const { return positions.size(); }

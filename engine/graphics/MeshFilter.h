@@ -9,7 +9,7 @@
 namespace engine {
 
 class MeshFilter : public Component {
-public:
+  public:
     std::shared_ptr<const Mesh> mesh;
 };
 

@@ -9,7 +9,8 @@ void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
 
 Material& MeshRenderer::material() {
     if (!instanced_) {
-        auto copy = material_ ? std::make_shared<Material>(*material_) : std::make_shared<Material>("Default-Material");
+        auto copy = material_ ? std::make_shared<Material>(*material_)
+                              : std::make_shared<Material>("Default-Material");
         copy->SetName(copy->name() + " (Instance)");
         material_ = std::move(copy);
         instanced_ = true;

@@ -15,7 +15,7 @@ namespace engine {
 class TypeRegistry;
 
 class MeshRenderer : public Component {
-public:
+  public:
     // Shared with others unless material() made an instance; may be null.
     const std::shared_ptr<Material>& sharedMaterial() const { return material_; }
     void SetSharedMaterial(std::shared_ptr<Material> material);
@@ -24,7 +24,7 @@ public:
     Material& material();
     bool hasMaterialInstance() const { return instanced_; }
 
-private:
+  private:
     friend void RegisterGraphicsTypes(TypeRegistry& registry);
     std::shared_ptr<Material> material_;
     bool instanced_ = false;

@@ -31,7 +31,9 @@ void ParticleSystem::Stop() {
     emitting_ = false;
 }
 
-void ParticleSystem::Clear() { particles_.clear(); }
+void ParticleSystem::Clear() {
+    particles_.clear();
+}
 
 float ParticleSystem::Random01() {
     if (!seeded_) {
@@ -75,7 +77,8 @@ void ParticleSystem::Age(float seconds) {
         p.position += p.velocity * seconds;
         if (!colorOverLifetime.empty() && p.lifetime > 0.0f) {
             const Color tint = Sample(colorOverLifetime, p.age / p.lifetime);
-            p.color = {startColor.r * tint.r, startColor.g * tint.g, startColor.b * tint.b, startColor.a * tint.a};
+            p.color = {startColor.r * tint.r, startColor.g * tint.g, startColor.b * tint.b,
+                       startColor.a * tint.a};
         }
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });

@@ -44,7 +44,7 @@ struct Particle {
 };
 
 class ParticleSystem : public Component {
-public:
+  public:
     float duration = 5.0f;
     bool looping = true;
     bool playOnAwake = true;
@@ -77,7 +77,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void Age(float seconds);
     void EmitOver(float from, float to);
     void Emit(int count);

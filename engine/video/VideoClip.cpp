@@ -31,7 +31,8 @@ bool VideoClip::DecodeFrame(int index, std::vector<std::uint8_t>& rgba) const {
     if (index < 0 || index >= frameCount_) {
         return false;
     }
-    const std::size_t bytes = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
+    const std::size_t bytes =
+        static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
     if (generator_) {
         rgba.assign(bytes, 0);
         generator_(index, rgba);
@@ -41,10 +42,11 @@ bool VideoClip::DecodeFrame(int index, std::vector<std::uint8_t>& rgba) const {
     const std::string& file = files_[static_cast<std::size_t>(index)];
     int w = 0, h = 0, n = 0;
     if (!stbi_info(file.c_str(), &w, &h, &n) || w != width_ || h != height_) {
-        Log::Error("Video frame '" + file + "' cannot be shown: " +
-                   (w > 0 ? "it is " + std::to_string(w) + "x" + std::to_string(h) + ", the clip " +
-                                std::to_string(width_) + "x" + std::to_string(height_)
-                          : std::string(stbi_failure_reason() ? stbi_failure_reason() : "unreadable")));
+        Log::Error(
+            "Video frame '" + file + "' cannot be shown: " +
+            (w > 0 ? "it is " + std::to_string(w) + "x" + std::to_string(h) + ", the clip " +
+                         std::to_string(width_) + "x" + std::to_string(height_)
+                   : std::string(stbi_failure_reason() ? stbi_failure_reason() : "unreadable")));
         return false;
     }
     stbi_uc* pixels = stbi_load(file.c_str(), &w, &h, &n, 4);
@@ -97,10 +99,10 @@ std::shared_ptr<VideoClip> VideoClip::LoadFolder(const std::string& folder, floa
     return clip;
 }
 
-std::shared_ptr<VideoClip> VideoClip::Generate(std::string name, int width, int height, int frames, float frameRate,
-                                               Generator generator) {
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || frames <= 0 || !(frameRate > 0.0f) ||
-        !std::isfinite(frameRate) || !generator) {
+std::shared_ptr<VideoClip> VideoClip::Generate(std::string name, int width, int height, int frames,
+                                               float frameRate, Generator generator) {
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || frames <= 0 ||
+        !(frameRate > 0.0f) || !std::isfinite(frameRate) || !generator) {
         Log::Error("Video clip '" + name + "' needs sizes of 1.." + std::to_string(kMaxSide) +
                    ", at least one frame, a frame rate above 0 and a generator");
         return nullptr;

@@ -17,7 +17,7 @@
 namespace engine {
 
 class VideoClip {
-public:
+  public:
     static constexpr const char* kAssetKind = "video clip";
     // Writes frame `index` as width * height * 4 bytes, top row first.
     using Generator = std::function<void(int index, std::vector<std::uint8_t>& rgba)>;
@@ -37,10 +37,10 @@ public:
     // does not read, or a frame rate that is not positive.
     static std::shared_ptr<VideoClip> LoadFolder(const std::string& folder, float frameRate);
     // nullptr (with an error line) for sizes, frame counts or a rate that are not positive.
-    static std::shared_ptr<VideoClip> Generate(std::string name, int width, int height, int frames, float frameRate,
-                                               Generator generator);
+    static std::shared_ptr<VideoClip> Generate(std::string name, int width, int height, int frames,
+                                               float frameRate, Generator generator);
 
-private:
+  private:
     std::string name_;
     int width_ = 0;
     int height_ = 0;

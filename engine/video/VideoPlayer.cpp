@@ -21,7 +21,9 @@ void VideoPlayer::Play() {
     playing_ = true;
 }
 
-void VideoPlayer::Pause() { playing_ = false; }
+void VideoPlayer::Pause() {
+    playing_ = false;
+}
 
 void VideoPlayer::Stop() {
     playing_ = false;
@@ -37,7 +39,8 @@ void VideoPlayer::Show(int frame) {
     }
     if (playingClip_->DecodeFrame(frame, pixels_)) {
         if (!texture_) {
-            texture_ = Texture::Make(playingClip_->name(), playingClip_->width(), playingClip_->height());
+            texture_ =
+                Texture::Make(playingClip_->name(), playingClip_->width(), playingClip_->height());
         }
         texture_->rgba.swap(pixels_);
         ++texture_->version;

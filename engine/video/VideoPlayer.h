@@ -23,7 +23,7 @@
 namespace engine {
 
 class VideoPlayer : public Component {
-public:
+  public:
     std::shared_ptr<VideoClip> clip;
     bool playOnAwake = true;
     bool isLooping = false;
@@ -47,7 +47,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void Show(int frame);
 
     std::shared_ptr<Texture> texture_;

@@ -5,8 +5,12 @@
 
 namespace engine {
 
-void VideoSystem::Add(VideoPlayer& player) { players_.Add(player); }
-void VideoSystem::Remove(VideoPlayer& player) { players_.Remove(player); }
+void VideoSystem::Add(VideoPlayer& player) {
+    players_.Add(player);
+}
+void VideoSystem::Remove(VideoPlayer& player) {
+    players_.Remove(player);
+}
 
 void VideoSystem::OnAnimate(World& /*world*/) {
     const float dt = Time::unscaledDeltaTime();

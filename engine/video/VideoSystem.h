@@ -9,12 +9,12 @@ namespace engine {
 class VideoPlayer;
 
 class VideoSystem : public WorldSystem {
-public:
+  public:
     void OnAnimate(World& world) override;
     void Add(VideoPlayer& player);
     void Remove(VideoPlayer& player);
 
-private:
+  private:
     ComponentList<VideoPlayer> players_;
 };
 

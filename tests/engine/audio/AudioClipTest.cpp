@@ -9,7 +9,8 @@ using namespace engine;
 namespace {
 
 void Put32(std::vector<std::uint8_t>& b, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
 void Put16(std::vector<std::uint8_t>& b, std::uint16_t v) {
     b.push_back(static_cast<std::uint8_t>(v));
@@ -17,9 +18,10 @@ void Put16(std::vector<std::uint8_t>& b, std::uint16_t v) {
 }
 
 // A RIFF/WAVE file with a format chunk, an odd-sized chunk to skip, and a data chunk.
-std::vector<std::uint8_t> Wav(std::uint16_t format, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits,
-                              const std::vector<std::uint8_t>& data) {
-    std::vector<std::uint8_t> b = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' '};
+std::vector<std::uint8_t> Wav(std::uint16_t format, std::uint16_t channels, std::uint32_t rate,
+                              std::uint16_t bits, const std::vector<std::uint8_t>& data) {
+    std::vector<std::uint8_t> b = {'R', 'I', 'F', 'F', 0,   0,   0,   0,
+                                   'W', 'A', 'V', 'E', 'f', 'm', 't', ' '};
     Put32(b, 16);
     Put16(b, format);
     Put16(b, channels);
@@ -37,8 +39,8 @@ std::vector<std::uint8_t> Wav(std::uint16_t format, std::uint16_t channels, std:
 }
 
 TEST(AudioClip, ReadsPcmWav) {
-    const auto stereo = AudioClip::FromWav(Wav(1, 2, 8000, 16, {0x01, 0x00, 0xff, 0xff, 0x00, 0x80, 0xff, 0x7f}),
-                                           "beep", "beep.wav");
+    const auto stereo = AudioClip::FromWav(
+        Wav(1, 2, 8000, 16, {0x01, 0x00, 0xff, 0xff, 0x00, 0x80, 0xff, 0x7f}), "beep", "beep.wav");
     ASSERT_TRUE(stereo);
     EXPECT_EQ(stereo->channels, 2);
     EXPECT_EQ(stereo->frames(), 2);
@@ -70,7 +72,9 @@ TEST(AudioClip, RefusesBrokenFilesNamingThem) {
     for (const Case& c : cases) {
         LogCapture log;
         EXPECT_EQ(AudioClip::FromWav(c.bytes, "x", "sounds/x.wav"), nullptr) << c.why;
-        EXPECT_EQ(log.Count(LogLevel::Error, std::string("Audio clip 'sounds/x.wav' cannot be read: ") + c.why), 1)
+        EXPECT_EQ(log.Count(LogLevel::Error,
+                            std::string("Audio clip 'sounds/x.wav' cannot be read: ") + c.why),
+                  1)
             << c.why;
     }
     LogCapture log;

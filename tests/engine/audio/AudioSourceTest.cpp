@@ -29,11 +29,12 @@ struct RecordingBackend : AudioBackend {
 
 // A silent clip of `seconds` at 1000 frames a second.
 std::shared_ptr<AudioClip> Clip(const char* name, float seconds) {
-    return AudioClip::Create(name, 1000, 1, std::vector<std::int16_t>(static_cast<std::size_t>(seconds * 1000), 0));
+    return AudioClip::Create(
+        name, 1000, 1, std::vector<std::int16_t>(static_cast<std::size_t>(seconds * 1000), 0));
 }
 
 class AudioSourceTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ProcessState::ResetAll();
         world.SetFrameTime(0.1f);
@@ -104,8 +105,9 @@ TEST_F(AudioSourceTest, OneShotsPlayOnTopAndEndOnTheirOwn) {
     s.PlayOneShot(Clip("death", 1.0f));
     s.Stop();  // stops the one-shot too
     EXPECT_FALSE(s.isPlaying());
-    EXPECT_EQ(calls, (std::vector<std::string>{"start music loop", "start button", "start win", "stop 2", "stop 3",
-                                               "start death", "stop 1", "stop 4"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"start music loop", "start button", "start win", "stop 2",
+                                        "stop 3", "start death", "stop 1", "stop 4"}));
 
     s.PlayOneShot(Clip("cue", 1.0f));
     s.gameObject().SetActive(false);  // deactivation silences the source
@@ -142,7 +144,8 @@ TEST_F(AudioSourceTest, SceneNamesRegisteredClipsAndPlaysOnAwake) {
                               "bad.json");
         ADD_FAILURE();
     } catch (const SceneError& e) {
-        EXPECT_NE(std::string(e.what()).find("field 'clip': unknown audio clip '../etc/passwd'"), std::string::npos)
+        EXPECT_NE(std::string(e.what()).find("field 'clip': unknown audio clip '../etc/passwd'"),
+                  std::string::npos)
             << e.what();
     }
 }

@@ -52,7 +52,7 @@ const char* kController = R"({
 })";
 
 class AnimatorTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ProcessState::ResetAll();
         RegisterEngineTypes(TypeRegistry::Global());
@@ -68,7 +68,8 @@ protected:
     // Loads one object "Hole" carrying an Animator with `controller` and the probes.
     Animator& Load(const std::string& controller = kController) {
         const std::string scene = R"({"objects": [{"name": "Hole", "components": [
-            {"type": "Animator", "fields": {"controller": )" + controller + R"(}},
+            {"type": "Animator", "fields": {"controller": )" +
+                                  controller + R"(}},
             {"type": "EventProbe"}, {"type": "OtherProbe"}]}]})";
         world.LoadDocumentNow(ParseJson(scene, "test.json"), "test.json");
         hole = world.Find("Hole");
@@ -137,11 +138,11 @@ TEST_F(AnimatorTest, EventsFireOncePerPassWhateverTheFrameLength) {
         int pings;
     };
     const Case cases[] = {
-        {"Spin", 0.1f, 30, 3},   // loop of 1 s, event at 0.5 s: passes at 0.5, 1.5, 2.5
-        {"Spin", 3.0f, 1, 3},    // one frame over three passes
-        {"Spin", 0.5f, 1, 1},    // a frame ending exactly on the event
+        {"Spin", 0.1f, 30, 3},  // loop of 1 s, event at 0.5 s: passes at 0.5, 1.5, 2.5
+        {"Spin", 3.0f, 1, 3},   // one frame over three passes
+        {"Spin", 0.5f, 1, 1},   // a frame ending exactly on the event
         {"Spin", 0.25f, 1, 0},
-        {"Start", 1.0f / 60.0f, 1, 1},  // event at time 0 fires on the state's first frame
+        {"Start", 1.0f / 60.0f, 1, 1},    // event at time 0 fires on the state's first frame
         {"Start", 1.0f / 60.0f, 200, 1},  // played once, held: never again
         {"Power", 0.3f, 3, 0},
         {"Power", 0.25f, 4, 1},  // event at the clip's end, then back to Idle
@@ -170,8 +171,9 @@ TEST_F(AnimatorTest, EventCallsEveryComponentThatHasTheMethodAndComplainsWhenNon
                          "states": [{"name": "S", "clip": "C"}]})");
     (void)b;
     world.Step(1.0f);
-    EXPECT_TRUE(log.Contains(LogLevel::Error,
-                             "Animation event 'Nobody' at 0.1 s of clip 'C' on 'Hole' has no receiver"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error,
+                     "Animation event 'Nobody' at 0.1 s of clip 'C' on 'Hole' has no receiver"));
     EXPECT_EQ(probe().lastText, "hi");
 }
 
@@ -217,7 +219,8 @@ TEST_F(AnimatorTest, BrokenControllersAreRefusedNamingThePlace) {
         {R"({"clips": [{"name": "X", "length": 1, "events": [{"time": 2, "method": "M"}]}]})",
          "cover its keys and events"},
         {R"({"states": [{"name": "A"}, {"name": "A"}]})", "two states are named 'A'"},
-        {R"({"states": [{"name": "A"}], "transitions": [{"from": "*", "to": "A"}]})", "needs a trigger"},
+        {R"({"states": [{"name": "A"}], "transitions": [{"from": "*", "to": "A"}]})",
+         "needs a trigger"},
     };
     for (const Case& c : cases) {
         try {
@@ -225,7 +228,8 @@ TEST_F(AnimatorTest, BrokenControllersAreRefusedNamingThePlace) {
             ADD_FAILURE() << "accepted " << c.controller;
         } catch (const SceneError& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find("object 'Hole': component 'Animator': field 'controller'"),
+            EXPECT_NE(std::string(e.what()).find(
+                          "object 'Hole': component 'Animator': field 'controller'"),
                       std::string::npos)
                 << e.what();
         }

@@ -76,12 +76,14 @@ TEST(MeshRenderer, SceneFieldsDescribeMeshAndMaterial) {
         R"({"type": "MeshRenderer", "fields": {"material": {"colour": [1, 1, 1]}}})",
     };
     for (const char* component : bad) {
-        const std::string scene = std::string(R"({"objects": [{"name": "X", "components": [)") + component + "]}]}";
+        const std::string scene =
+            std::string(R"({"objects": [{"name": "X", "components": [)") + component + "]}]}";
         try {
             world.LoadDocumentNow(ParseJson(scene, "bad.json"), "bad.json");
             ADD_FAILURE() << component;
         } catch (const SceneError& e) {
-            EXPECT_NE(std::string(e.what()).find("bad.json: object 'X'"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("bad.json: object 'X'"), std::string::npos)
+                << e.what();
         }
     }
 }

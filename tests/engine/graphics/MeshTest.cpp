@@ -37,7 +37,8 @@ TEST(Mesh, PrimitivesAreWellFormedAndFaceOutwards) {
         for (std::size_t t = 0; t < m.indices.size(); t += 3) {
             const std::uint32_t i0 = m.indices[t], i1 = m.indices[t + 1], i2 = m.indices[t + 2];
             ASSERT_LT(std::max({i0, i1, i2}), m.vertexCount());
-            const glm::vec3 face = glm::cross(m.positions[i1] - m.positions[i0], m.positions[i2] - m.positions[i0]);
+            const glm::vec3 face =
+                glm::cross(m.positions[i1] - m.positions[i0], m.positions[i2] - m.positions[i0]);
             if (glm::length(face) < 1e-6f) {
                 continue;  // the collapsed rows at a sphere's poles
             }

@@ -15,7 +15,7 @@ using namespace engine;
 namespace {
 
 class ParticleSystemTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ProcessState::ResetAll();
         InstallGraphics(world);
@@ -132,17 +132,19 @@ TEST_F(ParticleSystemTest, CapAndTimeScaleAndDeterminism) {
 
 TEST_F(ParticleSystemTest, SceneFieldsAndPlayOnAwake) {
     RegisterEngineTypes(TypeRegistry::Global());
-    world.LoadDocumentNow(ParseJson(R"({"objects": [{"name": "Win", "components": [{"type": "ParticleSystem",
+    world.LoadDocumentNow(
+        ParseJson(R"({"objects": [{"name": "Win", "components": [{"type": "ParticleSystem",
         "fields": {"bursts": [{"time": 0, "count": 12}], "rateOverTime": 0, "looping": false,
                    "colorOverLifetime": [{"time": 0, "value": "#ff0000"}]}}]}]})",
-                                    "fx.json"),
-                          "fx.json");
+                  "fx.json"),
+        "fx.json");
     ParticleSystem& p = *world.Find("Win")->GetComponent<ParticleSystem>();
     EXPECT_TRUE(p.isPlaying());
     world.Step();
     EXPECT_EQ(p.particleCount(), 12);
     EXPECT_THROW(world.LoadDocumentNow(ParseJson(R"({"objects": [{"name": "W", "components": [
-        {"type": "ParticleSystem", "fields": {"bursts": [{"time": 0, "cont": 1}]}}]}]})", "bad.json"),
+        {"type": "ParticleSystem", "fields": {"bursts": [{"time": 0, "cont": 1}]}}]}]})",
+                                                 "bad.json"),
                                        "bad.json"),
                  SceneError);
 }

@@ -26,7 +26,7 @@ std::shared_ptr<VideoClip> Counting() {
 }
 
 class VideoPlayerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ProcessState::ResetAll();
         InstallVideo(world);
