@@ -9,11 +9,11 @@
 #include "engine/core/SceneFile.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/graphics/GraphicsSystem.h"
+#include "engine/video/VideoSystem.h"
 #include "sdk/SdkBackend.h"
 #include "sdk/SdkConfig.h"
 #include "sdk/SdkTypes.h"
-#include "engine/graphics/GraphicsSystem.h"
-#include "engine/video/VideoSystem.h"
 
 namespace {
 

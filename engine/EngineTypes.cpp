@@ -3,8 +3,8 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/LifecycleLogger.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/ui/UiTypes.h"
 #include "engine/graphics/GraphicsTypes.h"
+#include "engine/ui/UiTypes.h"
 #include "engine/video/VideoTypes.h"
 
 namespace engine {
