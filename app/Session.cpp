@@ -4,15 +4,18 @@
 
 #include "app/Options.h"
 #include "engine/EngineTypes.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneFile.h"
 #include "engine/core/Screen.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/graphics/GraphicsSystem.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/video/VideoSystem.h"
 #include "sdk/SdkBackend.h"
 #include "sdk/SdkConfig.h"
 #include "sdk/SdkTypes.h"
@@ -107,6 +110,9 @@ int RunSession(const Options& options) {
         engine::InstallInput(world, std::move(script));
         engine::InstallPhysics(world);
         engine::InstallUi(world);
+        engine::InstallGraphics(world);
+        engine::InstallAudio(world);  // silent: this run has no window
+        engine::InstallVideo(world);
         if (!StartScene(world, options.scene)) {
             code = 1;
         } else {

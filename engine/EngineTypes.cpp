@@ -1,10 +1,13 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/LifecycleLogger.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/graphics/GraphicsTypes.h"
 #include "engine/input/InputTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "engine/video/VideoTypes.h"
 
 namespace engine {
 
@@ -13,6 +16,9 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterPhysicsTypes(registry);
     RegisterInputTypes(registry);
     RegisterUiTypes(registry);
+    RegisterGraphicsTypes(registry);
+    RegisterAudioTypes(registry);
+    RegisterVideoTypes(registry);
 }
 
 }  // namespace engine

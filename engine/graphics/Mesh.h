@@ -1,0 +1,47 @@
+#pragma once
+// Mesh: triangles as data (positions, normals, texture coordinates, indices), and the built-in
+// primitive shapes generated once and shared.
+//
+// Primitive sizes, centred on the origin: Cube 1 x 1 x 1; Sphere radius 0.5; Cylinder radius
+// 0.5 and height 2 along y; Capsule radius 0.5 and height 2 along y; Plane 10 x 10 and Disc
+// radius 0.5, both in the x-z plane facing +y. Triangles wind counter-clockwise seen from
+// outside; every index is below vertexCount().
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/FieldCodec.h"
+
+namespace engine {
+
+enum class PrimitiveType { Cube, Sphere, Cylinder, Plane, Disc, Capsule };
+
+struct Mesh {
+    std::string name;
+    std::vector<glm::vec3> positions;
+    std::vector<glm::vec3> normals;      // one per position, unit length
+    std::vector<glm::vec2> uvs;          // one per position, in 0..1
+    std::vector<std::uint32_t> indices;  // three per triangle
+
+    std::size_t vertexCount() const { return positions.size(); }
+    std::size_t triangleCount() const { return indices.size() / 3; }
+
+    // The shared mesh of a primitive, generated on first use.
+    static std::shared_ptr<const Mesh> Primitive(PrimitiveType type);
+};
+
+// "Cube", "Sphere", "Cylinder", "Plane", "Disc", "Capsule"; nullopt for anything else.
+std::optional<PrimitiveType> ParsePrimitiveType(std::string_view name);
+
+// A scene field holding a mesh names a primitive.
+template <>
+struct FieldCodec<std::shared_ptr<const Mesh>> {
+    static void Read(const Value& v, FieldContext& ctx, std::shared_ptr<const Mesh>& out);
+};
+
+}  // namespace engine

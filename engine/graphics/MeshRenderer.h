@@ -1,0 +1,33 @@
+#pragma once
+// MeshRenderer: draws its object's MeshFilter mesh with a material.
+//
+// Renderers may share one material; sharedMaterial() is that material. The first call of
+// material() gives this renderer its own copy (named "<name> (Instance)") and from then on both
+// calls return the copy, so per-object changes (a colour, a scrolling texture offset) never leak
+// into other renderers. Setting a shared material drops the instance.
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/graphics/Material.h"
+
+namespace engine {
+
+class TypeRegistry;
+
+class MeshRenderer : public Component {
+  public:
+    // Shared with others unless material() made an instance; may be null.
+    const std::shared_ptr<Material>& sharedMaterial() const { return material_; }
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    // This renderer's own material, copied from the shared one (or a new default material when
+    // there is none) on first access.
+    Material& material();
+    bool hasMaterialInstance() const { return instanced_; }
+
+  private:
+    friend void RegisterGraphicsTypes(TypeRegistry& registry);
+    std::shared_ptr<Material> material_;
+    bool instanced_ = false;
+};
+
+}  // namespace engine

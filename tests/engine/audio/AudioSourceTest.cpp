@@ -1,0 +1,153 @@
+#include "engine/audio/AudioSource.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/EngineTypes.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/AssetLibrary.h"
+#include "engine/core/ProcessState.h"
+#include "engine/core/SceneFile.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+
+using namespace engine;
+
+namespace {
+
+// Records what reaches the device, to check that a backend mirrors the sources' state.
+struct RecordingBackend : AudioBackend {
+    std::vector<std::string>* calls;
+    explicit RecordingBackend(std::vector<std::string>* out) : calls(out) {}
+    Voice Start(const std::shared_ptr<const AudioClip>& clip, const VoiceSettings& s) override {
+        calls->push_back("start " + clip->name + (s.loop ? " loop" : ""));
+        return ++last;
+    }
+    void Update(Voice, const VoiceSettings&) override {}
+    void Stop(Voice v) override { calls->push_back("stop " + std::to_string(v)); }
+    Voice last = 0;
+};
+
+// A silent clip of `seconds` at 1000 frames a second.
+std::shared_ptr<AudioClip> Clip(const char* name, float seconds) {
+    return AudioClip::Create(
+        name, 1000, 1, std::vector<std::int16_t>(static_cast<std::size_t>(seconds * 1000), 0));
+}
+
+class AudioSourceTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ProcessState::ResetAll();
+        world.SetFrameTime(0.1f);
+    }
+    AudioSource& Make() {
+        auto* s = world.CreateObject("Sounds").AddComponent<AudioSource>();
+        s->playOnAwake = false;
+        return *s;
+    }
+    World world;
+};
+
+TEST_F(AudioSourceTest, NonLoopingClipEndsOnItsOwnClockWhateverTheTimeScale) {
+    InstallAudio(world);
+    AudioSource& s = Make();
+    s.clip = Clip("death", 0.35f);
+    s.Play();
+    Time::SetTimeScale(0.0f);  // a paused game still sounds
+    world.RunFrames(3);
+    EXPECT_TRUE(s.isPlaying());
+    EXPECT_NEAR(s.time(), 0.3f, 1e-5f);
+    world.Step();
+    EXPECT_FALSE(s.isPlaying());
+    EXPECT_FLOAT_EQ(s.time(), 0.0f);
+
+    s.pitch = 2.0f;  // twice as fast: done in 0.2 s
+    s.Play();
+    world.Step();
+    EXPECT_TRUE(s.isPlaying());
+    world.RunFrames(1);
+    EXPECT_FALSE(s.isPlaying());
+}
+
+TEST_F(AudioSourceTest, LoopWrapsAndPlayRestartsFromTheStart) {
+    InstallAudio(world);
+    AudioSource& s = Make();
+    s.clip = Clip("music", 0.25f);
+    s.loop = true;
+    s.Play();
+    world.RunFrames(3);
+    EXPECT_TRUE(s.isPlaying());
+    EXPECT_NEAR(s.time(), 0.05f, 1e-5f);
+    s.Play();
+    EXPECT_FLOAT_EQ(s.time(), 0.0f);
+    s.Stop();
+    EXPECT_FALSE(s.isPlaying());
+}
+
+TEST_F(AudioSourceTest, OneShotsPlayOnTopAndEndOnTheirOwn) {
+    std::vector<std::string> calls;
+    InstallAudio(world, std::make_unique<RecordingBackend>(&calls));
+    AudioSource& s = Make();
+    s.clip = Clip("music", 10.0f);
+    s.loop = true;
+    s.Play();
+    world.Step();
+    s.PlayOneShot(Clip("button", 0.15f));
+    s.PlayOneShot(Clip("win", 0.35f));
+    EXPECT_EQ(s.oneShotCount(), 2);
+    EXPECT_NEAR(s.time(), 0.1f, 1e-5f) << "one-shots leave the main clip alone";
+    world.RunFrames(2);
+    EXPECT_EQ(s.oneShotCount(), 1);
+    world.RunFrames(2);
+    EXPECT_EQ(s.oneShotCount(), 0);
+    EXPECT_TRUE(s.isPlaying());
+    EXPECT_NEAR(s.time(), 0.5f, 1e-5f);
+
+    s.PlayOneShot(Clip("death", 1.0f));
+    s.Stop();  // stops the one-shot too
+    EXPECT_FALSE(s.isPlaying());
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"start music loop", "start button", "start win", "stop 2",
+                                        "stop 3", "start death", "stop 1", "stop 4"}));
+
+    s.PlayOneShot(Clip("cue", 1.0f));
+    s.gameObject().SetActive(false);  // deactivation silences the source
+    EXPECT_FALSE(s.isPlaying());
+    EXPECT_EQ(calls.back(), "stop 5");
+}
+
+TEST_F(AudioSourceTest, WithoutTheSystemStateIsKeptAndNothingBreaks) {
+    AudioSource& s = Make();
+    s.clip = Clip("music", 0.1f);
+    s.Play();
+    s.PlayOneShot(Clip("cue", 0.1f));
+    world.RunFrames(5);
+    EXPECT_TRUE(s.isPlaying());
+    s.Stop();
+    EXPECT_FALSE(s.isPlaying());
+}
+
+TEST_F(AudioSourceTest, SceneNamesRegisteredClipsAndPlaysOnAwake) {
+    RegisterEngineTypes(TypeRegistry::Global());
+    InstallAudio(world);
+    AssetLibrary<AudioClip>::Add("bgm", Clip("bgm", 1.0f));
+    world.LoadDocumentNow(ParseJson(R"({"objects": [{"name": "Sounds", "components": [
+        {"type": "AudioSource", "fields": {"clip": "bgm", "loop": true, "volume": 0.5}}]}]})",
+                                    "s.json"),
+                          "s.json");
+    AudioSource& s = *world.Find("Sounds")->GetComponent<AudioSource>();
+    EXPECT_TRUE(s.isPlaying());
+    EXPECT_EQ(s.clip->name, "bgm");
+    try {
+        world.LoadDocumentNow(ParseJson(R"({"objects": [{"name": "S", "components": [
+            {"type": "AudioSource", "fields": {"clip": "../etc/passwd"}}]}]})",
+                                        "bad.json"),
+                              "bad.json");
+        ADD_FAILURE();
+    } catch (const SceneError& e) {
+        EXPECT_NE(std::string(e.what()).find("field 'clip': unknown audio clip '../etc/passwd'"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
+}  // namespace
