@@ -8,6 +8,7 @@
 #include "engine/core/SceneFile.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "game/GameTypes.h"
 #include "sdk/SdkBackend.h"
 #include "sdk/SdkConfig.h"
 #include "sdk/SdkTypes.h"
@@ -81,6 +82,7 @@ int RunSession(const Options& options) {
 
     engine::RegisterEngineTypes(engine::TypeRegistry::Global());
     PublisherSdk::RegisterSdkTypes(engine::TypeRegistry::Global());
+    RegisterGameTypes(engine::TypeRegistry::Global());
     int code = 0;
     if (!StartSdk(options)) {
         code = 2;

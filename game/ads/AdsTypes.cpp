@@ -1,0 +1,11 @@
+#include "game/ads/AdsTypes.h"
+
+#include "game/ads/BtnDebug.h"
+#include "game/ads/DataMgr.h"
+#include "game/ads/DataMgr_qor.h"
+
+void RegisterAdsTypes(engine::TypeRegistry& registry) {
+    qor::RegisterDataMgr(registry);
+    qor::RegisterDataMgr_qor(registry);
+    RegisterBtnDebug(registry);
+}
