@@ -3,6 +3,7 @@
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/Gui.h"
 
 void FPSTool::Start() {
     frames = 0;
@@ -17,6 +18,12 @@ void FPSTool::Update() {
         lastInterval = now;
         frames = 0;
     }
+}
+
+void FPSTool::OnGUI() {
+    constexpr int kFontSize = 50;
+    constexpr engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
+    engine::Gui::Label(Label(), kFontSize, kRed);
 }
 
 std::string FPSTool::Label() const {

@@ -21,6 +21,9 @@ class FPSTool : public engine::Component {
     // Counts the frame, then closes the window once more than updateInterval has passed; the
     // closing frame belongs to the window it closes.
     void Update() override;
+    // Draws Label() in the overlay's automatic layout (top left), size 50, pure red; the style
+    // is made afresh at every draw.
+    void OnGUI() override;
 
     // The label: a space, then the rate with two decimals (" 59.94").
     std::string Label() const;

@@ -5,6 +5,7 @@
 #include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/ui/Gui.h"
 
 namespace {
 
@@ -21,7 +22,13 @@ class FPSToolTest : public ::testing::Test {
 TEST_F(FPSToolTest, ReadsZeroUntilTheFirstWindowCloses) {
     world.RunFrames(30);  // exactly half a second after the window opened: not more
     EXPECT_EQ(tool->fps, 0.0f);
-    EXPECT_EQ(tool->Label(), " 0.00");
+    ASSERT_EQ(engine::Gui::labels().size(), 1u);
+    const engine::GuiLabel& label = engine::Gui::labels()[0];
+    EXPECT_EQ(label.text, " 0.00");
+    EXPECT_EQ(label.fontSize, 50);
+    EXPECT_EQ(label.color, (engine::Color{1.0f, 0.0f, 0.0f, 1.0f}));
+    EXPECT_EQ(label.rect.x, 0.0f);
+    EXPECT_EQ(label.rect.y, 0.0f);
 }
 
 TEST_F(FPSToolTest, MeasuresOnRealTimeCountingTheClosingFrame) {
@@ -37,7 +44,8 @@ TEST_F(FPSToolTest, MeasuresOnRealTimeCountingTheClosingFrame) {
     EXPECT_EQ(tool->frames, 0);
     // The next window: 5 frames from 0.875 s to 1.375 s, over 0.625 s.
     world.RunFrames(5);
-    EXPECT_EQ(tool->Label(), " 8.00");
+    ASSERT_EQ(engine::Gui::labels().size(), 1u);
+    EXPECT_EQ(engine::Gui::labels()[0].text, " 8.00");
 }
 
 }  // namespace
