@@ -16,6 +16,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/video/VideoSystem.h"
+#include "game/GameTypes.h"
 #include "sdk/SdkBackend.h"
 #include "sdk/SdkConfig.h"
 #include "sdk/SdkTypes.h"
@@ -102,6 +103,7 @@ int RunSession(const Options& options) {
 
     engine::RegisterEngineTypes(engine::TypeRegistry::Global());
     PublisherSdk::RegisterSdkTypes(engine::TypeRegistry::Global());
+    RegisterGameTypes(engine::TypeRegistry::Global());
     int code = 0;
     if (!StartSdk(options)) {
         code = 2;

@@ -1,0 +1,30 @@
+#pragma once
+// qor::GameState: the framework's game state, kept in DataMgr_qor::gameState. Not the level
+// record's GameState (Play/Stop); the two are never converted into each other.
+#include <array>
+#include <cstdint>
+
+#include "game/framework/EnumNames.h"
+
+namespace qor {
+
+enum class GameState : std::int32_t {
+    Ready = 0,
+    Playing = 1,
+    Win = 2,
+    Fail = 3,
+    Pause = 4,
+    ExitPanel = 5
+};
+
+}  // namespace qor
+
+template <>
+struct EnumNames<qor::GameState> {
+    using S = qor::GameState;
+    static constexpr std::array table{
+        EnumName<S>{S::Ready, "Ready"}, EnumName<S>{S::Playing, "Playing"},
+        EnumName<S>{S::Win, "Win"},     EnumName<S>{S::Fail, "Fail"},
+        EnumName<S>{S::Pause, "Pause"}, EnumName<S>{S::ExitPanel, "ExitPanel"},
+    };
+};

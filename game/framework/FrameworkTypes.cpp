@@ -1,0 +1,11 @@
+#include "game/framework/FrameworkTypes.h"
+
+#include "game/framework/DontDstroySp.h"
+#include "game/framework/FPSTool.h"
+#include "game/framework/ObjSp.h"
+
+void RegisterFrameworkTypes(engine::TypeRegistry& registry) {
+    RegisterDontDstroySp(registry);
+    RegisterObjSp(registry);
+    RegisterFPSTool(registry);
+}
