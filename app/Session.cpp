@@ -4,6 +4,7 @@
 
 #include "app/Options.h"
 #include "engine/EngineTypes.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneFile.h"
 #include "engine/core/TypeRegistry.h"
@@ -15,6 +16,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/storage/DataFolder.h"
 
 namespace {
 
@@ -96,6 +98,8 @@ int RunSession(const Options& options) {
         engine::Screen::SetSize(options.screenWidth, options.screenHeight);
     }
 
+    engine::DataFolder::SetPath(options.dataDir);
+    engine::Application::SetPlatform(options.platform);
     engine::RegisterEngineTypes(engine::TypeRegistry::Global());
     PublisherSdk::RegisterSdkTypes(engine::TypeRegistry::Global());
     int code = 0;
@@ -112,6 +116,7 @@ int RunSession(const Options& options) {
             world.RunFrames(frames);
         }
     }
+    engine::Application::Shutdown();
     if (file) {
         engine::Log::RemoveSink(file.get());
     }
