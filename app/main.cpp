@@ -56,8 +56,8 @@ int main(int argc, char** argv) {
                    "Folder for preferences and saves (default $XDG_DATA_HOME/holegame)")
         ->check([](const std::string& dir) -> std::string {
             std::error_code ec;
-            if (dir.empty() || (std::filesystem::exists(dir, ec) &&
-                                !std::filesystem::is_directory(dir, ec))) {
+            if (dir.empty() ||
+                (std::filesystem::exists(dir, ec) && !std::filesystem::is_directory(dir, ec))) {
                 return "'" + dir + "' is not a folder";
             }
             return {};

@@ -23,7 +23,9 @@ Platform Application::platform() {
     return CurrentPlatform();
 }
 
-void Application::SetPlatform(Platform platform) { CurrentPlatform() = platform; }
+void Application::SetPlatform(Platform platform) {
+    CurrentPlatform() = platform;
+}
 
 std::optional<Platform> Application::ParsePlatform(std::string_view name) {
     if (name == "android") {
@@ -49,6 +51,8 @@ void Application::Quit() {
     }
 }
 
-void Application::Shutdown() { PlayerPrefs::Close(); }
+void Application::Shutdown() {
+    PlayerPrefs::Close();
+}
 
 }  // namespace engine

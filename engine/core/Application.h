@@ -14,7 +14,7 @@ namespace engine {
 enum class Platform { Android, Desktop };
 
 class Application {
-public:
+  public:
     static Platform platform();
     static void SetPlatform(Platform platform);
     // "android" or "desktop"; nullopt for anything else.

@@ -16,7 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Reason() { return std::strerror(errno); }
+std::string Reason() {
+    return std::strerror(errno);
+}
 
 FileStatus Failure(const std::string& what, const std::string& path) {
     return {"cannot " + what + " '" + path + "': " + Reason()};
@@ -44,7 +46,9 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 // "<name>.tmp-<pid>-" : the pid tells a live writer's file from one a dead process left behind.
-std::string TempPrefix(const fs::path& target) { return target.filename().string() + ".tmp-"; }
+std::string TempPrefix(const fs::path& target) {
+    return target.filename().string() + ".tmp-";
+}
 
 void RemoveStaleTemps(const fs::path& target) {
     const std::string prefix = TempPrefix(target);
@@ -82,9 +86,8 @@ FileStatus AtomicFile::Write(const std::string& path, std::string_view bytes) {
     const fs::path temp = target.parent_path() / (TempPrefix(target) + std::to_string(::getpid()) +
                                                   "-" + std::to_string(++counter));
     const std::string tempName = temp.string();
-    const int fd = Retry([&] {
-        return ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    });
+    const int fd = Retry(
+        [&] { return ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644); });
     if (fd < 0) {
         return Failure("create", tempName);
     }

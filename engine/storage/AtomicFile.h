@@ -25,7 +25,7 @@ struct FileRead {
 };
 
 class AtomicFile {
-public:
+  public:
     // Replaces the file at `path` with `bytes`; the folder must exist.
     static FileStatus Write(const std::string& path, std::string_view bytes);
     // Reads a whole file, refusing one larger than maxBytes (a corrupt or hostile file must not

@@ -47,7 +47,9 @@ std::string DataFolder::Path() {
     return (fs::path(HomeFolder()) / ".local" / "share" / kGameFolder).string();
 }
 
-void DataFolder::SetPath(std::string path) { Override() = std::move(path); }
+void DataFolder::SetPath(std::string path) {
+    Override() = std::move(path);
+}
 
 std::string DataFolder::Create() {
     const std::string path = Path();

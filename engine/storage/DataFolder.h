@@ -8,7 +8,7 @@
 namespace engine {
 
 class DataFolder {
-public:
+  public:
     // The folder's path, override first. Does not create it.
     static std::string Path();
     // Overrides the folder for this run (command line, tests); an empty path restores the default.

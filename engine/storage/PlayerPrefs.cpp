@@ -61,7 +61,8 @@ std::string MoveAside(const std::string& path, std::string& error) {
 }
 
 void RunUnsaved(Store& store, const std::string& reason) {
-    Log::Error("Progress cannot be saved this run: " + reason + ". The game goes on with default "
+    Log::Error("Progress cannot be saved this run: " + reason +
+               ". The game goes on with default "
                "settings.");
     store.database = PrefsDatabase::OpenInMemory();
     store.persistent = false;
@@ -89,7 +90,9 @@ void Open(Store& store) {
         store.database = PrefsDatabase::Open(path, result);
     }
     switch (result.status) {
-        case PrefsDatabase::OpenStatus::Ok: store.persistent = true; return;
+        case PrefsDatabase::OpenStatus::Ok:
+            store.persistent = true;
+            return;
         case PrefsDatabase::OpenStatus::Newer:
             RunUnsaved(store, "the preference store '" + path +
                                   "' comes from a newer version of the game (" + result.reason +

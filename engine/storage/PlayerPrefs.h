@@ -19,7 +19,7 @@
 namespace engine {
 
 class PlayerPrefs {
-public:
+  public:
     static constexpr const char* kFileName = "prefs.db";
 
     static int GetInt(std::string_view key, int defaultValue = 0);

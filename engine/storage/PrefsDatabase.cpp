@@ -43,7 +43,8 @@ int BindText(sqlite3_stmt* s, int index, std::string_view text) {
     if (text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         return SQLITE_TOOBIG;
     }
-    return sqlite3_bind_text(s, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    return sqlite3_bind_text(s, index, text.data(), static_cast<int>(text.size()),
+                             SQLITE_TRANSIENT);
 }
 
 std::string ColumnText(sqlite3_stmt* s, int column) {
@@ -210,12 +211,13 @@ Check CheckVersion(sqlite3* db) {
     if (version == current) {
         return {};
     }
-    const bool newer = !version.empty() && version.find_first_not_of("0123456789") ==
-                                               std::string::npos &&
+    const bool newer = !version.empty() &&
+                       version.find_first_not_of("0123456789") == std::string::npos &&
                        (version.size() > current.size() ||
                         (version.size() == current.size() && version > current));
     if (newer) {
-        return {OpenStatus::Newer, "store version " + version + ", this game reads up to " + current};
+        return {OpenStatus::Newer,
+                "store version " + version + ", this game reads up to " + current};
     }
     return {OpenStatus::Corrupt, "unknown schema version '" + version + "'"};
 }
@@ -270,8 +272,9 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, Open
     // Every entry is read once at start, so a damaged one is found now and not in the middle of
     // a level.
     sqlite3_stmt* all = nullptr;
-    int src = sqlite3_prepare_v2(store->connection_->db,
-                                 "SELECT key, kind, value, checksum FROM entries", -1, &all, nullptr);
+    int src =
+        sqlite3_prepare_v2(store->connection_->db, "SELECT key, kind, value, checksum FROM entries",
+                           -1, &all, nullptr);
     std::string why;
     while (src == SQLITE_OK && (src = sqlite3_step(all)) == SQLITE_ROW) {
         if (!Entry::FromRow(all, 1, ColumnText(all, 0), why)) {
@@ -386,7 +389,8 @@ bool PrefsDatabase::Delete(std::string_view key) {
 }
 
 bool PrefsDatabase::DeleteAll() {
-    return connection_->Finish(path_, "delete every entry", connection_->Prepared(kDeleteAll), SQLITE_OK);
+    return connection_->Finish(path_, "delete every entry", connection_->Prepared(kDeleteAll),
+                               SQLITE_OK);
 }
 
 bool PrefsDatabase::Checkpoint() {

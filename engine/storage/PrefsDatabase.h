@@ -17,7 +17,7 @@
 namespace engine {
 
 class PrefsDatabase {
-public:
+  public:
     static constexpr int kSchemaVersion = 1;
 
     enum class OpenStatus {
@@ -57,7 +57,7 @@ public:
 
     const std::string& path() const { return path_; }
 
-private:
+  private:
     struct Connection;
     struct Entry;
     PrefsDatabase(std::unique_ptr<Connection> connection, std::string path);

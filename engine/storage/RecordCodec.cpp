@@ -14,7 +14,8 @@
 namespace engine {
 namespace {
 
-using json = nlohmann::json;
+// Ordered, so a record keeps its members in the order the game wrote them.
+using json = nlohmann::ordered_json;
 
 constexpr char kMagic[4] = {'H', 'R', 'E', 'C'};
 
@@ -64,15 +65,18 @@ void MeasureValue(const Value& value, int level, Measure& m) {
 // Whole numbers travel as CBOR integers (compact, exact); the rest as floats.
 json ToJson(const Value& value) {
     switch (value.kind()) {
-        case Value::Kind::Null: return nullptr;
-        case Value::Kind::Bool: return value.asBool();
+        case Value::Kind::Null:
+            return nullptr;
+        case Value::Kind::Bool:
+            return value.asBool();
         case Value::Kind::Number: {
             const double n = value.asNumber();
             const bool whole = std::isfinite(n) && n == std::trunc(n) && std::abs(n) < 0x1p62 &&
                                !(n == 0.0 && std::signbit(n));
             return whole ? json(static_cast<std::int64_t>(n)) : json(n);
         }
-        case Value::Kind::String: return value.asString();
+        case Value::Kind::String:
+            return value.asString();
         case Value::Kind::Array: {
             json array = json::array();
             for (const Value& item : value.asArray()) {
@@ -94,7 +98,7 @@ json ToJson(const Value& value) {
 // Builds the Value straight from the CBOR reader's events. Refusing an event stops the reader
 // at once, which keeps a deeply nested or oversized payload from recursing or allocating.
 class RecordBuilder : public nlohmann::json_sax<json> {
-public:
+  public:
     explicit RecordBuilder(const RecordLimits& limits) : limits_(limits) {}
 
     bool null() override { return Add(Value()); }
@@ -130,7 +134,7 @@ public:
     const std::string& failure() const { return failure_; }
     Value Take() { return std::move(root_); }
 
-private:
+  private:
     bool Fail(std::string message) {
         if (failure_.empty()) {
             failure_ = std::move(message);
@@ -190,8 +194,8 @@ std::string CheckHeader(std::string_view bytes, const RecordLimits& limits) {
                std::to_string(limits.maxBytes);
     }
     if (bytes.size() < RecordCodec::kHeaderBytes) {
-        return "truncated record: " + std::to_string(bytes.size()) + " bytes, the header alone is " +
-               std::to_string(RecordCodec::kHeaderBytes);
+        return "truncated record: " + std::to_string(bytes.size()) +
+               " bytes, the header alone is " + std::to_string(RecordCodec::kHeaderBytes);
     }
     if (std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) {
         return "not a record (bad magic)";
@@ -224,17 +228,20 @@ EncodedRecord RecordCodec::Encode(const Value& value, const RecordLimits& limits
     Measure m;
     MeasureValue(value, 0, m);
     if (m.values > limits.maxValues) {
-        return {{}, "record has " + std::to_string(m.values) + " values, over the limit of " +
-                        std::to_string(limits.maxValues)};
+        return {{},
+                "record has " + std::to_string(m.values) + " values, over the limit of " +
+                    std::to_string(limits.maxValues)};
     }
     if (m.depth > limits.maxDepth) {
-        return {{}, "record is nested " + std::to_string(m.depth) + " levels deep, over the limit of " +
-                        std::to_string(limits.maxDepth)};
+        return {{},
+                "record is nested " + std::to_string(m.depth) + " levels deep, over the limit of " +
+                    std::to_string(limits.maxDepth)};
     }
     const std::vector<std::uint8_t> payload = json::to_cbor(ToJson(value));
     if (kHeaderBytes + payload.size() > limits.maxBytes) {
-        return {{}, "record of " + std::to_string(kHeaderBytes + payload.size()) +
-                        " bytes is over the limit of " + std::to_string(limits.maxBytes)};
+        return {{},
+                "record of " + std::to_string(kHeaderBytes + payload.size()) +
+                    " bytes is over the limit of " + std::to_string(limits.maxBytes)};
     }
     EncodedRecord out;
     out.bytes.reserve(kHeaderBytes + payload.size());

@@ -38,7 +38,7 @@ struct DecodedRecord {
 };
 
 class RecordCodec {
-public:
+  public:
     static constexpr std::uint32_t kVersion = 1;
     static constexpr std::size_t kHeaderBytes = 16;
 
