@@ -8,7 +8,7 @@
 
 struct Options {
     bool headless = false;
-    std::string scene;          // a build-list name or a scene file
+    std::string scene;        // a build-list name or a scene file
     std::optional<int> frames;  // headless: stop after this many frames
     std::string logFile;
     std::string contentDir = HOLE_CONTENT_DIR;
