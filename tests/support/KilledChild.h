@@ -15,6 +15,20 @@
 
 namespace testing_support {
 
+// How many kills a durability test makes: 200, or 60 under AddressSanitizer, whose fork and
+// start-up cost several times more (the suite must stay quick on a 2-core machine).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kKills = 60;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int kKills = 60;
+#else
+constexpr int kKills = 200;
+#endif
+#else
+constexpr int kKills = 200;
+#endif
+
 // Called in the child; reports that step `n` is done (its effect must survive a kill).
 using Ack = std::function<void(long n)>;
 

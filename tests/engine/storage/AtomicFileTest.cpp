@@ -88,7 +88,7 @@ TEST(AtomicFile, SurvivesTheWriterBeingKilledAtAnyMoment) {
     ASSERT_TRUE(AtomicFile::Write(path, Generation(0)).ok());
     std::mt19937 random(20240611);
     long last = 0;
-    for (int kill = 0; kill < 200; ++kill) {
+    for (int kill = 0; kill < testing_support::kKills; ++kill) {
         const long from = last + 1;
         const std::vector<long> acks = testing_support::RunAndKill(
             [&](const testing_support::Ack& ack) {

@@ -47,7 +47,7 @@ TEST(PlayerPrefsDurability, EveryAcknowledgedWriteSurvivesAKill) {
     std::mt19937 random(42);
     std::map<std::string, int> acknowledged;
     int latest = -1;  // the last acknowledged value of the key every child overwrites
-    for (int run = 0; run < 200; ++run) {
+    for (int run = 0; run < testing_support::kKills; ++run) {
         Fresh(dir.path().string());  // no open connection may cross the fork
         const std::vector<long> acks = testing_support::RunAndKill(
             [&](const testing_support::Ack& ack) {
@@ -101,6 +101,6 @@ TEST(PlayerPrefsDurability, EveryAcknowledgedWriteSurvivesAKill) {
             ASSERT_EQ(PlayerPrefs::GetInt(key), value) << key;
         }
     }
-    EXPECT_GT(acknowledged.size(), 200u);
+    EXPECT_GT(acknowledged.size(), static_cast<std::size_t>(testing_support::kKills));
     engine::ProcessState::ResetAll();
 }
