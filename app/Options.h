@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
+
 struct Options {
     bool headless = false;
     std::string scene;        // a build-list name or a scene file
@@ -19,6 +21,8 @@ struct Options {
     std::string inputFile;    // an input script to play (see README, "Input scripts")
     int screenWidth = 0;      // 0: the default simulated screen
     int screenHeight = 0;
+    std::string dataDir;      // empty: the default data folder
+    engine::Platform platform = engine::Platform::Android;
 };
 
 // Runs the game as the options say; returns the process exit code.

@@ -5,6 +5,7 @@
 #include "app/Options.h"
 #include "engine/EngineTypes.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneFile.h"
 #include "engine/core/Screen.h"
@@ -14,6 +15,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/video/VideoSystem.h"
 #include "game/GameTypes.h"
@@ -101,6 +103,8 @@ int RunSession(const Options& options) {
         engine::Screen::SetSize(options.screenWidth, options.screenHeight);
     }
 
+    engine::DataFolder::SetPath(options.dataDir);
+    engine::Application::SetPlatform(options.platform);
     engine::RegisterEngineTypes(engine::TypeRegistry::Global());
     PublisherSdk::RegisterSdkTypes(engine::TypeRegistry::Global());
     RegisterGameTypes(engine::TypeRegistry::Global());
@@ -122,6 +126,7 @@ int RunSession(const Options& options) {
             world.RunFrames(frames);
         }
     }
+    engine::Application::Shutdown();
     if (file) {
         engine::Log::RemoveSink(file.get());
     }

@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "app/Options.h"
@@ -51,6 +52,23 @@ int main(int argc, char** argv) {
                }
            },
            "Simulated screen size WIDTHxHEIGHT (default 1080x1920)");
+    app.add_option("--data-dir", options.dataDir,
+                   "Folder for preferences and saves (default $XDG_DATA_HOME/holegame)")
+        ->check([](const std::string& dir) -> std::string {
+            std::error_code ec;
+            if (dir.empty() ||
+                (std::filesystem::exists(dir, ec) && !std::filesystem::is_directory(dir, ec))) {
+                return "'" + dir + "' is not a folder";
+            }
+            return {};
+        });
+    std::string platform = "android";
+    app.add_option("--platform", platform, "Platform to behave as: android (default) or desktop")
+        ->check([](const std::string& name) -> std::string {
+            return engine::Application::ParsePlatform(name)
+                       ? std::string()
+                       : "unknown platform '" + name + "' (use android or desktop)";
+        });
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -60,5 +78,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "holegame: %s (see --help)\n", e.what());
         return 2;
     }
+    options.platform = *engine::Application::ParsePlatform(platform);
     return RunSession(options);
 }

@@ -1,0 +1,32 @@
+#pragma once
+// Application: facts about the running game and the ways it ends.
+//
+// The platform is the simulated phone (Android) unless the command line says desktop, so the
+// game takes its phone paths by default. Every way the game ends goes through Quit (from game
+// code, the SDK's exit call or the window closing) or, at the latest, Shutdown at process exit;
+// both flush the preference store.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class Platform { Android, Desktop };
+
+class Application {
+  public:
+    static Platform platform();
+    static void SetPlatform(Platform platform);
+    // "android" or "desktop"; nullopt for anything else.
+    static std::optional<Platform> ParsePlatform(std::string_view name);
+
+    // The data folder (created on first use); see DataFolder.
+    static std::string persistentDataPath();
+
+    // Flushes every store now and asks the current world to end after this frame.
+    static void Quit();
+    // The one call to make before the process exits: flushes and closes every store.
+    static void Shutdown();
+};
+
+}  // namespace engine

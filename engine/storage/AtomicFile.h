@@ -1,0 +1,36 @@
+#pragma once
+// AtomicFile: whole-file writes that a crash or a killed process can never leave torn.
+//
+// Write puts the bytes in a temporary file beside the target, flushes it to disk, renames it
+// over the target and flushes the folder, so the target always holds either its old or its new
+// content. Temporary files left by a process that died mid-write are removed by later writes
+// to the same target. Main thread only.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The outcome of a file operation: ok, or an error text naming the file and the reason.
+struct FileStatus {
+    std::string error;
+    bool ok() const { return error.empty(); }
+    explicit operator bool() const { return ok(); }
+};
+
+struct FileRead {
+    std::string bytes;
+    std::string error;  // empty when the read succeeded
+    bool ok() const { return error.empty(); }
+};
+
+class AtomicFile {
+  public:
+    // Replaces the file at `path` with `bytes`; the folder must exist.
+    static FileStatus Write(const std::string& path, std::string_view bytes);
+    // Reads a whole file, refusing one larger than maxBytes (a corrupt or hostile file must not
+    // exhaust memory).
+    static FileRead Read(const std::string& path, std::size_t maxBytes);
+};
+
+}  // namespace engine

@@ -1,0 +1,189 @@
+#include "engine/storage/PlayerPrefs.h"
+
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/PrefsDatabase.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Store {
+    std::unique_ptr<PrefsDatabase> database;
+    bool opened = false;
+    bool persistent = false;
+};
+
+Store& Current() {
+    static Store store;
+    return store;
+}
+
+const bool kRegistered = (ProcessState::OnReset([] { PlayerPrefs::Close(); }), true);
+
+std::string Timestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
+    return text;
+}
+
+// Moves a damaged store and its write-ahead log out of the way. The log must go with it: left
+// behind, it would be replayed into the new store. Returns the new name, or "" with `error`.
+std::string MoveAside(const std::string& path, std::string& error) {
+    const std::string stem = path + ".corrupt-" + Timestamp();
+    std::string aside = stem;
+    std::error_code ec;
+    for (int n = 2; fs::exists(aside, ec); ++n) {
+        aside = stem + "-" + std::to_string(n);
+    }
+    fs::rename(path, aside, ec);
+    if (ec) {
+        error = ec.message();
+        return {};
+    }
+    for (const char* suffix : {"-wal", "-journal"}) {
+        if (fs::exists(path + suffix, ec)) {
+            fs::rename(path + suffix, aside + suffix, ec);
+        }
+    }
+    fs::remove(path + "-shm", ec);
+    return aside;
+}
+
+void RunUnsaved(Store& store, const std::string& reason) {
+    Log::Error("Progress cannot be saved this run: " + reason +
+               ". The game goes on with default "
+               "settings.");
+    store.database = PrefsDatabase::OpenInMemory();
+    store.persistent = false;
+}
+
+void Open(Store& store) {
+    store.opened = true;
+    if (const std::string error = DataFolder::Create(); !error.empty()) {
+        RunUnsaved(store, error);
+        return;
+    }
+    const std::string path = (fs::path(DataFolder::Path()) / PlayerPrefs::kFileName).string();
+    PrefsDatabase::OpenResult result;
+    store.database = PrefsDatabase::Open(path, result);
+    if (result.status == PrefsDatabase::OpenStatus::Corrupt) {
+        std::string error;
+        const std::string aside = MoveAside(path, error);
+        if (aside.empty()) {
+            RunUnsaved(store, "the preference store '" + path + "' is damaged (" + result.reason +
+                                  ") and cannot be moved aside: " + error);
+            return;
+        }
+        Log::Error("preferences: the store '" + path + "' is damaged (" + result.reason +
+                   "); moved it to '" + aside + "' and started an empty store");
+        store.database = PrefsDatabase::Open(path, result);
+    }
+    switch (result.status) {
+        case PrefsDatabase::OpenStatus::Ok:
+            store.persistent = true;
+            return;
+        case PrefsDatabase::OpenStatus::Newer:
+            RunUnsaved(store, "the preference store '" + path +
+                                  "' comes from a newer version of the game (" + result.reason +
+                                  "); it is left untouched");
+            return;
+        default:
+            RunUnsaved(store, "cannot write the preference store '" + path + "': " + result.reason);
+    }
+}
+
+// The open store, or null if even an in-memory one could not be made.
+PrefsDatabase* Database() {
+    (void)kRegistered;
+    Store& store = Current();
+    if (!store.opened) {
+        Open(store);
+    }
+    return store.database.get();
+}
+
+}  // namespace
+
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+    PrefsDatabase* db = Database();
+    return db ? db->GetInt(key).value_or(defaultValue) : defaultValue;
+}
+
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+    PrefsDatabase* db = Database();
+    return db ? db->GetFloat(key).value_or(defaultValue) : defaultValue;
+}
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    PrefsDatabase* db = Database();
+    if (!db) {
+        return std::string(defaultValue);
+    }
+    std::optional<std::string> value = db->GetString(key);
+    return value ? std::move(*value) : std::string(defaultValue);
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+    if (PrefsDatabase* db = Database()) {
+        db->SetInt(key, value);
+    }
+}
+
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    if (PrefsDatabase* db = Database()) {
+        db->SetFloat(key, value);
+    }
+}
+
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    if (PrefsDatabase* db = Database()) {
+        db->SetString(key, value);
+    }
+}
+
+bool PlayerPrefs::HasKey(std::string_view key) {
+    PrefsDatabase* db = Database();
+    return db && db->Has(key);
+}
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    if (PrefsDatabase* db = Database()) {
+        db->Delete(key);
+    }
+}
+
+void PlayerPrefs::DeleteAll() {
+    if (PrefsDatabase* db = Database()) {
+        db->DeleteAll();
+    }
+}
+
+void PlayerPrefs::Save() {
+    Store& store = Current();
+    if (store.database && store.persistent) {
+        store.database->Checkpoint();
+    }
+}
+
+void PlayerPrefs::Close() {
+    Save();
+    Current() = Store{};
+}
+
+bool PlayerPrefs::CanSave() {
+    Database();
+    return Current().persistent;
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// PlayerPrefs: the game's key-value preference store (integer, float and text entries), kept in
+// the data folder as "prefs.db".
+//
+// Contract:
+// - Every write is committed before it returns: a process killed right after keeps it. Save()
+//   also makes the writes survive a power cut. Application::Quit and Shutdown call it.
+// - A read returns the default when the key is absent or holds an entry of another kind.
+// - The store opens at first use. One that cannot be opened or is damaged is moved aside under
+//   a timestamped name (kept for recovery), reported in one error line naming the file, and
+//   replaced by an empty store. When nothing can be written (a read-only data folder, a store
+//   from a newer version of the game) the run goes on with an in-memory store and says once
+//   that progress cannot be saved.
+// - A failed write (a full disk) is logged and the entry keeps its earlier value.
+// Main thread only. ProcessState::ResetAll closes the store; the next use opens it again.
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class PlayerPrefs {
+  public:
+    static constexpr const char* kFileName = "prefs.db";
+
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    static void Save();
+
+    // Flushes and closes the store (at exit; tests reopen it in another folder).
+    static void Close();
+    // Whether writes reach the disk this run (false after "progress cannot be saved").
+    static bool CanSave();
+};
+
+}  // namespace engine

@@ -1,0 +1,408 @@
+#include "engine/storage/PrefsDatabase.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Crc32.h"
+
+namespace engine {
+namespace {
+
+enum StatementId { kGet, kSet, kHas, kDelete, kDeleteAll, kStatementCount };
+
+// Keys and values are always bound as parameters: they come from game code and, through it,
+// from players and files, and must never become part of the SQL text.
+constexpr std::array<const char*, kStatementCount> kSql = {
+    "SELECT kind, value, checksum FROM entries WHERE key = ?1",
+    "INSERT OR REPLACE INTO entries(key, kind, value, checksum) VALUES(?1, ?2, ?3, ?4)",
+    "SELECT 1 FROM entries WHERE key = ?1",
+    "DELETE FROM entries WHERE key = ?1",
+    "DELETE FROM entries",
+};
+
+constexpr const char* kCreateSchema =
+    "BEGIN IMMEDIATE;"
+    "CREATE TABLE IF NOT EXISTS schema_version(version INTEGER NOT NULL);"
+    "INSERT INTO schema_version(version) SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM schema_version);"
+    "CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
+    " value NOT NULL, checksum INTEGER NOT NULL);"
+    "COMMIT;";
+
+bool IsCorruption(int rc) {
+    rc &= 0xFF;
+    return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB || rc == SQLITE_FORMAT;
+}
+
+int BindText(sqlite3_stmt* s, int index, std::string_view text) {
+    if (text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        return SQLITE_TOOBIG;
+    }
+    return sqlite3_bind_text(s, index, text.data(), static_cast<int>(text.size()),
+                             SQLITE_TRANSIENT);
+}
+
+std::string ColumnText(sqlite3_stmt* s, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(s, column)))
+                : std::string();
+}
+
+// The first column of every row of a query without parameters.
+int QueryColumn(sqlite3* db, const char* sql, std::vector<std::string>& rows) {
+    sqlite3_stmt* s = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(s)) == SQLITE_ROW) {
+        rows.push_back(ColumnText(s, 0));
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(s);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+}  // namespace
+
+struct PrefsDatabase::Entry {
+    enum Kind : int { Int = 1, Float = 2, String = 3 };
+    int kind = Int;
+    std::int64_t number = 0;  // Int: the value; Float: the bits of the value
+    std::string text;         // String
+
+    // Covers the key too, so an entry cannot silently turn into another key's value.
+    std::uint32_t Checksum(std::string_view key) const {
+        unsigned char head[5];
+        const std::uint32_t keyLength = static_cast<std::uint32_t>(key.size());
+        for (int i = 0; i < 4; ++i) {
+            head[i] = static_cast<unsigned char>(keyLength >> (8 * i));
+        }
+        head[4] = static_cast<unsigned char>(kind);
+        std::uint32_t crc = Crc32(head, sizeof head);
+        crc = Crc32(key, crc);
+        if (kind == String) {
+            return Crc32(text, crc);
+        }
+        unsigned char bytes[8];
+        for (int i = 0; i < 8; ++i) {
+            bytes[i] = static_cast<unsigned char>(static_cast<std::uint64_t>(number) >> (8 * i));
+        }
+        return Crc32(bytes, sizeof bytes, crc);
+    }
+
+    // Reads the row a statement stands on (kind, value, checksum from column `first`); an empty
+    // result with `why` filled for anything this store never writes.
+    static std::optional<Entry> FromRow(sqlite3_stmt* s, int first, std::string_view key,
+                                        std::string& why) {
+        Entry e;
+        e.kind = sqlite3_column_int(s, first);
+        const int type = sqlite3_column_type(s, first + 1);
+        if (e.kind == Int || e.kind == Float) {
+            e.number = sqlite3_column_int64(s, first + 1);
+            const bool fits = e.kind == Int
+                                  ? e.number >= std::numeric_limits<std::int32_t>::min() &&
+                                        e.number <= std::numeric_limits<std::int32_t>::max()
+                                  : e.number >= 0 && e.number <= 0xFFFFFFFFll;
+            if (type != SQLITE_INTEGER || !fits) {
+                why = "entry '" + std::string(key) + "' holds a value of the wrong form";
+                return std::nullopt;
+            }
+        } else if (e.kind == String && type == SQLITE_TEXT) {
+            e.text = ColumnText(s, first + 1);
+        } else {
+            why = "entry '" + std::string(key) + "' has an unknown kind";
+            return std::nullopt;
+        }
+        const std::int64_t stored = sqlite3_column_int64(s, first + 2);
+        if (sqlite3_column_type(s, first + 2) != SQLITE_INTEGER || stored != e.Checksum(key)) {
+            why = "entry '" + std::string(key) + "' fails its checksum";
+            return std::nullopt;
+        }
+        return e;
+    }
+};
+
+struct PrefsDatabase::Connection {
+    sqlite3* db = nullptr;
+    std::array<sqlite3_stmt*, kStatementCount> statements{};
+
+    ~Connection() {
+        for (sqlite3_stmt* s : statements) {
+            sqlite3_finalize(s);
+        }
+        sqlite3_close(db);
+    }
+    std::string Error() const { return db ? sqlite3_errmsg(db) : "out of memory"; }
+    // Steps a write whose parameters were bound with result `rc`; logs a failure.
+    bool Finish(const std::string& path, const std::string& what, sqlite3_stmt* s, int rc) {
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_step(s);
+            sqlite3_reset(s);
+        }
+        if (rc == SQLITE_DONE) {
+            return true;
+        }
+        const std::string message = rc == SQLITE_TOOBIG ? "too large" : Error();
+        Log::Error("preferences: cannot " + what + " in '" + path + "': " + message +
+                   "; the store keeps what it held before");
+        return false;
+    }
+    sqlite3_stmt* Prepared(int id) {
+        sqlite3_stmt* s = statements[static_cast<std::size_t>(id)];
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+        return s;
+    }
+};
+
+namespace {
+
+using OpenStatus = PrefsDatabase::OpenStatus;
+
+struct Check {
+    OpenStatus status = OpenStatus::Ok;
+    std::string reason;
+};
+
+Check Failed(int rc, std::string reason) {
+    return {IsCorruption(rc) ? OpenStatus::Corrupt : OpenStatus::Unwritable, std::move(reason)};
+}
+
+Check CheckIntegrity(sqlite3* db) {
+    std::vector<std::string> rows;
+    if (const int rc = QueryColumn(db, "PRAGMA integrity_check", rows); rc != SQLITE_OK) {
+        return Failed(rc, sqlite3_errmsg(db));
+    }
+    if (rows.size() != 1 || rows[0] != "ok") {
+        return {OpenStatus::Corrupt,
+                "integrity check: " + (rows.empty() ? std::string("no answer") : rows[0])};
+    }
+    return {};
+}
+
+// Read before anything is written, so a newer game's store is left exactly as it was.
+Check CheckVersion(sqlite3* db) {
+    std::vector<std::string> tables;
+    int rc = QueryColumn(db,
+                         "SELECT name FROM sqlite_master WHERE type = 'table' AND name IN "
+                         "('schema_version', 'entries') ORDER BY name",
+                         tables);
+    if (rc != SQLITE_OK) {
+        return Failed(rc, sqlite3_errmsg(db));
+    }
+    if (tables.empty()) {
+        return {};  // a new store
+    }
+    if (tables.size() != 2) {
+        return {OpenStatus::Corrupt, "its tables are incomplete"};
+    }
+    std::vector<std::string> versions;
+    if (rc = QueryColumn(db, "SELECT version FROM schema_version", versions); rc != SQLITE_OK) {
+        return Failed(rc, sqlite3_errmsg(db));
+    }
+    if (versions.size() != 1) {
+        return {OpenStatus::Corrupt, "it has no single schema version"};
+    }
+    const std::string& version = versions[0];
+    const std::string current = std::to_string(PrefsDatabase::kSchemaVersion);
+    if (version == current) {
+        return {};
+    }
+    const bool newer = !version.empty() &&
+                       version.find_first_not_of("0123456789") == std::string::npos &&
+                       (version.size() > current.size() ||
+                        (version.size() == current.size() && version > current));
+    if (newer) {
+        return {OpenStatus::Newer,
+                "store version " + version + ", this game reads up to " + current};
+    }
+    return {OpenStatus::Corrupt, "unknown schema version '" + version + "'"};
+}
+
+Check Exec(sqlite3* db, const char* sql) {
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    return rc == SQLITE_OK ? Check{} : Failed(rc, sqlite3_errmsg(db));
+}
+
+}  // namespace
+
+PrefsDatabase::PrefsDatabase(std::unique_ptr<Connection> connection, std::string path)
+    : connection_(std::move(connection)), path_(std::move(path)) {}
+
+PrefsDatabase::~PrefsDatabase() = default;
+
+std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, OpenResult& result) {
+    auto c = std::make_unique<Connection>();
+    const int rc =
+        sqlite3_open_v2(path.c_str(), &c->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Check check = rc == SQLITE_OK ? Check{} : Failed(rc, c->Error());
+    if (check.status == OpenStatus::Ok && sqlite3_db_readonly(c->db, "main") == 1) {
+        check = {OpenStatus::Unwritable, "the file is read-only"};
+    }
+    if (check.status == OpenStatus::Ok) {
+        sqlite3_extended_result_codes(c->db, 1);
+        // Another copy of the game may hold the lock for a moment.
+        sqlite3_busy_timeout(c->db, 1000);
+        check = CheckIntegrity(c->db);
+    }
+    if (check.status == OpenStatus::Ok) {
+        check = CheckVersion(c->db);
+    }
+    if (check.status == OpenStatus::Ok) {
+        check = Exec(c->db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+    }
+    if (check.status == OpenStatus::Ok) {
+        check = Exec(c->db, kCreateSchema);
+    }
+    for (std::size_t i = 0; i < kSql.size() && check.status == OpenStatus::Ok; ++i) {
+        if (const int prc = sqlite3_prepare_v3(c->db, kSql[i], -1, SQLITE_PREPARE_PERSISTENT,
+                                               &c->statements[i], nullptr);
+            prc != SQLITE_OK) {
+            check = Failed(prc, c->Error());
+        }
+    }
+    result = {check.status, check.reason};
+    if (check.status != OpenStatus::Ok) {
+        return nullptr;
+    }
+    std::unique_ptr<PrefsDatabase> store(new PrefsDatabase(std::move(c), path));
+    // Every entry is read once at start, so a damaged one is found now and not in the middle of
+    // a level.
+    sqlite3_stmt* all = nullptr;
+    int src =
+        sqlite3_prepare_v2(store->connection_->db, "SELECT key, kind, value, checksum FROM entries",
+                           -1, &all, nullptr);
+    std::string why;
+    while (src == SQLITE_OK && (src = sqlite3_step(all)) == SQLITE_ROW) {
+        if (!Entry::FromRow(all, 1, ColumnText(all, 0), why)) {
+            sqlite3_finalize(all);
+            result = {OpenStatus::Corrupt, why};
+            return nullptr;
+        }
+        src = SQLITE_OK;
+    }
+    sqlite3_finalize(all);
+    if (src != SQLITE_DONE) {
+        const Check failed = Failed(src, store->connection_->Error());
+        result = {failed.status, failed.reason};
+        return nullptr;
+    }
+    return store;
+}
+
+std::unique_ptr<PrefsDatabase> PrefsDatabase::OpenInMemory() {
+    OpenResult result;
+    std::unique_ptr<PrefsDatabase> store = Open(":memory:", result);
+    if (!store) {
+        // Only running out of memory gets here, and then nothing else would run either.
+        Log::Error("preferences: cannot create a store in memory: " + result.reason);
+    }
+    return store;
+}
+
+std::optional<PrefsDatabase::Entry> PrefsDatabase::Read(std::string_view key) {
+    sqlite3_stmt* s = connection_->Prepared(kGet);
+    int rc = BindText(s, 1, key);
+    if (rc == SQLITE_OK && (rc = sqlite3_step(s)) == SQLITE_ROW) {
+        std::string why;
+        std::optional<Entry> entry = Entry::FromRow(s, 0, key, why);
+        if (!entry) {
+            Log::Error("preferences: " + why + " in '" + path_ + "'; reading its default");
+        }
+        sqlite3_reset(s);
+        return entry;
+    }
+    if (rc != SQLITE_DONE) {
+        Log::Error("preferences: cannot read '" + std::string(key) + "' from '" + path_ +
+                   "': " + connection_->Error());
+    }
+    sqlite3_reset(s);
+    return std::nullopt;
+}
+
+bool PrefsDatabase::Write(std::string_view key, const Entry& entry) {
+    sqlite3_stmt* s = connection_->Prepared(kSet);
+    int rc = BindText(s, 1, key);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_bind_int(s, 2, entry.kind);
+    }
+    if (rc == SQLITE_OK) {
+        rc = entry.kind == Entry::String ? BindText(s, 3, entry.text)
+                                         : sqlite3_bind_int64(s, 3, entry.number);
+    }
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_bind_int64(s, 4, entry.Checksum(key));
+    }
+    return connection_->Finish(path_, "save '" + std::string(key) + "'", s, rc);
+}
+
+std::optional<int> PrefsDatabase::GetInt(std::string_view key) {
+    const std::optional<Entry> e = Read(key);
+    if (!e || e->kind != Entry::Int) {
+        return std::nullopt;
+    }
+    return static_cast<int>(e->number);
+}
+
+std::optional<float> PrefsDatabase::GetFloat(std::string_view key) {
+    const std::optional<Entry> e = Read(key);
+    if (!e || e->kind != Entry::Float) {
+        return std::nullopt;
+    }
+    return std::bit_cast<float>(static_cast<std::uint32_t>(e->number));
+}
+
+std::optional<std::string> PrefsDatabase::GetString(std::string_view key) {
+    std::optional<Entry> e = Read(key);
+    if (!e || e->kind != Entry::String) {
+        return std::nullopt;
+    }
+    return std::move(e->text);
+}
+
+bool PrefsDatabase::Has(std::string_view key) {
+    sqlite3_stmt* s = connection_->Prepared(kHas);
+    const bool found = BindText(s, 1, key) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW;
+    sqlite3_reset(s);
+    return found;
+}
+
+bool PrefsDatabase::SetInt(std::string_view key, int value) {
+    return Write(key, Entry{Entry::Int, value, {}});
+}
+
+// Floats are kept as their exact bits: SQLite would turn a NaN into NULL and may fold -0.0.
+bool PrefsDatabase::SetFloat(std::string_view key, float value) {
+    return Write(key, Entry{Entry::Float, std::bit_cast<std::uint32_t>(value), {}});
+}
+
+bool PrefsDatabase::SetString(std::string_view key, std::string_view value) {
+    return Write(key, Entry{Entry::String, 0, std::string(value)});
+}
+
+bool PrefsDatabase::Delete(std::string_view key) {
+    sqlite3_stmt* s = connection_->Prepared(kDelete);
+    return connection_->Finish(path_, "delete '" + std::string(key) + "'", s, BindText(s, 1, key));
+}
+
+bool PrefsDatabase::DeleteAll() {
+    return connection_->Finish(path_, "delete every entry", connection_->Prepared(kDeleteAll),
+                               SQLITE_OK);
+}
+
+bool PrefsDatabase::Checkpoint() {
+    int logFrames = 0;
+    int copied = 0;
+    const int rc = sqlite3_wal_checkpoint_v2(connection_->db, nullptr, SQLITE_CHECKPOINT_TRUNCATE,
+                                             &logFrames, &copied);
+    if (rc != SQLITE_OK) {
+        Log::Error("preferences: cannot flush '" + path_ + "' to disk: " + connection_->Error());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

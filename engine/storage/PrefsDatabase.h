@@ -1,0 +1,71 @@
+#pragma once
+// PrefsDatabase: the SQLite file behind PlayerPrefs, holding typed entries each guarded by a
+// CRC-32, under a versioned schema. PlayerPrefs decides what to do when a file cannot be used;
+// this class only opens, checks, reads and writes.
+//
+// Journal: write-ahead log with synchronous=NORMAL. Every write is its own transaction, and
+// its log frames are in the file (the operating system's cache) before the call returns, so a
+// killed process keeps every write it was told about and the store stays intact; no write has
+// to wait for the disk. Checkpoint() copies the log into the main file and syncs it, which
+// makes the writes survive a power cut as well. A rollback journal would need the same sync on
+// every single write to give the same promise.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class PrefsDatabase {
+  public:
+    static constexpr int kSchemaVersion = 1;
+
+    enum class OpenStatus {
+        Ok,
+        Corrupt,     // not a database, fails its integrity check, or an entry fails its checksum
+        Newer,       // written by a newer version of the game; left untouched
+        Unwritable,  // cannot be created or written (read-only folder, full disk, locked)
+    };
+    struct OpenResult {
+        OpenStatus status = OpenStatus::Ok;
+        std::string reason;  // for anything but Ok
+    };
+
+    // Opens (creating if needed) and checks the store file; null unless the status is Ok.
+    static std::unique_ptr<PrefsDatabase> Open(const std::string& path, OpenResult& result);
+    // A store that lives in memory only, for runs that cannot save.
+    static std::unique_ptr<PrefsDatabase> OpenInMemory();
+    ~PrefsDatabase();
+    PrefsDatabase(const PrefsDatabase&) = delete;
+    PrefsDatabase& operator=(const PrefsDatabase&) = delete;
+
+    // Absent, of another kind, or damaged (logged): nullopt.
+    std::optional<int> GetInt(std::string_view key);
+    std::optional<float> GetFloat(std::string_view key);
+    std::optional<std::string> GetString(std::string_view key);
+    bool Has(std::string_view key);
+
+    // Each is committed before it returns; a failure is logged naming the key and the file, and
+    // leaves the store as it was. Returns whether it was committed.
+    bool SetInt(std::string_view key, int value);
+    bool SetFloat(std::string_view key, float value);
+    bool SetString(std::string_view key, std::string_view value);
+    bool Delete(std::string_view key);
+    bool DeleteAll();
+    // Copies the write-ahead log into the main file and syncs it to disk.
+    bool Checkpoint();
+
+    const std::string& path() const { return path_; }
+
+  private:
+    struct Connection;
+    struct Entry;
+    PrefsDatabase(std::unique_ptr<Connection> connection, std::string path);
+    std::optional<Entry> Read(std::string_view key);
+    bool Write(std::string_view key, const Entry& entry);
+
+    std::unique_ptr<Connection> connection_;
+    std::string path_;
+};
+
+}  // namespace engine

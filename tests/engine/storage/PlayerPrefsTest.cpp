@@ -1,0 +1,311 @@
+#include "engine/storage/PlayerPrefs.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <bit>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
+#include "engine/storage/DataFolder.h"
+#include "support/TempDir.h"
+
+using engine::LogLevel;
+using engine::PlayerPrefs;
+using testing_support::ReadBytes;
+using testing_support::WriteBytes;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PlayerPrefsTest : public ::testing::Test {
+  protected:
+    void SetUp() override { UseFolder(dir.path().string()); }
+    void TearDown() override { engine::ProcessState::ResetAll(); }
+
+    // A fresh process's state, with the data folder pointed at `folder`.
+    static void UseFolder(const std::string& folder) {
+        engine::ProcessState::ResetAll();
+        engine::DataFolder::SetPath(folder);
+    }
+    std::string store() const { return dir / PlayerPrefs::kFileName; }
+    std::vector<fs::path> MovedAside() const {
+        std::vector<fs::path> out;
+        for (const auto& e : fs::directory_iterator(dir.path())) {
+            const std::string name = e.path().filename().string();
+            if (name.starts_with("prefs.db.corrupt-") && !name.ends_with("-wal")) {
+                out.push_back(e.path());
+            }
+        }
+        return out;
+    }
+
+    testing_support::TempDir dir;
+    engine::LogCapture log;
+};
+
+void Sql(const std::string& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+}  // namespace
+
+TEST_F(PlayerPrefsTest, AbsentKeysReadAsTheirDefaults) {
+    EXPECT_EQ(PlayerPrefs::GetInt("level_MRPL"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("level_MRPL", 1), 1);
+    EXPECT_EQ(PlayerPrefs::GetFloat("volume", 0.5f), 0.5f);
+    EXPECT_EQ(PlayerPrefs::GetString("last", "lv1"), "lv1");
+    EXPECT_EQ(PlayerPrefs::GetString("last"), "");
+    EXPECT_FALSE(PlayerPrefs::HasKey("last"));
+    EXPECT_TRUE(PlayerPrefs::CanSave());
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(PlayerPrefsTest, EachKindRoundTripsExactlyAcrossRuns) {
+    const std::vector<std::pair<std::string, int>> ints = {{"zero", 0},
+                                                           {"minus", -1},
+                                                           {"min", std::numeric_limits<int>::min()},
+                                                           {"max", std::numeric_limits<int>::max()},
+                                                           {"关卡", 60}};
+    const std::vector<std::pair<std::string, float>> floats = {
+        {"f.tenth", 0.1f},
+        {"f.negzero", -0.0f},
+        {"f.inf", std::numeric_limits<float>::infinity()},
+        {"f.nan", std::numeric_limits<float>::quiet_NaN()},
+        {"f.tiny", std::numeric_limits<float>::denorm_min()},
+        {"f.max", std::numeric_limits<float>::max()}};
+    const std::vector<std::pair<std::string, std::string>> texts = {
+        {"empty", ""},
+        {"last", "lv60"},
+        {"cjk", "关卡 1 顺利通过"},
+        {"nul", std::string("a\0b", 3)},
+        {"long", std::string(100000, 'x')},
+        {"'; DROP TABLE entries; --", "\"quoted\" 'and' ?1 %s"},
+        {std::string("key\0with nul", 12), "both keys exist"}};
+    auto check = [&](const char* when) {
+        for (const auto& [key, value] : ints) {
+            EXPECT_EQ(PlayerPrefs::GetInt(key, 12345), value) << key << " " << when;
+        }
+        for (const auto& [key, value] : floats) {
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(PlayerPrefs::GetFloat(key, 1.0f)),
+                      std::bit_cast<std::uint32_t>(value))
+                << key << " " << when;
+        }
+        for (const auto& [key, value] : texts) {
+            EXPECT_EQ(PlayerPrefs::GetString(key, "default"), value) << key << " " << when;
+        }
+        EXPECT_EQ(PlayerPrefs::GetString("key", "default"), "default") << when;
+    };
+    for (const auto& [key, value] : ints) {
+        PlayerPrefs::SetInt(key, value);
+    }
+    for (const auto& [key, value] : floats) {
+        PlayerPrefs::SetFloat(key, value);
+    }
+    for (const auto& [key, value] : texts) {
+        PlayerPrefs::SetString(key, value);
+    }
+    check("before closing");
+    PlayerPrefs::Close();
+    check("after reopening");
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(PlayerPrefsTest, AnEntryOfAnotherKindReadsAsTheDefault) {
+    PlayerPrefs::SetInt("sound", 1);
+    EXPECT_EQ(PlayerPrefs::GetString("sound", "d"), "d");
+    EXPECT_EQ(PlayerPrefs::GetFloat("sound", 2.5f), 2.5f);
+    PlayerPrefs::SetString("sound", "on");  // a write replaces the entry, kind and all
+    EXPECT_EQ(PlayerPrefs::GetInt("sound", 7), 7);
+    EXPECT_EQ(PlayerPrefs::GetString("sound"), "on");
+    EXPECT_TRUE(PlayerPrefs::HasKey("sound"));
+}
+
+TEST_F(PlayerPrefsTest, DeletesOneKeyOrAllOfThem) {
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::SetInt("b", 2);
+    PlayerPrefs::SetString("c", "3");
+    PlayerPrefs::DeleteKey("a");
+    PlayerPrefs::DeleteKey("never there");
+    PlayerPrefs::Close();
+    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+    EXPECT_EQ(PlayerPrefs::GetInt("b"), 2);
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::Close();
+    EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("c"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+// After Save the main file alone holds every write: nothing waits in the write-ahead log.
+TEST_F(PlayerPrefsTest, SaveMovesEveryWriteIntoTheMainFile) {
+    PlayerPrefs::SetString("last", "lv7");
+    PlayerPrefs::Save();
+    EXPECT_EQ(fs::file_size(store() + "-wal"), 0u);
+    testing_support::TempDir copy;
+    fs::copy_file(store(), copy / PlayerPrefs::kFileName);
+    UseFolder(copy.path().string());
+    EXPECT_EQ(PlayerPrefs::GetString("last"), "lv7");
+}
+
+TEST_F(PlayerPrefsTest, AStoreThatIsNotADatabaseIsMovedAsideAndReplaced) {
+    std::string garbage;
+    for (int i = 0; i < 200; ++i) {
+        garbage += "this is no preference store ";
+    }
+    WriteBytes(store(), garbage);
+    WriteBytes(store() + "-wal", "stale log of the broken store");
+    EXPECT_EQ(PlayerPrefs::GetString("last", "lv1"), "lv1");
+    ASSERT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "'" + store() + "' is damaged"), 1) << log.texts().back();
+    const std::vector<fs::path> aside = MovedAside();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadBytes(aside[0]), garbage);  // kept for recovery
+    EXPECT_EQ(log.Count(LogLevel::Error, aside[0].string()), 1);
+
+    PlayerPrefs::SetString("last", "lv2");
+    PlayerPrefs::Close();
+    EXPECT_EQ(PlayerPrefs::GetString("last"), "lv2");
+    EXPECT_TRUE(PlayerPrefs::CanSave());
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+// Bytes that change inside a value, a key or the header are found when the store opens.
+TEST_F(PlayerPrefsTest, ChangedBytesAreDetectedAndTheStoreReplaced) {
+    const struct {
+        const char* name;
+        const char* marker;  // the bytes to change
+    } cases[] = {{"inside a text value", "marker-text-value"},
+                 {"inside a key", "marker-key"},
+                 {"in the file header", "SQLite format 3"}};
+    for (const auto& c : cases) {
+        UseFolder(dir.path().string());
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetString("name", "marker-text-value");
+        PlayerPrefs::SetInt("marker-key", 42);
+        PlayerPrefs::Close();
+        std::string bytes = ReadBytes(store());
+        const std::size_t at = bytes.find(c.marker);
+        ASSERT_NE(at, std::string::npos) << c.name;
+        bytes[at + 3] ^= 0x04;
+        WriteBytes(store(), bytes);
+
+        log.Clear();
+        EXPECT_EQ(PlayerPrefs::GetString("name", "d"), "d") << c.name;
+        EXPECT_EQ(PlayerPrefs::GetInt("marker-key", -1), -1) << c.name;
+        EXPECT_EQ(log.Count(LogLevel::Error, "moved it to"), 1) << c.name;
+        ASSERT_EQ(MovedAside().size(), 1u) << c.name;
+        EXPECT_EQ(ReadBytes(MovedAside()[0]), bytes) << c.name;
+        fs::remove(MovedAside()[0]);
+    }
+}
+
+// Whatever bytes change, a read gives the stored value or the default, never a wrong value,
+// and a store that lost anything was reported.
+TEST_F(PlayerPrefsTest, RandomlyFlippedBytesNeverReadAsWrongValues) {
+    for (int i = 0; i < 30; ++i) {
+        PlayerPrefs::SetInt("level" + std::to_string(i), i * 37 + 1);
+        PlayerPrefs::SetString("name" + std::to_string(i), "关卡 " + std::to_string(i));
+    }
+    PlayerPrefs::Close();
+    const std::string pristine = ReadBytes(store());
+    std::mt19937 random(1234);
+    int replaced = 0;
+    for (int trial = 0; trial < 60; ++trial) {
+        std::string bytes = pristine;
+        const int flips = std::uniform_int_distribution<int>(1, 8)(random);
+        for (int f = 0; f < flips; ++f) {
+            const std::size_t at =
+                std::uniform_int_distribution<std::size_t>(0, bytes.size() - 1)(random);
+            bytes[at] ^= static_cast<char>(std::uniform_int_distribution<int>(1, 255)(random));
+        }
+        WriteBytes(store(), bytes);
+        UseFolder(dir.path().string());
+        log.Clear();
+        bool intact = true;
+        for (int i = 0; i < 30; ++i) {
+            const int level = PlayerPrefs::GetInt("level" + std::to_string(i), -1);
+            const std::string name = PlayerPrefs::GetString("name" + std::to_string(i), "-");
+            ASSERT_TRUE(level == i * 37 + 1 || level == -1) << "trial " << trial << ": " << level;
+            ASSERT_TRUE(name == "关卡 " + std::to_string(i) || name == "-")
+                << "trial " << trial << ": " << name;
+            intact = intact && level != -1 && name != "-";
+        }
+        if (!intact) {
+            EXPECT_GE(log.Count(LogLevel::Error, store()), 1) << "trial " << trial;
+        }
+        for (const fs::path& p : MovedAside()) {
+            ++replaced;
+            fs::remove(p);
+        }
+        PlayerPrefs::Close();
+    }
+    EXPECT_GT(replaced, 0) << "no trial damaged the store; the test no longer tests detection";
+}
+
+TEST_F(PlayerPrefsTest, AStoreFromANewerGameIsLeftUntouched) {
+    PlayerPrefs::SetInt("level_MRPL", 4);
+    PlayerPrefs::Close();
+    Sql(store(), "UPDATE schema_version SET version = 2");
+    const std::string before = ReadBytes(store());
+
+    EXPECT_EQ(PlayerPrefs::GetInt("level_MRPL", 1), 1);
+    PlayerPrefs::SetInt("level_MRPL", 5);  // kept in memory for this run
+    EXPECT_EQ(PlayerPrefs::GetInt("level_MRPL", 1), 5);
+    EXPECT_FALSE(PlayerPrefs::CanSave());
+    PlayerPrefs::Close();
+    ASSERT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "Progress cannot be saved"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "newer version"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, store()), 1);
+    EXPECT_EQ(ReadBytes(store()), before);
+    EXPECT_TRUE(MovedAside().empty());
+}
+
+TEST_F(PlayerPrefsTest, AFolderThatCannotBeWrittenRunsOnDefaultsAndSaysSoOnce) {
+    WriteBytes(dir / "blocked", "a file where the data folder should be");
+    UseFolder(dir / "blocked/holegame");
+    EXPECT_EQ(PlayerPrefs::GetString("last", "lv1"), "lv1");
+    PlayerPrefs::SetString("last", "lv3");
+    EXPECT_EQ(PlayerPrefs::GetString("last", "lv1"), "lv3");
+    PlayerPrefs::Save();
+    EXPECT_FALSE(PlayerPrefs::CanSave());
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "Progress cannot be saved"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "blocked/holegame"), 1);
+}
+
+// A full disk: the write fails, says so, and the entry keeps the value it had.
+TEST_F(PlayerPrefsTest, AFailedWriteKeepsTheEarlierValue) {
+    PlayerPrefs::SetInt("level_MRPL", 1);
+    PlayerPrefs::Save();
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit full{0, limit.rlim_max};
+    void (*previous)(int) = ::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
+    PlayerPrefs::SetInt("level_MRPL", 2);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::signal(SIGXFSZ, previous);
+
+    EXPECT_EQ(log.Count(LogLevel::Error, "cannot save 'level_MRPL' in '" + store() + "'"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("level_MRPL"), 1);
+    PlayerPrefs::Close();
+    EXPECT_EQ(PlayerPrefs::GetInt("level_MRPL"), 1);
+    PlayerPrefs::SetInt("level_MRPL", 3);  // room again: writes go through
+    PlayerPrefs::Close();
+    EXPECT_EQ(PlayerPrefs::GetInt("level_MRPL"), 3);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
