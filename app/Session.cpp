@@ -56,6 +56,7 @@ bool StartSdk(const Options& options) {
         std::fprintf(stderr, "holegame: %s\n", e.what());
         return false;
     }
+    sdk.analytics().SetDataFolder(engine::Application::persistentDataPath());
     std::string error;
     if (!options.journalFile.empty() && !sdk.journal().AttachFile(options.journalFile, error)) {
         std::fprintf(stderr, "holegame: --journal: %s\n", error.c_str());

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
 
 namespace PublisherSdk {
 namespace {
@@ -18,8 +20,17 @@ constexpr const char* kMediationBanner = "MediationAds";
 
 unsigned g_epoch = 0;  // bumped at every reset, so answers posted before it are dropped
 
+// The UI rectangle's pixels at the moment of the call, held with its object's handle so that a
+// destroyed object drops its native ad.
+std::optional<AnchoredRect> ScreenRectOfWidget(engine::RectTransform& rect) {
+    const engine::Rect r = rect.screenRect();
+    return AnchoredRect{{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                         static_cast<int>(r.height)},
+                        rect.gameObject().handle()};
+}
+
 RectResolver& Resolver() {
-    static RectResolver resolver;
+    static RectResolver resolver = ScreenRectOfWidget;
     return resolver;
 }
 
@@ -423,8 +434,8 @@ void SdkBackend::AnswerExitDialog(bool quit) {
 }
 
 void SdkBackend::QuitGame() {
-    if (engine::World* world = engine::World::CurrentOrNull()) {
-        world->RequestQuit();
+    if (engine::World::CurrentOrNull()) {
+        engine::Application::Quit();
     } else {
         engine::Log::Warning("SDK: exitApplication with no world running");
     }

@@ -74,8 +74,8 @@ class SdkBackend {
     const SdkConfig& config() const { return config_; }
     SdkJournal& journal() { return journal_; }
     AnalyticsLog& analytics() { return analytics_; }
-    // How the UI layer turns a RectTransform into screen pixels. Wiring, not state: it survives
-    // ProcessState::ResetAll. Without one, native ads in rectangles are refused with a warning.
+    // How a RectTransform becomes screen pixels: by default its screen rectangle at the call,
+    // held with its object's handle. Wiring, not state: it survives ProcessState::ResetAll.
     static void SetRectResolver(RectResolver resolver);
 
     // ---- what the player sees now

@@ -2,7 +2,7 @@
 # determinism in one check).
 foreach(run 1 2)
   execute_process(COMMAND ${HOLEGAME} --headless --quiet --scene ${SCENE} --frames 30
-                          --log ${WORK}/run${run}.log
+                          --log ${WORK}/run${run}.log --data-dir ${WORK}/data
                   RESULT_VARIABLE code)
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "holegame exited with ${code}")

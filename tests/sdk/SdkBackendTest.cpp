@@ -1,6 +1,8 @@
 #include "sdk/SdkBackend.h"
 
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "sdk/MediationAds.h"
 #include "sdk/PublisherSdk.h"
 #include "tests/sdk/SdkFixture.h"
@@ -221,19 +223,18 @@ TEST_F(SdkBackendTest, NativeAdsHoldTheirRectangleAndDropWithTheirObject) {
     ASSERT_EQ(ads.size(), 1u);
     EXPECT_EQ(ads[0].rect, (PixelRect{10, 134, 450, 540}));
 
-    engine::GameObject& slot = world.CreateObject("ADYuansLarge");
-    SdkBackend::SetRectResolver([&](engine::RectTransform&) {
-        return std::optional<AnchoredRect>({{1, 2, 30, 40}, slot.handle()});
-    });
-    // The backend hands the rectangle to the resolver untouched; this one never looks inside.
-    auto& rect = *reinterpret_cast<engine::RectTransform*>(&slot);
+    engine::GameObject& canvas = world.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();  // 1080x1920 reference on a 1080x1920 screen
+    engine::GameObject& slot = world.CreateObject("ADYuansLarge", &canvas.transform());
+    auto& rect = *slot.AddComponent<engine::RectTransform>();
+    rect.sizeDelta = {300, 200};
     SdkAds::openNativeAdInRect(rect, "load_msg");
     SdkAds::openNativeAdWhenReady(rect, "slow");
     EXPECT_EQ(Backend().nativeAds().size(), 2u);
     RunSeconds(1.05f);
     ads = Backend().nativeAds();
     ASSERT_EQ(ads.size(), 3u);
-    EXPECT_EQ(ads[2].rect, (PixelRect{1, 2, 30, 40}));
+    EXPECT_EQ(ads[2].rect, (PixelRect{390, 860, 300, 200}));  // centred on the screen
     engine::Destroy(slot);
     world.Step();
     ads = Backend().nativeAds();
@@ -241,7 +242,6 @@ TEST_F(SdkBackendTest, NativeAdsHoldTheirRectangleAndDropWithTheirObject) {
     EXPECT_EQ(ads[0].placement, "mini_video");
     SdkAds::closeAd("mini_video");
     EXPECT_TRUE(Backend().nativeAds().empty());
-    SdkBackend::SetRectResolver({});
 }
 
 TEST_F(SdkBackendTest, ToastsPagesAndTheStoreExitDialog) {
