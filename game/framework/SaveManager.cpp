@@ -1,0 +1,49 @@
+#include "game/framework/SaveManager.h"
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/storage/RecordCodec.h"
+
+std::string SaveManager::SavePath() {
+    return engine::Application::persistentDataPath() + "/data2.dat";
+}
+
+void SaveManager::Save() {
+    engine::Value record = engine::Value::MakeObject();
+    record.Set("i_level", SavedLevelRecord{}.i_level);
+    const engine::FileStatus status = engine::RecordCodec::WriteFile(SavePath(), record);
+    if (!status.ok()) {
+        engine::Log::Error("SaveManager: " + status.error);
+    }
+}
+
+std::optional<SavedLevelRecord> SaveManager::Load() {
+    const std::string path = SavePath();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        return std::nullopt;
+    }
+    const engine::DecodedRecord decoded = engine::RecordCodec::ReadFile(path);
+    if (!decoded.ok()) {
+        engine::Log::Error("SaveManager: " + decoded.error);
+        return std::nullopt;
+    }
+    const engine::Value* level = decoded.value.Find("i_level");
+    const double n = level && level->isNumber() ? level->asNumber() : std::nan("");
+    if (!(n == std::floor(n)) || n < std::numeric_limits<int>::min() ||
+        n > std::numeric_limits<int>::max()) {
+        engine::Log::Error("SaveManager: " + path +
+                           ": the level record has no whole-number i_level");
+        return std::nullopt;
+    }
+    return SavedLevelRecord{static_cast<int>(n)};
+}
+
+void RegisterSaveManager(engine::TypeRegistry& registry) {
+    registry.Register<SaveManager>("SaveManager");
+}
