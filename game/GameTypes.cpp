@@ -2,8 +2,12 @@
 
 #include "game/ads/AdsTypes.h"
 #include "game/framework/FrameworkTypes.h"
+#include "game/gameplay/GameplayTypes.h"
+#include "game/level/LevelTypes.h"
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterFrameworkTypes(registry);
     RegisterAdsTypes(registry);
+    RegisterLevelTypes(registry);
+    RegisterGameplayTypes(registry);
 }

@@ -1,0 +1,51 @@
+#include "game/gameplay/DefencePlayer.h"
+
+#include "engine/core/Time.h"
+#include "game/level/GameManager.h"
+#include "sdk/CameraShake.h"
+
+namespace {
+constexpr float kStartX = -1.95f;
+constexpr float kRollSpeed = 4.0f;
+constexpr float kSpinDegrees = -150.0f;
+}  // namespace
+
+void DefencePlayer::Start() {
+    glm::vec3 position = transform().position();
+    position.x = kStartX;
+    transform().SetPosition(position);
+}
+
+void DefencePlayer::Update() {
+    GameManager* manager = GameManager::instance.get();
+    if (!allowControl ||
+        !missingInUpdate_.Require(manager, *this, "Update", "GameManager.instance") ||
+        !missingInUpdate_.Require(manager->MainMenu, *this, "Update", "GameManager.MainMenu") ||
+        manager->MainMenu->activeSelf()) {
+        return;
+    }
+    const float dt = engine::Time::deltaTime();
+    glm::vec3 position = transform().position();
+    position.x += kRollSpeed * dt;
+    transform().SetPosition(position);
+    transform().Rotate({0.0f, 0.0f, kSpinDegrees * dt}, engine::Space::Self);
+}
+
+void DefencePlayer::OnTriggerEnter(engine::GameObject& other) {
+    GameManager* manager = GameManager::instance.get();
+    if (!Require(manager, *this, "OnTriggerEnter", "GameManager.instance")) {
+        return;
+    }
+    if (other.CompareTag("Enemy") &&
+        Require(manager->LosePanel, *this, "OnTriggerEnter", "GameManager.LosePanel") &&
+        !manager->LosePanel->activeSelf()) {
+        CameraShake::Instance().shakeOnce(4.0f, 4.0f, 0.1f, 1.0f);
+        manager->LoseGame();
+    }
+    if (other.CompareTag("Finish")) {
+        manager->WinGame();
+        if (Require(Sounds, *this, "OnTriggerEnter", "Sounds")) {
+            Sounds->PlaySound("win");
+        }
+    }
+}

@@ -1,0 +1,74 @@
+#pragma once
+// PlayerMovment: the hole. It advances along +x at `speed` and follows the player's finger
+// sideways while it is under control and the main menu is hidden; it pulls the enemies inside
+// its reach (its trigger volume) towards itself whether or not it is under control; its surface
+// texture scrolls.
+//
+// Input: a press over ground (a ray from mainCamera through the pointer, against groundLayer,
+// up to 100 units) starts a drag and stores the offset from the ground point; while dragging,
+// the hole moves to ground point + offset (interpolated by `sensitivity`, clamped to 0..1) and
+// this overrides the frame's forward advance; a release seen over ground ends the drag. Then z
+// is clamped to [-5, 5]. When the ray meets no ground the input step does nothing, clamp
+// included; edges are not seen while the hole is not under control.
+//
+// Reach: anything entering turns the pull on; an "Enemy" entering joins the set and moves to
+// layer 9. An enemy leaving turns the pull off for all, leaves the set and moves to layer 10.
+// The pull moves each enemy of the set straight towards the hole by (speed + 5) x frame time.
+//
+// EndOfAnimation (an event of the power animation) empties and re-arms the power bar 3 seconds
+// of scaled time later; every call starts its own countdown.
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/input/Camera.h"
+#include "game/level/RequireRef.h"
+
+class PowerHole;
+
+class PlayerMovment : public engine::Component {
+  public:
+    static constexpr int kReachLayer = 9;  // an enemy inside the hole's reach
+    static constexpr int kFreeLayer = 10;  // an enemy that left it
+
+    float speed = 0.0f;
+    bool enemyMove = false;
+    // The enemies inside the reach; each at most once.
+    std::vector<engine::Ref<engine::GameObject>> listOfEnemies;
+    engine::Ref<engine::GameObject> Hole;
+    engine::Ref<engine::MeshRenderer> rendererHole;
+    bool allowControl = true;
+    engine::Ref<engine::Camera> mainCamera;
+    int groundLayer = 0;  // layer mask
+    glm::vec3 playerOffset{0.0f};
+    bool isTurning = false;
+    engine::Ref<PowerHole> Powerbar;
+    float sensitivity = 1500.0f;
+
+    // The game's own exit panel is on screen (kept by the back-key exit flow).
+    static bool isExistExitPanel;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter(engine::GameObject& other) override;
+    void OnTriggerExit(engine::GameObject& other) override;
+
+    void AllowControlPlayer(bool value) { allowControl = value; }
+    void HandleInput();
+    void EnemyAtract();
+    void TestAni();
+    void EndOfAnimation();
+
+  private:
+    // The back key, checked first thing every frame. The exit flow is not part of the hole:
+    // this is the one place it hooks into, and until it does the back key does nothing here.
+    void BackKeyCheck();
+    engine::Coroutine EndOfPower();
+    bool UnderControl();
+
+    MissingOnce missingInUpdate_;
+};

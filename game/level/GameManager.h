@@ -1,0 +1,113 @@
+#pragma once
+// GameManager: the level manager. One per level scene; it runs that level from its load to the
+// next load: resumes the remembered level, fills the level labels and bars, shows the main menu,
+// starts and pauses play, turns the ball's outcome into the win or lose panel with their ads and
+// analytics, and reloads the level or goes on to the next one. It also carries the ad-driven
+// actions: the revive ("level_fail_mfzs" video), the level skip ("dj_mfzs" video) and the
+// floating "mini_video" ad of the main menu.
+//
+// Lifetime and statics:
+// - `instance` is a handle to the registered live manager; it reads empty once that manager is
+//   destroyed with its scene, and the next scene's manager registers itself. A second manager
+//   in the same scene schedules its own destruction on creation (and so gets no activation and
+//   no first frame).
+// - The "ShowPush" listener is bound to its manager: re-activation replaces it (one per manager)
+//   and the bus drops it once the manager is destroyed, so a dispatch reaches every live
+//   manager exactly once and never a destroyed one.
+// - Video answers are bound to the manager that asked: one that arrives after that manager's
+//   scene is gone is logged by the ad facade and dropped, never handed to the next level.
+//
+// Resuming: "last" (missing: "lv1") names the level scene to resume. When it differs from the
+// loaded scene that scene is loaded by its exact name, so the resume ends in a scene named
+// "last" ("lv11" resumes level 11). A "last" that names no level scene is a damaged preference:
+// it is logged as an error, left as it is, and the loaded level plays on.
+//
+// Time scale: pause and the level skip set it to 0; resume, restart, next level and a
+// completed revive set it to 1 (a revive after an unwatched skip video would otherwise resume
+// a frozen game).
+//
+// Scene references (panels, labels, bars, actors, effects, the sound player) and the objects
+// found by name ("WinBar", "Btn_privacy", "giveup", "Canvas"/"LosePanel"/"BtnSkipLev") are
+// required: a missing one is logged naming it and the rest of that operation is abandoned.
+#include <any>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/ui/Text.h"
+#include "game/level/RequireRef.h"
+#include "game/level/SoundPlayer.h"
+#include "game/level/Stat.h"
+
+class GameManager : public engine::Component {
+  public:
+    static engine::Ref<GameManager> instance;
+    engine::Ref<engine::GameObject> PausePanel;
+    engine::Ref<engine::GameObject> WinPanel;
+    engine::Ref<engine::GameObject> GamePlayPanel;
+    engine::Ref<engine::GameObject> Player;
+    engine::Ref<engine::GameObject> DefencePlayer;
+    engine::Ref<engine::GameObject> MainMenu;
+    engine::Ref<engine::GameObject> FinishBar;
+    engine::Ref<engine::GameObject> ContinueButton;
+    engine::Ref<engine::Text> NextLv;
+    engine::Ref<engine::Text> CurrentLv;
+    std::string lastLevel;
+    engine::Ref<Stat> ProgressBar;
+    engine::Ref<engine::GameObject> LosePanel;
+    engine::Ref<Stat> ProgressBarLose;
+    engine::Ref<engine::Text> CurrentLvLose;
+    engine::Ref<engine::Text> NextLvLose;
+    engine::Ref<engine::Text> CurrentLvLoseBar;
+    engine::Ref<engine::Text> PassedLv;
+    bool secondChance = true;  // kept for scene files; nothing reads it
+    engine::Ref<engine::ParticleSystem> ParticlesOne;
+    engine::Ref<engine::ParticleSystem> ParticlesTwo;
+    engine::Ref<engine::GameObject> SettingsPanel;
+    engine::Ref<SoundPlayer> Sounds;
+    float currCountdownValue = 0.0f;  // kept for scene files; nothing reads it
+    static bool level_fail_mfzsIsAdReady;
+
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+
+    // --- outcome, reported by the ball
+    void LoseGame();
+    void WinGame();
+    // --- button handlers
+    void PlayButton();
+    void PauseButton();
+    void BackPauseButton();
+    void Restart();
+    void NextLevelButton();
+    void OpenSettingPanel();
+    void CloseSettingPanel();
+    void BtnPrivacy();
+    // Loads the remembered level by name (see the header comment).
+    void FadeToScene(const std::string& sceneName);
+
+    // --- ad-driven actions
+    // Shows the revive button when the revive video is ready; decided at level start only.
+    void CheckAdIsAeady();
+    // On the lose panel: offers the skip button when the skip video is ready.
+    void SetSkipBtnState();
+    void SkipBtn();
+    void Continue();
+    void Revive(bool completed);
+    // The "ShowPush" handler: `_data` must hold a bool (anything else throws
+    // std::bad_any_cast to the dispatcher); true opens the floating "mini_video" ad.
+    void ShowPush(const std::any& _data);
+
+  private:
+    void OnSkipVideo(bool result);
+    void OnReviveVideo(bool result);
+    // Sets allowControl on the hole's PlayerMovment, then on the ball's DefencePlayer.
+    void SetActorsControl(bool allow, const char* operation);
+    // "Level" + the active scene's build index, the analytics name of this level.
+    static std::string AnalyticsLevelName();
+
+    MissingOnce missingInUpdate_;
+};
