@@ -1,0 +1,323 @@
+// The level flow played headless through the real input, UI and physics: menu, play, pause,
+// lose, revive, skip, restart, win, next level, the wrap after the sixtieth level and the
+// remembered level across a restart of the process.
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "engine/graphics/Animator.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/ads/DataMgr_qor.h"
+#include "game/framework/EventManager.h"
+#include "game/gameplay/DefencePlayer.h"
+#include "game/gameplay/PlayerMovment.h"
+#include "tests/game/support/LevelWorld.h"
+
+namespace {
+
+using testing_support::LevelWorld;
+using Texts = std::vector<std::string>;
+
+class LevelFlowTest : public LevelWorld {
+  protected:
+    // Menu -> Play, then frames until the ball has lost (the hole is dragged aside so that it
+    // swallows nothing and the first enemy meets the ball).
+    void PlayAndLose() {
+        Click("Canvas/MainMenu/BtnPlay");
+        DragHoleTo(-5.0f);
+        for (int i = 0; i < 600 && !Active("Canvas/LosePanel"); ++i) {
+            Frames(1);
+        }
+        ASSERT_TRUE(Active("Canvas/LosePanel"));
+    }
+    // Presses on the hole, drags it sideways to z and lets go, all over the ground.
+    void DragHoleTo(float z) {
+        const engine::Camera& camera = *engine::Camera::main();
+        const glm::vec3 hole = Position("Hole");
+        const glm::vec3 from = camera.WorldToScreenPoint({hole.x, -3.0f, hole.z});
+        const glm::vec3 to = camera.WorldToScreenPoint({hole.x, -3.0f, z});
+        engine::InputSystem::Queue().Press(from.x, from.y);
+        Frames(1);
+        engine::InputSystem::Queue().Move(to.x, to.y);
+        Frames(1);
+        engine::InputSystem::Queue().Release(to.x, to.y);
+        Frames(1);
+    }
+    // Plays until the win panel shows, leaving the hole in the middle of the track.
+    void PlayAndWin() {
+        Click("Canvas/MainMenu/BtnPlay");
+        for (int i = 0; i < 900 && !Active("Canvas/WinPanel"); ++i) {
+            Frames(1);
+        }
+        ASSERT_TRUE(Active("Canvas/WinPanel")) << "ball at x " << Position("DefencePlayer").x;
+    }
+    std::string Label(const std::string& path) {
+        return Object(path).GetComponent<engine::Text>()->text;
+    }
+};
+
+TEST_F(LevelFlowTest, AFirstStartShowsTheMenuOfLevelOneWithItsLabelsAndStartCalls) {
+    Start(0);
+    EXPECT_EQ(world->activeScene().name, "lv1");
+    EXPECT_TRUE(Active("Canvas/MainMenu"));
+    EXPECT_FALSE(Active("Canvas/GamePlayPanel"));
+    EXPECT_FALSE(Active("NoAdds"));
+    EXPECT_EQ(Label("Canvas/GamePlayPanel/CurrentLv"), "1");
+    EXPECT_EQ(Label("Canvas/GamePlayPanel/NextLv"), "2");
+    EXPECT_EQ(Label("Canvas/LosePanel/CurrentLvLose"), "关卡\n1");
+    EXPECT_EQ(Label("Canvas/WinPanel/PassedLv"), "关卡 1\n 顺利通过");
+    EXPECT_EQ(Position("WinBar"), glm::vec3(9, 2, 3));
+    EXPECT_EQ(Position("Hole").x, 5.0f);
+    EXPECT_EQ(Position("DefencePlayer").x, -1.95f);
+    EXPECT_EQ(qor::DataMgr_qor::gameState, qor::GameState::Ready);
+    EXPECT_EQ(Calls(),
+              (Texts{"MediationAds.showBanner(bottom,banner)",
+                     "SdkAds.openNativeAdAt(mini_video,450,540,10,134)",
+                     "SdkAds.isAdReady(level_fail_mfzs)", "SdkStats.customEvent(app_home_show)",
+                     "SdkPromo.hasIconPushItem()", "SdkAds.openAd(banner)",
+                     "SdkAds.isAdReady(level_fail_mfzs)", "SdkTools.enableKeys()"}));
+    // The actors stand still while the menu is up.
+    Frames(30);
+    EXPECT_EQ(Position("Hole").x, 5.0f);
+    EXPECT_EQ(Position("DefencePlayer").x, -1.95f);
+    EXPECT_EQ(Position("WinBar"), glm::vec3(9, 2, 3));
+}
+
+TEST_F(LevelFlowTest, PlayStartsTheActorsAndPauseFreezesThemUntilResume) {
+    Start(0);
+    Journal().Clear();
+    Click("Canvas/MainMenu/BtnPlay");
+    EXPECT_EQ(qor::DataMgr_qor::gameState, qor::GameState::Playing);
+    EXPECT_FALSE(Active("Canvas/MainMenu"));
+    EXPECT_TRUE(Active("Canvas/GamePlayPanel"));
+    EXPECT_EQ(Calls("SdkAds"), (Texts{"SdkAds.closeAd(mini_video)", "SdkAds.openAd(banner)"}));
+    Frames(30);
+    const float ballX = Position("DefencePlayer").x;
+    EXPECT_GT(ballX, -1.95f);
+    EXPECT_GT(Position("Hole").x, 5.0f);
+
+    Click("Canvas/GamePlayPanel/BtnPause");
+    EXPECT_TRUE(Active("Canvas/PausePanel"));
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    const glm::vec3 paused = Position("DefencePlayer");
+    Frames(30);
+    EXPECT_EQ(Position("DefencePlayer"), paused);
+
+    Click("Canvas/PausePanel/BtnResume");
+    EXPECT_FALSE(Active("Canvas/PausePanel"));
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    Frames(5);
+    EXPECT_GT(Position("DefencePlayer").x, paused.x);
+}
+
+TEST_F(LevelFlowTest, AnEnemyTouchingTheBallLosesWithItsPanelCallsAndStoppedActors) {
+    Start(0);
+    Journal().Clear();
+    log.Clear();
+    PlayAndLose();
+    EXPECT_FALSE(Active("Canvas/GamePlayPanel"));
+    EXPECT_FALSE(Object("Hole").GetComponent<PlayerMovment>()->allowControl);
+    EXPECT_FALSE(Object("DefencePlayer").GetComponent<DefencePlayer>()->allowControl);
+    EXPECT_EQ(Label("Canvas/LosePanel/NextLvLose"), "2");
+    EXPECT_EQ(Label("Canvas/LosePanel/CurrentLvLoseBar"), "1");
+    EXPECT_TRUE(Active("Canvas/LosePanel/BtnSkipLev"));
+    const Texts calls = Calls();
+    const Texts lose(calls.end() - 4, calls.end());
+    EXPECT_EQ(lose, (Texts{"CameraShake.shakeOnce(4,4,0.1,1)", "SdkStats.failLevel(Level0,0)",
+                           "MediationAds.showInterstitial()", "SdkAds.isAdReady(dj_mfzs)"}))
+        << "all calls: " << ::testing::PrintToString(calls);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "LoseGame"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "BtnSkipLevIsReadyTrue"));
+    // The lose bar shows the in-play bar's value at the moment of loss.
+    EXPECT_EQ(Manager().ProgressBarLose->currentValue, Manager().ProgressBar->currentValue);
+    // "giveup" keeps the scene's listener and has Restart as its only run-time one.
+    auto* giveup = Object("Canvas/LosePanel/giveup").GetComponent<engine::Button>();
+    EXPECT_EQ(giveup->onClick.persistentCount(), 1);
+    EXPECT_EQ(giveup->onClick.runtimeCount(), 1);
+    // The actors stay where they were lost.
+    const glm::vec3 ball = Position("DefencePlayer");
+    Frames(20);
+    EXPECT_EQ(Position("DefencePlayer"), ball);
+}
+
+TEST_F(LevelFlowTest, GiveUpRestartsTheSameLevelWithoutTouchingTheRememberedOne) {
+    Start(0);
+    PlayAndLose();
+    Journal().Clear();
+    Click("Canvas/LosePanel/giveup");
+    Frames(1);
+    EXPECT_EQ(world->activeScene().name, "lv1");
+    EXPECT_TRUE(Active("Canvas/MainMenu"));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("last"));
+    const Texts calls = Calls();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[0], "SdkAds.openAd(banner)");
+    EXPECT_EQ(calls[1], "SdkStats.startLevel(Level0)");
+}
+
+TEST_F(LevelFlowTest, AWatchedReviveVideoResumesPlayWhereItWasLost) {
+    Start(0);
+    ASSERT_TRUE(Active("Canvas/LosePanel/ContinueButton"));
+    PlayAndLose();
+    const glm::vec3 ball = Position("DefencePlayer");
+    Click("Canvas/LosePanel/ContinueButton");
+    Seconds(2);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "level_fail_mfzsTrue"));
+    EXPECT_FALSE(Active("Canvas/LosePanel"));
+    EXPECT_TRUE(Active("Canvas/GamePlayPanel"));
+    EXPECT_TRUE(Object("DefencePlayer").GetComponent<DefencePlayer>()->allowControl);
+    EXPECT_EQ(Object("DefencePlayer").GetComponent<engine::Animator>()->currentStateName(),
+              "Revived");
+    EXPECT_GT(Position("DefencePlayer").x, ball.x);
+}
+
+TEST_F(LevelFlowTest, AReviveAfterAnUnwatchedSkipVideoResumesAtNormalSpeed) {
+    Reset({"placements.dj_mfzs.ending=closedEarly", "placements.dj_mfzs.closeAfter=0.5"});
+    Start(0);
+    PlayAndLose();
+    Click("Canvas/LosePanel/BtnSkipLev");
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    Seconds(2);
+    PublisherSdk::SdkBackend::Instance().CloseFullscreen();
+    Seconds(1);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "an unwatched skip keeps the game still";
+    EXPECT_TRUE(Active("Canvas/LosePanel"));
+    Click("Canvas/LosePanel/ContinueButton");
+    // Until the answer: the ball is revived inside the enemy, which may walk into it again.
+    for (int i = 0; i < 180 && !log.Contains(engine::LogLevel::Info, "level_fail_mfzsTrue"); ++i) {
+        Frames(1);
+    }
+    EXPECT_FALSE(Active("Canvas/LosePanel"));
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(LevelFlowTest, AWatchedSkipVideoGoesOnToTheNextLevel) {
+    Start(0);
+    PlayAndLose();
+    Journal().Clear();
+    Click("Canvas/LosePanel/BtnSkipLev");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "SkipBtn"));
+    Seconds(2);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "dj_mfzsTrue"));
+    EXPECT_EQ(world->activeScene().name, "lv2");
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("last"), "lv2");
+    Texts levelStats;
+    for (const std::string& call : Calls("SdkStats")) {
+        if (call.find("Level") != std::string::npos) {
+            levelStats.push_back(call);
+        }
+    }
+    EXPECT_EQ(levelStats, (Texts{"SdkStats.finishLevel(Level0,0)", "SdkStats.startLevel(Level1)"}));
+}
+
+TEST_F(LevelFlowTest, TheBallAtTheFinishWinsAndNextLevelRemembersAndLoadsTheNext) {
+    Start(0);
+    PlayAndWin();
+    EXPECT_FALSE(Active("Canvas/GamePlayPanel"));
+    EXPECT_TRUE(Object("Confetti1").GetComponent<engine::ParticleSystem>()->isPlaying());
+    EXPECT_TRUE(Object("Confetti2").GetComponent<engine::ParticleSystem>()->isPlaying());
+    EXPECT_FALSE(Object("Hole").GetComponent<PlayerMovment>()->allowControl);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("level_MRPL", 1), 2) << "the win panel counts the level";
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("last")) << "a win alone remembers nothing";
+    for (const char* enemy : {"Enemies/Enemy1", "Enemies/Enemy2", "Enemies/Enemy3"}) {
+        EXPECT_FALSE(Active(enemy)) << enemy << " was swallowed on the way";
+    }
+    Journal().Clear();
+    Click("Canvas/WinPanel/BtnNext");
+    Frames(1);
+    EXPECT_EQ(world->activeScene().name, "lv2");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("last"), "lv2");
+    EXPECT_EQ(Label("Canvas/GamePlayPanel/CurrentLv"), "2");
+    const Texts calls = Calls();
+    EXPECT_EQ(Texts(calls.begin(), calls.begin() + 3),
+              (Texts{"SdkAds.openAd(banner)", "SdkStats.finishLevel(Level0,0)",
+                     "SdkStats.startLevel(Level1)"}));
+}
+
+TEST_F(LevelFlowTest, AfterTheSixtiethLevelTheGameStartsAgainAtTheFirst) {
+    engine::PlayerPrefs::SetString("last", "lv60");
+    Start(59);
+    ASSERT_EQ(world->activeScene().name, "lv60");
+    EXPECT_EQ(Label("Canvas/GamePlayPanel/NextLv"), "61");
+    Journal().Clear();
+    Manager().NextLevelButton();
+    Frames(1);
+    EXPECT_EQ(world->activeScene().name, "lv1");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("last"), "lv1");
+    EXPECT_EQ(Calls("SdkStats")[0], "SdkStats.finishLevel(Level59,0)");
+    EXPECT_EQ(Calls("SdkStats")[1], "SdkStats.startLevel(Level0)");
+}
+
+TEST_F(LevelFlowTest, TheRememberedLevelIsResumedAfterARestartOfTheProcess) {
+    engine::PlayerPrefs::SetString("last", "lv10");
+    Start(9);
+    Manager().NextLevelButton();
+    Frames(1);
+    ASSERT_EQ(world->activeScene().name, "lv11");
+
+    Reset();  // the process ends; the data folder stays
+    Start(0);
+    Frames(1);
+    EXPECT_EQ(world->activeScene().name, "lv11") << "lv11 resumes level 11, once";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "sceneName11"));
+    Frames(5);
+    EXPECT_EQ(world->activeScene().name, "lv11");
+    EXPECT_EQ(Label("Canvas/GamePlayPanel/CurrentLv"), "11");
+}
+
+TEST_F(LevelFlowTest, ADamagedRememberedLevelIsReportedAndTheLoadedLevelPlaysOn) {
+    engine::PlayerPrefs::SetString("last", "lv99");
+    Start(2);
+    Frames(2);
+    EXPECT_EQ(world->activeScene().name, "lv3");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("last"), "lv99");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "'lv99' names no level scene"), 1);
+    EXPECT_TRUE(Calls("SdkStats").size() == 1u) << "only the home milestone, no level start";
+}
+
+TEST_F(LevelFlowTest, ShowPushReachesEachLiveManagerOnceAndNoDestroyedOne) {
+    Start(0);
+    Manager().gameObject().SetActive(false);
+    Manager().gameObject().SetActive(true);
+    Manager().Restart();
+    Frames(1);
+    Journal().Clear();
+    EventManager::GetInstance().DispatchEvent("ShowPush", std::any(true));
+    EXPECT_EQ(Journal().Find("SdkAds", "openNativeAdAt").size(), 1u);
+    EXPECT_THROW(EventManager::GetInstance().DispatchEvent("ShowPush", std::any(1)),
+                 std::bad_any_cast);
+}
+
+TEST_F(LevelFlowTest, AVideoAnswerAfterItsLevelIsGoneIsDropped) {
+    Start(0);
+    PlayAndLose();
+    Click("Canvas/LosePanel/ContinueButton");
+    Click("Canvas/LosePanel/giveup");  // restart before the video ends
+    Frames(1);
+    Seconds(2);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Info, "level_fail_mfzsTrue"));
+    EXPECT_TRUE(Active("Canvas/MainMenu")) << "the new level is not revived";
+}
+
+TEST_F(LevelFlowTest, SettingsCarryOnePrivacyListenerHoweverOftenOpened) {
+    Start(0);
+    for (int i = 0; i < 3; ++i) {
+        Click("Canvas/MainMenu/BtnSettings");
+        EXPECT_TRUE(Active("Canvas/SettingsPanel"));
+        Click("Canvas/SettingsPanel/BtnClose");
+        EXPECT_FALSE(Active("Canvas/SettingsPanel"));
+    }
+    Click("Canvas/MainMenu/BtnSettings");
+    EXPECT_EQ(Object("Canvas/SettingsPanel/Btn_privacy")
+                  .GetComponent<engine::Button>()
+                  ->onClick.runtimeCount(),
+              1);
+    Journal().Clear();
+    Click("Canvas/SettingsPanel/Btn_privacy");
+    EXPECT_EQ(Calls(), (Texts{"SdkCore.openPrivacyPolicy()"}));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "BtnPrivacy"));
+}
+
+}  // namespace

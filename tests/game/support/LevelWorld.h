@@ -1,0 +1,217 @@
+#pragma once
+// A headless game as the player runs it: a fresh process state, the preference store in a
+// temporary data folder, the simulated SDK with the level flow's placements, a 1080 x 1920
+// screen, and a world with input, physics, UI, graphics and audio whose build list holds the
+// test level sixty times (lv1..lv60). Input goes through the input system's queue; buttons are
+// clicked by object path through the UI.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/EngineTypes.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/AssetLibrary.h"
+#include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
+#include "engine/core/SceneFile.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Text.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "engine/graphics/GraphicsSystem.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/UiSystem.h"
+#include "game/GameTypes.h"
+#include "game/level/GameManager.h"
+#include "sdk/SdkBackend.h"
+#include "sdk/SdkConfig.h"
+#include "sdk/SdkTypes.h"
+#include "tests/game/support/TestLevel.h"
+
+namespace testing_support {
+
+// The game's data folder for one test (the "disk" that survives a restart of the process),
+// removed at the end.
+class DataDisk {
+  public:
+    DataDisk() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "holegame-level-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) {
+            throw std::runtime_error("cannot create a temporary data folder");
+        }
+        path_ = pattern;
+    }
+    ~DataDisk() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    DataDisk(const DataDisk&) = delete;
+    DataDisk& operator=(const DataDisk&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+// The fall trigger's layer in the test level: only enemies inside the reach (layer 9) meet it.
+constexpr int kFallLayer = 12;
+
+// The SDK placements of the level flow; videos are watched to the end unless a test says not.
+// Interstitials are never loaded, so that a video asked for right after a loss is not refused
+// because an interstitial is still on screen.
+inline std::vector<std::string> LevelSdkSettings() {
+    return {"placements.banner.kind=banner",
+            "placements.mini_video.kind=native",
+            "placements.level_win.kind=interstitial",
+            "placements.level_win.ready=never",
+            "placements.level_fail_mfzs.kind=rewardedVideo",
+            "placements.level_fail_mfzs.seconds=1",
+            "placements.dj_mfzs.kind=rewardedVideo",
+            "placements.dj_mfzs.seconds=1",
+            "placements.mediation_interstitial.kind=interstitial",
+            "placements.mediation_interstitial.ready=never",
+            "pacing.firstLevel=0"};
+}
+
+// "SdkAds.openAd(banner)", the journal entry of one call as text.
+inline std::string CallText(const PublisherSdk::JournalEntry& e) {
+    std::string out = e.facet + "." + e.call + "(";
+    for (std::size_t i = 0; i < e.args.asArray().size(); ++i) {
+        const engine::Value& a = e.args.asArray()[i];
+        out += i ? "," : "";
+        out += a.isString()   ? a.asString()
+               : a.isBool()   ? engine::ToText(a.asBool())
+               : a.isNumber() ? engine::ToText(static_cast<float>(a.asNumber()))
+                              : std::string("?");
+    }
+    return out + ")";
+}
+
+// The captured information lines that start with `prefix`, in order.
+inline std::vector<std::string> InfoTexts(const engine::LogCapture& log,
+                                          const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const engine::LogLine& line : log.lines()) {
+        if (line.level == engine::LogLevel::Info && line.text.rfind(prefix, 0) == 0) {
+            out.push_back(line.text);
+        }
+    }
+    return out;
+}
+
+class LevelWorld : public ::testing::Test {
+  protected:
+    LevelWorld() { Reset(); }
+    ~LevelWorld() override { engine::PlayerPrefs::Close(); }
+
+    // A failing test shows the warnings and errors the game logged.
+    void TearDown() override {
+        if (!HasFailure()) {
+            return;
+        }
+        for (const engine::LogLine& line : log.lines()) {
+            if (line.level != engine::LogLevel::Info || std::getenv("SHOW_LOG")) {
+                std::printf("  log %c| %s\n", engine::LogLevelLetter(line.level),
+                            line.text.c_str());
+            }
+        }
+    }
+
+    // A fresh process (the data folder stays: it is the disk).
+    void Reset(const std::vector<std::string>& sdkOverrides = {}) {
+        world.reset();
+        engine::PlayerPrefs::Close();
+        engine::ProcessState::ResetAll();
+        engine::DataFolder::SetPath(data.path().string());
+        engine::RegisterEngineTypes(engine::TypeRegistry::Global());
+        PublisherSdk::RegisterSdkTypes(engine::TypeRegistry::Global());
+        RegisterGameTypes(engine::TypeRegistry::Global());
+        std::vector<std::string> settings = LevelSdkSettings();
+        settings.insert(settings.end(), sdkOverrides.begin(), sdkOverrides.end());
+        PublisherSdk::SdkBackend::Instance().Configure(PublisherSdk::LoadSdkConfig("", settings));
+        engine::Screen::SetSize(1080, 1920);
+        engine::Physics::IgnoreLayerCollision(0, kFallLayer);
+        engine::Physics::IgnoreLayerCollision(10, kFallLayer);
+        for (const char* clip : {"music", "button", "death", "win"}) {
+            engine::AssetLibrary<engine::AudioClip>::Add(
+                clip, engine::AudioClip::Create(clip, 8000, 1, std::vector<std::int16_t>(800, 0)));
+        }
+        world = std::make_unique<engine::World>();
+        engine::InstallInput(*world);
+        engine::InstallPhysics(*world);
+        engine::InstallUi(*world);
+        engine::InstallGraphics(*world);
+        engine::InstallAudio(*world);
+        std::vector<engine::SceneSource> scenes;
+        for (int level = 1; level <= 60; ++level) {
+            scenes.push_back({"lv" + engine::ToText(level),
+                              [] { return engine::ParseJson(TestLevelJson(), "test level"); }});
+        }
+        world->SetBuildList(std::move(scenes));
+    }
+
+    // Starts the game in the scene at `buildIndex`, then runs its first frame.
+    void Start(int buildIndex = 0) {
+        world->LoadNow(buildIndex);
+        Frames(1);
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            world->Step();
+        }
+    }
+    void Seconds(float seconds) {
+        Frames(static_cast<int>(std::ceil(seconds / world->frameTime() - 1e-4f)));
+    }
+    // Clicks the widget at `path` and runs the frames of the press and of the release.
+    void Click(const std::string& path) {
+        engine::InputSystem::Queue().Click(path);
+        Frames(2);
+    }
+
+    GameManager& Manager() const {
+        EXPECT_TRUE(GameManager::instance) << "no level manager";
+        return *GameManager::instance;
+    }
+    engine::GameObject& Object(const std::string& path) const {
+        engine::GameObject* o = world->FindByPath(path);
+        EXPECT_NE(o, nullptr) << path;
+        return *o;
+    }
+    bool Active(const std::string& path) const { return Object(path).activeSelf(); }
+    glm::vec3 Position(const std::string& path) const {
+        return Object(path).transform().position();
+    }
+
+    PublisherSdk::SdkJournal& Journal() { return PublisherSdk::SdkBackend::Instance().journal(); }
+    // The journal's calls as text, optionally only those of one facet.
+    std::vector<std::string> Calls(const std::string& facet = {}) {
+        std::vector<std::string> out;
+        for (const auto& e : Journal().entries()) {
+            if (facet.empty() || e.facet == facet) {
+                out.push_back(CallText(e));
+            }
+        }
+        return out;
+    }
+
+    DataDisk data;
+    engine::LogCapture log;
+    std::unique_ptr<engine::World> world;
+};
+
+}  // namespace testing_support
