@@ -1,7 +1,9 @@
 #include "game/GameTypes.h"
 
 #include "game/ads/AdsTypes.h"
+#include "game/audio_ui/AudioUiTypes.h"
 #include "game/framework/FrameworkTypes.h"
+#include "game/gameplay/ControllerTypes.h"
 #include "game/gameplay/GameplayTypes.h"
 #include "game/level/LevelTypes.h"
 
@@ -10,4 +12,6 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterAdsTypes(registry);
     RegisterLevelTypes(registry);
     RegisterGameplayTypes(registry);
+    RegisterControllerTypes(registry);
+    RegisterAudioUiTypes(registry);
 }
