@@ -46,6 +46,16 @@ bool StartScene(engine::World& world, const std::string& scene) {
     return true;
 }
 
+// Scenes outside the level chain go after the levels in the build list: they are reached by
+// name only (`--scene sandbox`), never by the levels' own progression.
+void AddExtraScenes(engine::World& world, const std::string& contentDir) {
+    std::vector<engine::SceneSource> scenes = world.buildList();
+    const std::string sandbox =
+        (std::filesystem::path(contentDir) / "scenes" / "sandbox.json").string();
+    scenes.push_back({"sandbox", [sandbox] { return engine::ReadJsonFile(sandbox); }});
+    world.SetBuildList(std::move(scenes));
+}
+
 // Configures the simulated SDK from the content's settings and the command line.
 bool StartSdk(const Options& options) {
     PublisherSdk::SdkBackend& sdk = PublisherSdk::SdkBackend::Instance();
@@ -120,6 +130,7 @@ int RunSession(const Options& options) {
         engine::InstallGraphics(world);
         engine::InstallAudio(world);  // silent: this run has no window
         engine::InstallVideo(world);
+        AddExtraScenes(world, options.contentDir);
         if (!StartScene(world, options.scene)) {
             code = 1;
         } else {
