@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include <unistd.h>
+
 namespace engine {
 namespace {
 
@@ -39,11 +41,15 @@ void ConsoleSink::Write(LogLevel level, std::string_view text) {
     if (level == LogLevel::Info && !showInfo_) {
         return;
     }
-    const char* colour = level == LogLevel::Error     ? "\033[31m"
+    // Colour only on a terminal, so redirected output stays plain text.
+    static const bool terminal = ::isatty(::fileno(stderr)) == 1;
+    const char* colour = !terminal                    ? ""
+                         : level == LogLevel::Error   ? "\033[31m"
                          : level == LogLevel::Warning ? "\033[33m"
-                                                      : "\033[0m";
-    std::fprintf(stderr, "%s%c| %.*s\033[0m\n", colour, LogLevelLetter(level),
-                 static_cast<int>(text.size()), text.data());
+                                                      : "";
+    const char* reset = terminal && *colour ? "\033[0m" : "";
+    std::fprintf(stderr, "%s%c| %.*s%s\n", colour, LogLevelLetter(level),
+                 static_cast<int>(text.size()), text.data(), reset);
 }
 
 struct FileSink::File {
