@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <unordered_set>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/detail/ValueSax.h"
 #include "engine/storage/Crc32.h"
 
 namespace engine {
@@ -95,99 +95,6 @@ json ToJson(const Value& value) {
     return nullptr;
 }
 
-// Builds the Value straight from the CBOR reader's events. Refusing an event stops the reader
-// at once, which keeps a deeply nested or oversized payload from recursing or allocating.
-class RecordBuilder : public nlohmann::json_sax<json> {
-  public:
-    explicit RecordBuilder(const RecordLimits& limits) : limits_(limits) {}
-
-    bool null() override { return Add(Value()); }
-    bool boolean(bool v) override { return Add(Value(v)); }
-    bool number_integer(number_integer_t v) override { return Add(Value(static_cast<double>(v))); }
-    bool number_unsigned(number_unsigned_t v) override {
-        return Add(Value(static_cast<double>(v)));
-    }
-    bool number_float(number_float_t v, const string_t&) override { return Add(Value(v)); }
-    bool string(string_t& v) override { return Add(Value(std::move(v))); }
-    bool binary(binary_t&) override { return Fail("binary strings are not part of a record"); }
-    bool start_object(std::size_t) override { return Open(Value::MakeObject()); }
-    bool key(string_t& k) override {
-        if (!keys_.back().insert(k).second) {
-            return Fail("key '" + k + "' appears twice in one object");
-        }
-        pendingKey_ = std::move(k);
-        return true;
-    }
-    bool end_object() override { return Close(); }
-    bool start_array(std::size_t) override { return Open(Value::MakeArray()); }
-    bool end_array() override { return Close(); }
-    bool parse_error(std::size_t position, const std::string&,
-                     const nlohmann::detail::exception& ex) override {
-        std::string what = ex.what();
-        // nlohmann prefixes its own id and position; keep the reason only.
-        if (const std::size_t colon = what.rfind(": "); colon != std::string::npos) {
-            what = what.substr(colon + 2);
-        }
-        return Fail("malformed payload at byte " + std::to_string(position) + ": " + what);
-    }
-
-    const std::string& failure() const { return failure_; }
-    Value Take() { return std::move(root_); }
-
-  private:
-    bool Fail(std::string message) {
-        if (failure_.empty()) {
-            failure_ = std::move(message);
-        }
-        return false;
-    }
-    Value* Place(Value v) {
-        if (++count_ > limits_.maxValues) {
-            Fail("more than " + std::to_string(limits_.maxValues) + " values");
-            return nullptr;
-        }
-        if (stack_.empty()) {
-            root_ = std::move(v);
-            return &root_;
-        }
-        Value* parent = stack_.back();
-        if (parent->isArray()) {
-            parent->asArray().push_back(std::move(v));
-            return &parent->asArray().back();
-        }
-        // Keys are unique (checked in key()), so appending keeps the member order without a
-        // linear search per member.
-        parent->asObject().emplace_back(std::move(pendingKey_), std::move(v));
-        return &parent->asObject().back().second;
-    }
-    bool Add(Value v) { return Place(std::move(v)) != nullptr; }
-    bool Open(Value v) {
-        if (static_cast<int>(stack_.size()) >= limits_.maxDepth) {
-            return Fail("nested deeper than " + std::to_string(limits_.maxDepth) + " levels");
-        }
-        Value* placed = Place(std::move(v));
-        if (!placed) {
-            return false;
-        }
-        stack_.push_back(placed);
-        keys_.emplace_back();
-        return true;
-    }
-    bool Close() {
-        stack_.pop_back();
-        keys_.pop_back();
-        return true;
-    }
-
-    const RecordLimits& limits_;
-    Value root_;
-    std::vector<Value*> stack_;
-    std::vector<std::unordered_set<std::string>> keys_;  // per open container
-    std::string pendingKey_;
-    std::size_t count_ = 0;
-    std::string failure_;
-};
-
 std::string CheckHeader(std::string_view bytes, const RecordLimits& limits) {
     if (bytes.size() > limits.maxBytes) {
         return "record of " + std::to_string(bytes.size()) + " bytes is over the limit of " +
@@ -260,7 +167,10 @@ DecodedRecord RecordCodec::Decode(std::string_view bytes, std::string_view sourc
         return {{}, name + ": " + header};
     }
     const std::string_view payload = bytes.substr(kHeaderBytes);
-    RecordBuilder builder(limits);
+    detail::SaxLimits saxLimits;
+    saxLimits.maxDepth = limits.maxDepth;
+    saxLimits.maxValues = limits.maxValues;
+    detail::ValueSax<json> builder(saxLimits);
     bool ok = false;
     try {
         // The reader can throw even when told not to (a huge declared container size), and a
@@ -270,9 +180,15 @@ DecodedRecord RecordCodec::Decode(std::string_view bytes, std::string_view sourc
     } catch (const std::exception& e) {
         return {{}, name + ": malformed payload: " + e.what()};
     }
-    if (!ok || !builder.failure().empty()) {
-        const std::string& why = builder.failure();
-        return {{}, name + ": " + (why.empty() ? std::string("malformed payload") : why)};
+    if (!ok || builder.failure()) {
+        if (!builder.failure()) {
+            return {{}, name + ": malformed payload"};
+        }
+        const detail::SaxFailure& why = *builder.failure();
+        const std::string at = why.offset == detail::SaxFailure::kNoOffset
+                                   ? ""
+                                   : "malformed payload at byte " + std::to_string(why.offset) + ": ";
+        return {{}, name + ": " + at + why.message};
     }
     return {builder.Take(), {}};
 }

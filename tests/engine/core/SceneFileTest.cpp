@@ -24,10 +24,10 @@ std::string ErrorOf(const std::string& text, const engine::ReadLimits& limits = 
 }  // namespace
 
 TEST(SceneFile, ParsesIntoOrderedValues) {
-    const engine::Value v = ParseJson(R"({"b": 1, "a": [true, null, "关卡"], "b": 2})", "f.json");
+    const engine::Value v = ParseJson(R"({"b": 1, "a": [true, null, "关卡"]})", "f.json");
     ASSERT_TRUE(v.isObject());
     EXPECT_EQ(v.asObject()[0].first, "b");
-    EXPECT_EQ(v.Find("b")->asNumber(), 2);  // a repeated key: the later value wins
+    EXPECT_EQ(v.Find("b")->asNumber(), 1);
     EXPECT_EQ(v.Find("a")->asArray()[2].asString(), "关卡");
 }
 
@@ -42,6 +42,7 @@ TEST(SceneFile, RefusesWhatIsBeyondItsLimitsOrBroken) {
     EXPECT_NE(ErrorOf(std::string(100000, '[')).find("nested deeper than 64"), std::string::npos);
     EXPECT_NE(ErrorOf("{\n  \"a\": 1,\n  \"b\" 2\n}").find("f.json: line 3"), std::string::npos);
     EXPECT_NE(ErrorOf("").find("f.json"), std::string::npos);
+    EXPECT_NE(ErrorOf(R"({"a": 1, "a": 2})").find("key 'a' appears twice"), std::string::npos);
 }
 
 TEST(SceneFile, MissingFileNamesThePath) {
