@@ -2,6 +2,7 @@
 
 #include "game/ads/AdsTypes.h"
 #include "game/audio_ui/AudioUiTypes.h"
+#include "game/channel/ChannelTypes.h"
 #include "game/framework/FrameworkTypes.h"
 #include "game/gameplay/ControllerTypes.h"
 #include "game/gameplay/GameplayTypes.h"
@@ -14,4 +15,5 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterGameplayTypes(registry);
     RegisterControllerTypes(registry);
     RegisterAudioUiTypes(registry);
+    RegisterChannelTypes(registry);
 }

@@ -38,8 +38,6 @@ void PlayerMovment::Start() {
     transform().SetPosition(position);
 }
 
-void PlayerMovment::BackKeyCheck() {}
-
 bool PlayerMovment::UnderControl() {
     if (!allowControl) {
         return false;
@@ -53,7 +51,7 @@ bool PlayerMovment::UnderControl() {
 }
 
 void PlayerMovment::Update() {
-    BackKeyCheck();
+    Exit();
     if (UnderControl()) {
         glm::vec3 position = transform().position();
         position.x += speed * engine::Time::deltaTime();

@@ -63,10 +63,14 @@ class PlayerMovment : public engine::Component {
     void TestAni();
     void EndOfAnimation();
 
+    // The in-level back key, checked first thing every frame; defined with the exit flow
+    // (game/channel/PlayerMovmentExit.cpp).
+    void Exit();
+    // Requests the "exit_game" interstitial 2 seconds (game clock) after it starts; nothing in
+    // the game starts it.
+    engine::Coroutine OpenAdExit();
+
   private:
-    // The back key, checked first thing every frame. The exit flow is not part of the hole:
-    // this is the one place it hooks into, and until it does the back key does nothing here.
-    void BackKeyCheck();
     engine::Coroutine EndOfPower();
     bool UnderControl();
 

@@ -1,0 +1,66 @@
+#include "game/channel/QorExitPanelUI.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "game/ads/AdNames.h"
+#include "game/ads/BindPush.h"
+#include "game/ads/DataMgr_qor.h"
+#include "game/ads/MyAD.h"
+#include "game/channel/ExitGameManager.h"
+#include "game/framework/DDebug.h"
+#include "sdk/PublisherSdk.h"
+
+namespace qor {
+
+void ExitPanelUI::OnEnable() {
+    MyAD::CloseAd(AdNames::mini_video);
+    gamestatePrev = DataMgr_qor::gameState;
+    DataMgr_qor::gameState = GameState::ExitPanel;
+    DDebug::Log("hhhhh DataMgr_qor.gameState" + EnumText(DataMgr_qor::gameState),
+                DDebug::LogLevel::Common, DDebug::LogColor::green);
+}
+
+void ExitPanelUI::OnDisable() {
+    DataMgr_qor::gameState = gamestatePrev;
+    DDebug::Log("hhhhh DataMgr_qor.gameState222" + EnumText(DataMgr_qor::gameState),
+                DDebug::LogLevel::Common, DDebug::LogColor::green);
+    ExitGameManager::isExistExitPanel = false;
+    DataMgr_qor::isExitGame = false;
+    MyAD::CloseAd(AdNames::LoadMsg);
+    if (DataMgr_qor::gameState == GameState::Ready) {
+        // A scene without a mini-video anchor simply gets no mini video back.
+        if (BindPush* anchor = MonoSingleton<BindPush>::Instance().get()) {
+            anchor->DelayShowMini_video();
+        }
+    }
+}
+
+void ExitPanelUI::Btn_Yes() {
+    ExitGameManager::isExistExitPanel = false;
+    engine::Time::SetTimeScale(1.0f);
+    engine::Destroy(gameObject());
+    if (engine::Application::platform() == engine::Platform::Android) {
+        PublisherSdk::SdkTools::exitApplication();
+    }
+}
+
+void ExitPanelUI::Btn_No() {
+    ExitGameManager::isExistExitPanel = false;
+    engine::Time::SetTimeScale(1.0f);
+    engine::Destroy(gameObject());
+}
+
+void ExitPanelUI::Btn_Close() {
+    Btn_No();
+}
+
+void RegisterExitPanelUI(engine::TypeRegistry& registry) {
+    registry.Register<ExitPanelUI>("qor.ExitPanelUI")
+        .Method("Btn_Yes", &ExitPanelUI::Btn_Yes)
+        .Method("Btn_No", &ExitPanelUI::Btn_No)
+        .Method("Btn_Close", &ExitPanelUI::Btn_Close);
+}
+
+}  // namespace qor
