@@ -9,9 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -39,32 +37,9 @@
 #include "sdk/SdkConfig.h"
 #include "sdk/SdkTypes.h"
 #include "tests/game/support/TestLevel.h"
+#include "tests/support/TempDir.h"
 
 namespace testing_support {
-
-// The game's data folder for one test (the "disk" that survives a restart of the process),
-// removed at the end.
-class DataDisk {
-  public:
-    DataDisk() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "holegame-level-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) {
-            throw std::runtime_error("cannot create a temporary data folder");
-        }
-        path_ = pattern;
-    }
-    ~DataDisk() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    DataDisk(const DataDisk&) = delete;
-    DataDisk& operator=(const DataDisk&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 // The fall trigger's layer in the test level: only enemies inside the reach (layer 9) meet it.
 constexpr int kFallLayer = 12;
@@ -209,7 +184,7 @@ class LevelWorld : public ::testing::Test {
         return out;
     }
 
-    DataDisk data;
+    TempDir data;  // the disk that survives a restart of the process
     engine::LogCapture log;
     std::unique_ptr<engine::World> world;
 };
