@@ -21,37 +21,6 @@ using Texts = std::vector<std::string>;
 
 class LevelFlowTest : public LevelWorld {
   protected:
-    // Menu -> Play, then frames until the ball has lost (the hole is dragged aside so that it
-    // swallows nothing and the first enemy meets the ball).
-    void PlayAndLose() {
-        Click("Canvas/MainMenu/BtnPlay");
-        DragHoleTo(-5.0f);
-        for (int i = 0; i < 600 && !Active("Canvas/LosePanel"); ++i) {
-            Frames(1);
-        }
-        ASSERT_TRUE(Active("Canvas/LosePanel"));
-    }
-    // Presses on the hole, drags it sideways to z and lets go, all over the ground.
-    void DragHoleTo(float z) {
-        const engine::Camera& camera = *engine::Camera::main();
-        const glm::vec3 hole = Position("Hole");
-        const glm::vec3 from = camera.WorldToScreenPoint({hole.x, -3.0f, hole.z});
-        const glm::vec3 to = camera.WorldToScreenPoint({hole.x, -3.0f, z});
-        engine::InputSystem::Queue().Press(from.x, from.y);
-        Frames(1);
-        engine::InputSystem::Queue().Move(to.x, to.y);
-        Frames(1);
-        engine::InputSystem::Queue().Release(to.x, to.y);
-        Frames(1);
-    }
-    // Plays until the win panel shows, leaving the hole in the middle of the track.
-    void PlayAndWin() {
-        Click("Canvas/MainMenu/BtnPlay");
-        for (int i = 0; i < 900 && !Active("Canvas/WinPanel"); ++i) {
-            Frames(1);
-        }
-        ASSERT_TRUE(Active("Canvas/WinPanel")) << "ball at x " << Position("DefencePlayer").x;
-    }
     std::string Label(const std::string& path) {
         return Object(path).GetComponent<engine::Text>()->text;
     }

@@ -25,6 +25,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/graphics/GraphicsSystem.h"
+#include "engine/input/Camera.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -156,6 +157,40 @@ class LevelWorld : public ::testing::Test {
     void Click(const std::string& path) {
         engine::InputSystem::Queue().Click(path);
         Frames(2);
+    }
+
+    // Runs frames until the object at `path` is active, at most `limit` of them.
+    bool FramesUntilActive(const std::string& path, int limit) {
+        for (int i = 0; i < limit && !Active(path); ++i) {
+            Frames(1);
+        }
+        return Active(path);
+    }
+    // Presses on the hole, drags it sideways to z and lets go, all over the ground.
+    void DragHoleTo(float z) {
+        const engine::Camera& camera = *engine::Camera::main();
+        const glm::vec3 hole = Position("Hole");
+        const glm::vec3 from = camera.WorldToScreenPoint({hole.x, -3.0f, hole.z});
+        const glm::vec3 to = camera.WorldToScreenPoint({hole.x, -3.0f, z});
+        engine::InputSystem::Queue().Press(from.x, from.y);
+        Frames(1);
+        engine::InputSystem::Queue().Move(to.x, to.y);
+        Frames(1);
+        engine::InputSystem::Queue().Release(to.x, to.y);
+        Frames(1);
+    }
+    // Menu -> Play, then frames until the ball has lost (the hole is dragged aside so that it
+    // swallows nothing and the first enemy meets the ball).
+    void PlayAndLose() {
+        Click("Canvas/MainMenu/BtnPlay");
+        DragHoleTo(-5.0f);
+        ASSERT_TRUE(FramesUntilActive("Canvas/LosePanel", 600));
+    }
+    // Plays until the win panel shows, leaving the hole in the middle of the track.
+    void PlayAndWin() {
+        Click("Canvas/MainMenu/BtnPlay");
+        ASSERT_TRUE(FramesUntilActive("Canvas/WinPanel", 900))
+            << "ball at x " << Position("DefencePlayer").x;
     }
 
     GameManager& Manager() const {
