@@ -115,8 +115,8 @@ TEST_F(PlayerMovmentTest, PressesStartADragOnlyOverTheTrackAndAReleaseInTheSameF
 TEST_F(PlayerMovmentTest, AReleaseTheHoleCannotSeeLeavesTheDragGoingFromItsStoredOffset) {
     struct Case {
         const char* what;
-        std::function<void()> lose;    // the hole stops seeing the release
-        std::function<void()> regain;  // and sees the pointer over track again
+        std::function<void()> blind;  // the hole stops seeing the pointer's edges
+        std::function<void()> see;    // and sees them, over the track, again
     };
     const Case cases[] = {
         {"main menu up", [this] { Object("Canvas/MainMenu").SetActive(true); },
@@ -134,11 +134,11 @@ TEST_F(PlayerMovmentTest, AReleaseTheHoleCannotSeeLeavesTheDragGoingFromItsStore
         Frames(1);
         ASSERT_TRUE(Hole().isTurning);
         const glm::vec3 offset = Hole().playerOffset;
-        c.lose();
+        c.blind();
         Release();
         Frames(2);
         EXPECT_TRUE(Hole().isTurning) << "the release was not seen";
-        c.regain();
+        c.see();
         MoveTo(4, -2);
         Frames(1);
         EXPECT_TRUE(Hole().isTurning);
