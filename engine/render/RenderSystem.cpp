@@ -5,6 +5,7 @@
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
+#include <imgui_internal.h>  // ImTextCharFromUtf8
 
 #include "engine/core/Log.h"
 #include "engine/render/CjkFont.h"
@@ -32,12 +33,9 @@ RenderSystem::RenderSystem(GameWindow& window)
     io.IniFilename = nullptr;  // nothing of the overlays' layout is remembered between runs
     io.LogFilename = nullptr;
     if (const auto file = FindCjkFont(kMustCover)) {
-        ImFontConfig config;
-        config.FontNo = file->index;
-        config.OversampleH = 1;
-        config.OversampleV = 1;
-        font_ = io.Fonts->AddFontFromFileTTF(file->path.c_str(), kFontPixels, &config,
-                                             io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
+        fontPath_ = file->path;
+        fontIndex_ = file->index;
+        BuildFont();
         cjk_ = font_ != nullptr;
     }
     if (!cjk_) {
@@ -55,7 +53,47 @@ RenderSystem::RenderSystem(GameWindow& window)
     ImGui_ImplSDL2_InitForOpenGL(window.native(), window.glContext());
     ImGui_ImplOpenGL3_Init("#version 330 core");
     scene_ = std::make_unique<SceneRenderer>(*textures_);
-    ui_ = std::make_unique<UiRenderer>(*textures_);
+    ui_ = std::make_unique<UiRenderer>(*textures_, [this](std::string_view text) {
+        RequireGlyphs(text);
+    });
+}
+
+void RenderSystem::BuildFont() {
+    ImGuiIO& io = ImGui::GetIO();
+    io.Fonts->Clear();
+    ImFontGlyphRangesBuilder builder;
+    builder.AddRanges(io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
+    for (unsigned c : extraGlyphs_) {
+        builder.AddChar(static_cast<ImWchar>(c));
+    }
+    ImVector<ImWchar> ranges;
+    builder.BuildRanges(&ranges);
+    glyphRanges_.assign(ranges.begin(), ranges.end());
+    ImFontConfig config;
+    config.FontNo = fontIndex_;
+    // One sample across: a third of the atlas of the default, and text looks the same at the
+    // sizes the game uses.
+    config.OversampleH = 1;
+    config.OversampleV = 1;
+    font_ = io.Fonts->AddFontFromFileTTF(fontPath_.c_str(), kFontPixels, &config,
+                                         glyphRanges_.data());
+}
+
+void RenderSystem::RequireGlyphs(std::string_view utf8) {
+    if (!cjk_) {
+        return;
+    }
+    const char* at = utf8.data();
+    const char* end = at + utf8.size();
+    while (at < end) {
+        unsigned c = 0;
+        const int length = ImTextCharFromUtf8(&c, at, end);
+        at += length > 0 ? length : 1;
+        if (c >= 0x80 && c <= 0xFFFF && !font_->FindGlyphNoFallback(static_cast<ImWchar>(c)) &&
+            extraGlyphs_.insert(c).second) {
+            rebuildFont_ = true;
+        }
+    }
 }
 
 RenderSystem::~RenderSystem() {
@@ -77,6 +115,14 @@ void RenderSystem::Draw(World& world) {
                  picture.height);
 
     ImGui::SetCurrentContext(imgui_);
+    if (rebuildFont_) {
+        // New characters: a new atlas (some tens of milliseconds, once per new text).
+        rebuildFont_ = false;
+        BuildFont();
+        ImGui::GetIO().Fonts->Build();
+        ImGui_ImplOpenGL3_DestroyFontsTexture();
+        ImGui_ImplOpenGL3_CreateFontsTexture();
+    }
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();

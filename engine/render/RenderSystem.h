@@ -9,9 +9,14 @@
 //     render.AddOverlay([](const UiSpace& space) { /* ImGui windows */ });
 //
 // Text uses a Chinese font found through fontconfig (see CjkFont.h); without one, a warning
-// says so and texts fall back to ImGui's own Latin font.
+// says so and texts fall back to ImGui's own Latin font. The font starts with the common
+// simplified Chinese characters; any other character a text needs is added by RequireGlyphs
+// and drawn from the next frame on.
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -45,11 +50,21 @@ class RenderSystem : public WorldSystem {
     // True while the pointer is over an overlay: its presses are not the game's.
     bool pointerCaptured() const;
     SceneRenderer& scene() { return *scene_; }
+    // Makes sure the font has every character of `utf8` (UTF-8), from the next frame on. The UI
+    // calls it for its texts; overlays call it for theirs.
+    void RequireGlyphs(std::string_view utf8);
     // Whether the Chinese font was found.
     bool hasCjkFont() const { return cjk_; }
 
   private:
+    void BuildFont();
+
     GameWindow& window_;
+    std::string fontPath_;
+    int fontIndex_ = 0;
+    std::set<unsigned> extraGlyphs_;  // beyond the common set
+    std::vector<unsigned short> glyphRanges_;  // the atlas reads them while it builds
+    bool rebuildFont_ = false;
     ImGuiContext* imgui_ = nullptr;
     ImFont* font_ = nullptr;
     bool cjk_ = false;

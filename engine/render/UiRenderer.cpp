@@ -37,6 +37,7 @@ struct CanvasPass {
     ImDrawList& list;
     ImFont& font;
     TextureCache& textures;
+    const UiRenderer::GlyphRequest& needGlyphs;
     float scale;  // screen pixels per canvas unit
     std::unordered_map<const Graphic*, Color> tints;
 };
@@ -133,6 +134,7 @@ void DrawText(CanvasPass& pass, const Text& text, const Color& colour) {
     glm::vec2 tl;
     glm::vec2 br;
     pass.space.ToPoints(rect->screenRect(), tl, br);
+    pass.needGlyphs(text.text);
     const float size = pass.space.ToPoints(static_cast<float>(std::max(text.fontSize, 1)) * pass.scale);
     DrawAligned(pass.list, pass.font, size, ToU32(colour), Im(tl), Im(br), text.text, text.alignment);
 }
@@ -176,9 +178,11 @@ void FindCanvases(GameObject& object, bool underCanvas, std::vector<Canvas*>& ou
     }
 }
 
-void DrawLabels(const UiSpace& space, ImDrawList& list, ImFont& font) {
+void DrawLabels(const UiSpace& space, ImDrawList& list, ImFont& font,
+                const UiRenderer::GlyphRequest& needGlyphs) {
     const glm::vec2 origin = space.origin();
     for (const GuiLabel& label : Gui::labels()) {
+        needGlyphs(label.text);
         const float size = space.ToPoints(static_cast<float>(label.fontSize));
         const ImVec2 min(origin.x + space.ToPoints(label.rect.x), origin.y + space.ToPoints(label.rect.y));
         const ImVec2 max(min.x + space.ToPoints(label.rect.width), min.y + space.ToPoints(label.rect.height));
@@ -200,7 +204,7 @@ void UiRenderer::Draw(World& world, const UiSpace& space, ImDrawList& list, ImFo
     }
     std::ranges::stable_sort(canvases, {}, [](const Canvas* c) { return c->sortingOrder; });
     for (Canvas* canvas : canvases) {
-        CanvasPass pass{space, list, font, textures_, canvas->scaleFactor(), {}};
+        CanvasPass pass{space, list, font, textures_, needGlyphs_, canvas->scaleFactor(), {}};
         for (const Button* button : canvas->gameObject().GetComponentsInChildren<Button>()) {
             if (button->enabled() && button->targetGraphic) {
                 pass.tints[button->targetGraphic.get()] = button->tint();
@@ -208,7 +212,7 @@ void UiRenderer::Draw(World& world, const UiSpace& space, ImDrawList& list, ImFo
         }
         DrawWidgets(pass, canvas->gameObject());
     }
-    DrawLabels(space, list, font);
+    DrawLabels(space, list, font, needGlyphs_);
 }
 
 }  // namespace engine

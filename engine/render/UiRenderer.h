@@ -8,6 +8,9 @@
 // filled part when filled; raw images show their texture; texts are aligned in their
 // rectangle and wrapped at its width. A button's target graphic is drawn in its colour times
 // the button's tint, so hover and press show. OnGUI labels come last, over the canvases.
+#include <functional>
+#include <string_view>
+
 #include "engine/render/TextureCache.h"
 #include "engine/render/UiSpace.h"
 
@@ -20,11 +23,15 @@ class World;
 
 class UiRenderer {
   public:
-    explicit UiRenderer(TextureCache& textures) : textures_(textures) {}
+    // `needGlyphs` hears every text drawn, so the font can grow to cover it.
+    using GlyphRequest = std::function<void(std::string_view text)>;
+    UiRenderer(TextureCache& textures, GlyphRequest needGlyphs)
+        : textures_(textures), needGlyphs_(std::move(needGlyphs)) {}
     void Draw(World& world, const UiSpace& space, ImDrawList& list, ImFont& font);
 
   private:
     TextureCache& textures_;
+    GlyphRequest needGlyphs_;
 };
 
 }  // namespace engine

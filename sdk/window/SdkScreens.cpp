@@ -309,6 +309,14 @@ void DrawScreens(const UiSpace& space) {
 
 }  // namespace
 
-void InstallSdkScreens(engine::RenderSystem& render) { render.AddOverlay(DrawScreens); }
+void InstallSdkScreens(engine::RenderSystem& render) {
+    render.RequireGlyphs("广告关闭奖励视频秒后获得精选好游戏立即下载隐私政策用户协议更多退出确定要吗？取消");
+    render.AddOverlay([&render](const UiSpace& space) {
+        for (const ToastView& toast : SdkBackend::Instance().toasts()) {
+            render.RequireGlyphs(toast.text);
+        }
+        DrawScreens(space);
+    });
+}
 
 }  // namespace PublisherSdk
