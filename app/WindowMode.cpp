@@ -37,7 +37,8 @@ class OpenWindow : public WindowMode {
         try {
             const int done = engine::RunWindow(world, window_, *render, run);
             if (run.frames && done < *run.frames && !run.screenshot.empty()) {
-                std::fprintf(stderr, "holegame: the game ended after %d of %d frames; no screenshot\n",
+                std::fprintf(stderr,
+                             "holegame: the game ended after %d of %d frames; no screenshot\n",
                              done, *run.frames);
                 return 1;
             }
@@ -54,7 +55,9 @@ class OpenWindow : public WindowMode {
 
 }  // namespace
 
-std::string WindowMode::Unavailable() { return engine::GameWindow::MissingDisplayReason(); }
+std::string WindowMode::Unavailable() {
+    return engine::GameWindow::MissingDisplayReason();
+}
 
 std::unique_ptr<WindowMode> WindowMode::Open(const Options& options, std::string& error) {
     try {

@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
                                               "each (e.g. 1080x1920), got '" + text + "'");
                }
            },
-           "Simulated screen size WIDTHxHEIGHT (default 1080x1920)");
+           "Simulated screen size WIDTHxHEIGHT (default 1080x1920); in a window, its size "
+           "in points (default 540x960)");
     app.add_option("--data-dir", options.dataDir,
                    "Folder for preferences and saves (default $XDG_DATA_HOME/holegame)")
         ->check([](const std::string& dir) -> std::string {

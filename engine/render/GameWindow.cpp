@@ -179,6 +179,8 @@ void GameWindow::SaveScreenshot(const std::string& path) const {
     }
 }
 
-void GameWindow::Present() { SDL_GL_SwapWindow(window_); }
+void GameWindow::Present() {
+    SDL_GL_SwapWindow(window_);
+}
 
 }  // namespace engine

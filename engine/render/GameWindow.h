@@ -16,7 +16,7 @@ union SDL_Event;
 namespace engine {
 
 struct WindowSettings {
-    int width = 540;   // window points
+    int width = 540;  // window points
     int height = 960;
     std::string title = "holegame";
     bool fullscreen = false;

@@ -45,9 +45,13 @@ GlProgram::GlProgram(const char* name, const char* vertexSource, const char* fra
     }
 }
 
-GlProgram::~GlProgram() { glDeleteProgram(id_); }
+GlProgram::~GlProgram() {
+    glDeleteProgram(id_);
+}
 
-void GlProgram::Use() const { glUseProgram(id_); }
+void GlProgram::Use() const {
+    glUseProgram(id_);
+}
 
 int GlProgram::Location(const char* uniform) {
     auto it = locations_.find(uniform);
@@ -57,11 +61,21 @@ int GlProgram::Location(const char* uniform) {
     return it->second;
 }
 
-void GlProgram::Set(const char* u, int v) { glUniform1i(Location(u), v); }
-void GlProgram::Set(const char* u, float v) { glUniform1f(Location(u), v); }
-void GlProgram::Set(const char* u, const glm::vec2& v) { glUniform2fv(Location(u), 1, glm::value_ptr(v)); }
-void GlProgram::Set(const char* u, const glm::vec3& v) { glUniform3fv(Location(u), 1, glm::value_ptr(v)); }
-void GlProgram::Set(const char* u, const glm::vec4& v) { glUniform4fv(Location(u), 1, glm::value_ptr(v)); }
+void GlProgram::Set(const char* u, int v) {
+    glUniform1i(Location(u), v);
+}
+void GlProgram::Set(const char* u, float v) {
+    glUniform1f(Location(u), v);
+}
+void GlProgram::Set(const char* u, const glm::vec2& v) {
+    glUniform2fv(Location(u), 1, glm::value_ptr(v));
+}
+void GlProgram::Set(const char* u, const glm::vec3& v) {
+    glUniform3fv(Location(u), 1, glm::value_ptr(v));
+}
+void GlProgram::Set(const char* u, const glm::vec4& v) {
+    glUniform4fv(Location(u), 1, glm::value_ptr(v));
+}
 void GlProgram::Set(const char* u, const glm::mat3& v) {
     glUniformMatrix3fv(Location(u), 1, GL_FALSE, glm::value_ptr(v));
 }

@@ -39,8 +39,9 @@ RenderSystem::RenderSystem(GameWindow& window)
         cjk_ = font_ != nullptr;
     }
     if (!cjk_) {
-        Log::Warning("No font with Chinese characters found through fontconfig (install "
-                     "fonts-wqy-microhei); Chinese texts will not read");
+        Log::Warning(
+            "No font with Chinese characters found through fontconfig (install "
+            "fonts-wqy-microhei); Chinese texts will not read");
         ImFontConfig config;
         config.SizePixels = kFontPixels;
         font_ = io.Fonts->AddFontDefault(&config);
@@ -53,9 +54,8 @@ RenderSystem::RenderSystem(GameWindow& window)
     ImGui_ImplSDL2_InitForOpenGL(window.native(), window.glContext());
     ImGui_ImplOpenGL3_Init("#version 330 core");
     scene_ = std::make_unique<SceneRenderer>(*textures_);
-    ui_ = std::make_unique<UiRenderer>(*textures_, [this](std::string_view text) {
-        RequireGlyphs(text);
-    });
+    ui_ = std::make_unique<UiRenderer>(*textures_,
+                                       [this](std::string_view text) { RequireGlyphs(text); });
 }
 
 void RenderSystem::BuildFont() {
@@ -75,8 +75,8 @@ void RenderSystem::BuildFont() {
     // sizes the game uses.
     config.OversampleH = 1;
     config.OversampleV = 1;
-    font_ = io.Fonts->AddFontFromFileTTF(fontPath_.c_str(), kFontPixels, &config,
-                                         glyphRanges_.data());
+    font_ =
+        io.Fonts->AddFontFromFileTTF(fontPath_.c_str(), kFontPixels, &config, glyphRanges_.data());
 }
 
 void RenderSystem::RequireGlyphs(std::string_view utf8) {
@@ -103,7 +103,9 @@ RenderSystem::~RenderSystem() {
     ImGui::DestroyContext(imgui_);
 }
 
-void RenderSystem::OnRender(World& world) { Draw(world); }
+void RenderSystem::OnRender(World& world) {
+    Draw(world);
+}
 
 void RenderSystem::Draw(World& world) {
     window_.BeginFrame();
@@ -141,7 +143,9 @@ void RenderSystem::Draw(World& world) {
     textures_->Collect();
 }
 
-void RenderSystem::AddOverlay(Overlay overlay) { overlays_.push_back(std::move(overlay)); }
+void RenderSystem::AddOverlay(Overlay overlay) {
+    overlays_.push_back(std::move(overlay));
+}
 
 void RenderSystem::ProcessEvent(const SDL_Event& event) {
     ImGui::SetCurrentContext(imgui_);

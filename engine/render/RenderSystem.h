@@ -62,7 +62,7 @@ class RenderSystem : public WorldSystem {
     GameWindow& window_;
     std::string fontPath_;
     int fontIndex_ = 0;
-    std::set<unsigned> extraGlyphs_;  // beyond the common set
+    std::set<unsigned> extraGlyphs_;           // beyond the common set
     std::vector<unsigned short> glyphRanges_;  // the atlas reads them while it builds
     bool rebuildFont_ = false;
     ImGuiContext* imgui_ = nullptr;

@@ -18,7 +18,7 @@
 namespace engine {
 namespace {
 
-constexpr int kShadowMapSize = 2048;
+constexpr int kShadowMapSize = 1024;
 constexpr std::size_t kMaxParticles = 20000;
 
 const char* kLitVertex = R"(#version 330 core
@@ -59,12 +59,13 @@ float Lit(float facing) {
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float bias = mix(0.0025, 0.0008, facing);
+    // Four bilinear comparisons (each already blends 2 x 2 texels) soften the edge over 3 x 3.
     vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
     float sum = 0.0;
-    for (float x = -1.5; x <= 1.5; x += 1.0)
-        for (float y = -1.5; y <= 1.5; y += 1.0)
+    for (float x = -0.5; x <= 0.5; x += 1.0)
+        for (float y = -0.5; y <= 0.5; y += 1.0)
             sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * texel, p.z - bias));
-    return sum / 16.0;
+    return sum / 4.0;
 }
 void main() {
     vec3 n = normalize(vNormal);
@@ -133,7 +134,9 @@ void main() {
 }
 )";
 
-glm::vec4 ToVec4(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+glm::vec4 ToVec4(const Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 // Where the camera looks at the ground (y = 0), or a point ahead of it when it looks up.
 glm::vec3 PointOfInterest(const Camera& camera) {
@@ -285,8 +288,7 @@ void SceneRenderer::DrawShadowMap(const std::vector<DrawItem>& items,
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void SceneRenderer::DrawParticles(World& world, const Camera& camera,
-                                  const glm::mat4& viewProj) {
+void SceneRenderer::DrawParticles(World& world, const Camera& camera, const glm::mat4& viewProj) {
     const GraphicsSystem* graphics = world.GetSystem<GraphicsSystem>();
     if (!graphics) {
         return;
@@ -307,9 +309,8 @@ void SceneRenderer::DrawParticles(World& world, const Camera& camera,
             const glm::vec2 corners[6] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
             for (const glm::vec2& c : corners) {
                 const glm::vec3 at = p.position + (right * c.x + up * c.y) * half;
-                vertices.insert(vertices.end(),
-                                {at.x, at.y, at.z, c.x, c.y, p.color.r, p.color.g, p.color.b,
-                                 p.color.a});
+                vertices.insert(vertices.end(), {at.x, at.y, at.z, c.x, c.y, p.color.r, p.color.g,
+                                                 p.color.b, p.color.a});
             }
         }
     }
@@ -338,7 +339,8 @@ void CollectRenderers(GameObject& object, std::vector<std::pair<MeshRenderer*, M
     }
     MeshRenderer* renderer = object.GetComponent<MeshRenderer>();
     MeshFilter* filter = object.GetComponent<MeshFilter>();
-    if (renderer && renderer->enabled() && filter && filter->mesh && !filter->mesh->indices.empty()) {
+    if (renderer && renderer->enabled() && filter && filter->mesh &&
+        !filter->mesh->indices.empty()) {
         out.emplace_back(renderer, filter);
     }
     for (Transform* child : object.transform().children()) {
@@ -369,23 +371,24 @@ void SceneRenderer::Draw(World& world, int x, int y, int width, int height) {
         const Material* material = renderer->sharedMaterial().get();
         const glm::mat4 model = renderer->transform().localToWorldMatrix();
         const float depth = (view * model[3]).z;
-        items.push_back({&Upload(filter->mesh), material ? material : &kDefaultMaterial, model,
-                         depth});
+        items.push_back(
+            {&Upload(filter->mesh), material ? material : &kDefaultMaterial, model, depth});
     }
 
     const glm::vec3 centre = PointOfInterest(*camera);
     const glm::vec3 sun = glm::normalize(lighting.towardsSun);
     const glm::vec3 lightUp = std::abs(sun.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
     const float r = lighting.shadowRadius;
-    const glm::mat4 lightViewProj = glm::ortho(-r, r, -r, r, 0.5f, 160.0f) *
-                                    glm::lookAt(centre + sun * 60.0f, centre, lightUp);
+    const glm::mat4 lightViewProj =
+        glm::ortho(-r, r, -r, r, 0.5f, 160.0f) * glm::lookAt(centre + sun * 60.0f, centre, lightUp);
     DrawShadowMap(items, lightViewProj);
     glViewport(x, y, width, height);
 
     // Opaque first, then translucent far to near so what is behind shows through.
-    std::ranges::stable_partition(items, [](const DrawItem& i) { return i.material->color().a >= 1.0f; });
-    const auto firstClear = std::ranges::find_if(
-        items, [](const DrawItem& i) { return i.material->color().a < 1.0f; });
+    std::ranges::stable_partition(items,
+                                  [](const DrawItem& i) { return i.material->color().a >= 1.0f; });
+    const auto firstClear =
+        std::ranges::find_if(items, [](const DrawItem& i) { return i.material->color().a < 1.0f; });
     std::sort(firstClear, items.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
 
@@ -404,6 +407,8 @@ void SceneRenderer::Draw(World& world, int x, int y, int width, int height) {
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);
     glActiveTexture(GL_TEXTURE0);
+    unsigned boundTexture = 0;
+    unsigned boundVao = 0;
     for (auto it = items.begin(); it != items.end(); ++it) {
         const bool clear = it >= firstClear;
         if (clear && it == firstClear) {
@@ -418,8 +423,15 @@ void SceneRenderer::Draw(World& world, int x, int y, int width, int height) {
         lit_.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(it->model))));
         lit_.Set("uUvScaleOffset", glm::vec4(scale, offset));
         lit_.Set("uColor", ToVec4(m.color()));
-        glBindTexture(GL_TEXTURE_2D, textures_.Get(m.mainTexture()));
-        glBindVertexArray(it->mesh->vao);
+        const unsigned texture = textures_.Get(m.mainTexture());
+        if (texture != boundTexture) {
+            glBindTexture(GL_TEXTURE_2D, texture);
+            boundTexture = texture;
+        }
+        if (it->mesh->vao != boundVao) {
+            glBindVertexArray(it->mesh->vao);
+            boundVao = it->mesh->vao;
+        }
         glDrawElements(GL_TRIANGLES, it->mesh->indexCount, GL_UNSIGNED_INT, nullptr);
     }
     glDepthMask(GL_TRUE);

@@ -12,10 +12,10 @@ void Upload(GLuint id, const Texture& t) {
     const std::size_t row = static_cast<std::size_t>(t.width) * 4;
     std::vector<std::uint8_t> flipped(t.rgba.size());
     for (int y = 0; y < t.height; ++y) {
-        std::copy_n(t.rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)),
-                    row,
-                    flipped.begin() +
-                        static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(t.height - 1 - y)));
+        std::copy_n(
+            t.rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)), row,
+            flipped.begin() +
+                static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(t.height - 1 - y)));
     }
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -20,16 +20,19 @@
 namespace engine {
 namespace {
 
-ImVec2 Im(glm::vec2 v) { return {v.x, v.y}; }
-
-ImU32 ToU32(const Color& c) {
-    return ImGui::ColorConvertFloat4ToU32(ImVec4(std::clamp(c.r, 0.0f, 1.0f),
-                                                 std::clamp(c.g, 0.0f, 1.0f),
-                                                 std::clamp(c.b, 0.0f, 1.0f),
-                                                 std::clamp(c.a, 0.0f, 1.0f)));
+ImVec2 Im(glm::vec2 v) {
+    return {v.x, v.y};
 }
 
-Color Times(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+ImU32 ToU32(const Color& c) {
+    return ImGui::ColorConvertFloat4ToU32(
+        ImVec4(std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f),
+               std::clamp(c.b, 0.0f, 1.0f), std::clamp(c.a, 0.0f, 1.0f)));
+}
+
+Color Times(const Color& a, const Color& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 // Everything a canvas needs while its widgets are drawn.
 struct CanvasPass {
@@ -56,7 +59,8 @@ std::vector<std::string_view> WrapLines(ImFont& font, float size, std::string_vi
         const char* at = text.data() + start;
         const char* stop = text.data() + end;
         do {
-            const char* cut = width > 0.0f ? font.CalcWordWrapPositionA(scale, at, stop, width) : stop;
+            const char* cut =
+                width > 0.0f ? font.CalcWordWrapPositionA(scale, at, stop, width) : stop;
             if (cut == at) {
                 cut = at + 1;  // not even one character fits: still show it
             }
@@ -76,7 +80,7 @@ void DrawAligned(ImDrawList& list, ImFont& font, float size, ImU32 colour, ImVec
     const std::vector<std::string_view> lines = WrapLines(font, size, text, max.x - min.x);
     const float lineHeight = size * 1.15f;
     const float total = lineHeight * static_cast<float>(lines.size());
-    const int row = static_cast<int>(anchor) / 3;  // upper, middle, lower
+    const int row = static_cast<int>(anchor) / 3;     // upper, middle, lower
     const int column = static_cast<int>(anchor) % 3;  // left, centre, right
     float y = row == 0 ? min.y : row == 1 ? (min.y + max.y - total) * 0.5f : max.y - total;
     for (std::string_view line : lines) {
@@ -99,10 +103,9 @@ void DrawImage(CanvasPass& pass, const Image& image, const Color& colour) {
     pass.space.ToPoints(drawn, tl, br);
     // Panels and buttons get round corners; a backdrop across the whole picture stays square.
     const bool backdrop = drawn.width >= static_cast<float>(pass.space.picture.width) - 1.0f;
-    const float radius =
-        backdrop ? 0.0f
-                 : std::min(std::min(br.x - tl.x, br.y - tl.y) * 0.25f,
-                            pass.space.ToPoints(14.0f * pass.scale));
+    const float radius = backdrop ? 0.0f
+                                  : std::min(std::min(br.x - tl.x, br.y - tl.y) * 0.25f,
+                                             pass.space.ToPoints(14.0f * pass.scale));
     const float lift = pass.space.ToPoints(4.0f * pass.scale);
     if (!backdrop && colour.a >= 0.99f && br.y - tl.y > 2.0f * lift) {
         pass.list.AddRectFilled(ImVec2(tl.x, tl.y + lift), ImVec2(br.x, br.y + lift),
@@ -117,8 +120,9 @@ void DrawRawImage(CanvasPass& pass, const RawImage& image, const Color& colour) 
     }
     glm::vec2 tl;
     glm::vec2 br;
-    pass.space.ToPoints(image.GetComponent<RectTransform>() ? image.GetComponent<RectTransform>()->screenRect()
-                                                           : Rect{},
+    pass.space.ToPoints(image.GetComponent<RectTransform>()
+                            ? image.GetComponent<RectTransform>()->screenRect()
+                            : Rect{},
                         tl, br);
     const auto id = static_cast<std::intptr_t>(pass.textures.Get(image.texture));
     // Textures are stored bottom row first: the top of the rectangle shows v = 1.
@@ -135,8 +139,10 @@ void DrawText(CanvasPass& pass, const Text& text, const Color& colour) {
     glm::vec2 br;
     pass.space.ToPoints(rect->screenRect(), tl, br);
     pass.needGlyphs(text.text);
-    const float size = pass.space.ToPoints(static_cast<float>(std::max(text.fontSize, 1)) * pass.scale);
-    DrawAligned(pass.list, pass.font, size, ToU32(colour), Im(tl), Im(br), text.text, text.alignment);
+    const float size =
+        pass.space.ToPoints(static_cast<float>(std::max(text.fontSize, 1)) * pass.scale);
+    DrawAligned(pass.list, pass.font, size, ToU32(colour), Im(tl), Im(br), text.text,
+                text.alignment);
 }
 
 void DrawWidgets(CanvasPass& pass, GameObject& object) {
@@ -184,12 +190,16 @@ void DrawLabels(const UiSpace& space, ImDrawList& list, ImFont& font,
     for (const GuiLabel& label : Gui::labels()) {
         needGlyphs(label.text);
         const float size = space.ToPoints(static_cast<float>(label.fontSize));
-        const ImVec2 min(origin.x + space.ToPoints(label.rect.x), origin.y + space.ToPoints(label.rect.y));
-        const ImVec2 max(min.x + space.ToPoints(label.rect.width), min.y + space.ToPoints(label.rect.height));
+        const ImVec2 min(origin.x + space.ToPoints(label.rect.x),
+                         origin.y + space.ToPoints(label.rect.y));
+        const ImVec2 max(min.x + space.ToPoints(label.rect.width),
+                         min.y + space.ToPoints(label.rect.height));
         const float shadow = std::max(1.0f, size / 16.0f);
-        DrawAligned(list, font, size, IM_COL32(0, 0, 0, 110), ImVec2(min.x + shadow, min.y + shadow),
-                    ImVec2(max.x + shadow, max.y + shadow), label.text, TextAnchor::UpperLeft);
-        DrawAligned(list, font, size, ToU32(label.color), min, max, label.text, TextAnchor::UpperLeft);
+        DrawAligned(list, font, size, IM_COL32(0, 0, 0, 110),
+                    ImVec2(min.x + shadow, min.y + shadow), ImVec2(max.x + shadow, max.y + shadow),
+                    label.text, TextAnchor::UpperLeft);
+        DrawAligned(list, font, size, ToU32(label.color), min, max, label.text,
+                    TextAnchor::UpperLeft);
     }
 }
 

@@ -108,7 +108,8 @@ int RunWindow(World& world, GameWindow& window, RenderSystem& render, const Wind
     const bool scripted = run.frames.has_value();
     FrameClock clock(scripted ? world.frameTime() : 0.0f);
     int done = 0;
-    while (!world.quitRequested() && !window.closeRequested() && (!scripted || done < *run.frames)) {
+    while (!world.quitRequested() && !window.closeRequested() &&
+           (!scripted || done < *run.frames)) {
         SDL_Event event;
         if (!scripted && !Application::isFocused()) {
             // Away from the game: sleep until something happens, keep the picture up.

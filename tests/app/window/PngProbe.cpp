@@ -50,8 +50,8 @@ bool CheckBox(const Picture& p, const std::string& check) {
     char op[3] = {};
     if (std::sscanf(check.c_str(), "%d,%d-%d,%d:%d,%d,%d~%d%2[<>=]%d", &x0, &y0, &x1, &y1, &r, &g,
                     &b, &tolerance, op, &limit) != 10 ||
-        (std::string(op) != ">=" && std::string(op) != "<=") || x0 < 0 || y0 < 0 ||
-        x1 > p.width || y1 > p.height) {
+        (std::string(op) != ">=" && std::string(op) != "<=") || x0 < 0 || y0 < 0 || x1 > p.width ||
+        y1 > p.height) {
         std::fprintf(stderr, "png_probe: cannot read the check '%s'\n", check.c_str());
         return false;
     }
@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
     }
     for (int i = 3; i < argc; ++i) {
         const std::string check = argv[i];
-        const bool passed = check.rfind("colours>=", 0) == 0 ? CheckColours(p, check)
+        const bool passed = check.rfind("colours>=", 0) == 0       ? CheckColours(p, check)
                             : check.find('-') != std::string::npos ? CheckBox(p, check)
                                                                    : CheckPixel(p, check);
         ok = passed && ok;

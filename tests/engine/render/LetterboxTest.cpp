@@ -13,8 +13,8 @@ TEST(Letterbox, KeepsThePortraitShapeInAnyWindow) {
     };
     const float portrait = 540.0f / 960.0f;
     const Case cases[] = {
-        {540, 960, {0, 0, 540, 960}},      // the default window: no bars
-        {1080, 1920, {0, 0, 1080, 1920}},  // high DPI: the same picture, twice the pixels
+        {540, 960, {0, 0, 540, 960}},       // the default window: no bars
+        {1080, 1920, {0, 0, 1080, 1920}},   // high DPI: the same picture, twice the pixels
         {1920, 1080, {656, 0, 608, 1080}},  // landscape fullscreen: bars left and right
         {540, 1200, {0, 120, 540, 960}},    // taller than portrait: bars above and below
         {0, 0, {0, 0, 1, 1}},               // minimised to nothing: still a screen
