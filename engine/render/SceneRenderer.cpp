@@ -385,10 +385,9 @@ void SceneRenderer::Draw(World& world, int x, int y, int width, int height) {
     glViewport(x, y, width, height);
 
     // Opaque first, then translucent far to near so what is behind shows through.
-    std::ranges::stable_partition(items,
-                                  [](const DrawItem& i) { return i.material->color().a >= 1.0f; });
     const auto firstClear =
-        std::ranges::find_if(items, [](const DrawItem& i) { return i.material->color().a < 1.0f; });
+        std::stable_partition(items.begin(), items.end(),
+                              [](const DrawItem& i) { return i.material->color().a >= 1.0f; });
     std::sort(firstClear, items.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
 
