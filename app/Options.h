@@ -9,7 +9,8 @@
 struct Options {
     bool headless = false;
     std::string scene;        // a build-list name or a scene file
-    std::optional<int> frames;  // headless: stop after this many frames
+    std::optional<int> frames;  // stop after this many frames (a window then uses the fixed step)
+    std::string screenshotFile;  // window: PNG of the last of `frames`
     std::string logFile;
     std::string contentDir = HOLE_CONTENT_DIR;
     bool quiet = false;       // console shows warnings and errors only

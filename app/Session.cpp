@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/Options.h"
+#include "app/WindowMode.h"
 #include "engine/EngineTypes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
@@ -91,13 +92,14 @@ int RunSession(const Options& options) {
         engine::Log::AddSink(file.get());
     }
     if (!options.headless) {
-        std::fprintf(stderr,
-                     "holegame: this build has no window yet; run with --headless (or under "
-                     "xvfb-run once the window lands)\n");
-        return 2;
+        const std::string why = WindowMode::Unavailable();
+        if (!why.empty()) {
+            std::fprintf(stderr, "holegame: %s\n", why.c_str());
+            return 1;
+        }
     }
     if (options.scene.empty()) {
-        std::fprintf(stderr, "holegame: --headless needs --scene NAME_OR_FILE\n");
+        std::fprintf(stderr, "holegame: needs --scene NAME_OR_FILE\n");
         return 2;
     }
 
@@ -110,7 +112,7 @@ int RunSession(const Options& options) {
             return 2;
         }
     }
-    if (options.screenWidth > 0) {
+    if (options.screenWidth > 0 && options.headless) {
         engine::Screen::SetSize(options.screenWidth, options.screenHeight);
     }
 
@@ -120,22 +122,32 @@ int RunSession(const Options& options) {
     PublisherSdk::RegisterSdkTypes(engine::TypeRegistry::Global());
     RegisterGameTypes(engine::TypeRegistry::Global());
     int code = 0;
+    std::unique_ptr<WindowMode> window;
+    std::string windowError;
     if (!StartSdk(options)) {
         code = 2;
+    } else if (!options.headless && !(window = WindowMode::Open(options, windowError))) {
+        std::fprintf(stderr, "holegame: %s\n", windowError.c_str());
+        code = 1;
     } else {
+        // Declared after the window, so that the world and its renderer go first.
         engine::World world;
         engine::InstallInput(world, std::move(script));
+        if (window) {
+            window->Install(world);  // the renderer and the sound device
+        }
         engine::InstallPhysics(world);
         engine::InstallUi(world);
         engine::InstallGraphics(world);
-        engine::InstallAudio(world);  // silent: this run has no window
+        engine::InstallAudio(world);  // silent unless the window installed the device
         engine::InstallVideo(world);
         AddExtraScenes(world, options.contentDir);
         if (!StartScene(world, options.scene)) {
             code = 1;
+        } else if (window) {
+            code = window->Run(world, options);
         } else {
-            const int frames = options.frames.value_or(600);
-            world.RunFrames(frames);
+            world.RunFrames(options.frames.value_or(600));
         }
     }
     engine::Application::Shutdown();

@@ -29,8 +29,13 @@ int main(int argc, char** argv) {
     CLI::App app{"holegame: steer the hole, swallow the enemies, bring the ball home."};
     app.add_flag("--headless", options.headless, "Run the frames without a window");
     app.add_option("--scene", options.scene, "Scene to start: a build-list name or a scene file");
-    app.add_option("--frames", options.frames, "Stop after this many frames (headless)")
+    app.add_option("--frames", options.frames,
+                   "Stop after this many frames (in a window: frames of the fixed 1/60 s step, as "
+                   "headless, so that screenshots repeat)")
         ->check(CLI::NonNegativeNumber);
+    CLI::Option* screenshot =
+        app.add_option("--screenshot", options.screenshotFile,
+                       "Window: write the picture of the last of --frames N to FILE (PNG)");
     app.add_option("--log", options.logFile, "Also write the log to FILE, one line an entry");
     app.add_option("--content", options.contentDir, "Folder of the game's content")
         ->check(CLI::ExistingDirectory);
@@ -51,7 +56,8 @@ int main(int argc, char** argv) {
                                               "each (e.g. 1080x1920), got '" + text + "'");
                }
            },
-           "Simulated screen size WIDTHxHEIGHT (default 1080x1920)");
+           "Simulated screen size WIDTHxHEIGHT (default 1080x1920); in a window, its size "
+           "in points (default 540x960)");
     app.add_option("--data-dir", options.dataDir,
                    "Folder for preferences and saves (default $XDG_DATA_HOME/holegame)")
         ->check([](const std::string& dir) -> std::string {
@@ -76,6 +82,11 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const CLI::ParseError& e) {
         std::fprintf(stderr, "holegame: %s (see --help)\n", e.what());
+        return 2;
+    }
+    if (*screenshot && (!options.frames || *options.frames < 1 || options.headless)) {
+        std::fprintf(stderr, "holegame: --screenshot needs a window and --frames N of at least 1 "
+                             "(see --help)\n");
         return 2;
     }
     options.platform = *engine::Application::ParsePlatform(platform);

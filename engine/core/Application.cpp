@@ -13,8 +13,16 @@ Platform& CurrentPlatform() {
     return platform;
 }
 
-const bool kRegistered =
-    (ProcessState::OnReset([] { CurrentPlatform() = Platform::Android; }), true);
+bool& Focused() {
+    static bool focused = true;
+    return focused;
+}
+
+const bool kRegistered = (ProcessState::OnReset([] {
+                              CurrentPlatform() = Platform::Android;
+                              Focused() = true;
+                          }),
+                          true);
 
 }  // namespace
 
@@ -25,6 +33,15 @@ Platform Application::platform() {
 
 void Application::SetPlatform(Platform platform) {
     CurrentPlatform() = platform;
+}
+
+bool Application::isFocused() {
+    (void)kRegistered;
+    return Focused();
+}
+
+void Application::SetFocused(bool focused) {
+    Focused() = focused;
 }
 
 std::optional<Platform> Application::ParsePlatform(std::string_view name) {

@@ -20,6 +20,12 @@ class Application {
     // "android" or "desktop"; nullopt for anything else.
     static std::optional<Platform> ParsePlatform(std::string_view name);
 
+    // Whether the player is looking at the game: false while its window has lost the focus or
+    // is minimised. The window keeps the world still meanwhile, as a phone pauses a game sent
+    // to the background; headless runs are always focused.
+    static bool isFocused();
+    static void SetFocused(bool focused);
+
     // The data folder (created on first use); see DataFolder.
     static std::string persistentDataPath();
 

@@ -1,0 +1,69 @@
+#include "app/WindowMode.h"
+
+#include <cstdio>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/MixerBackend.h"
+#include "engine/core/Log.h"
+#include "engine/render/GameWindow.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/WindowRunner.h"
+#include "sdk/window/SdkScreens.h"
+
+namespace {
+
+engine::WindowSettings SettingsFor(const Options& options) {
+    engine::WindowSettings settings;
+    if (options.screenWidth > 0) {
+        settings.width = options.screenWidth;
+        settings.height = options.screenHeight;
+    }
+    return settings;
+}
+
+class OpenWindow : public WindowMode {
+  public:
+    explicit OpenWindow(const Options& options) : window_(SettingsFor(options)) {}
+
+    void Install(engine::World& world) override {
+        engine::RenderSystem& render = engine::InstallRender(world, window_);
+        PublisherSdk::InstallSdkScreens(render);
+        engine::InstallAudio(world, engine::MakeMixerAudioBackend());
+    }
+
+    int Run(engine::World& world, const Options& options) override {
+        engine::RenderSystem* render = world.GetSystem<engine::RenderSystem>();
+        const engine::WindowRun run{options.frames, options.screenshotFile};
+        try {
+            const int done = engine::RunWindow(world, window_, *render, run);
+            if (run.frames && done < *run.frames && !run.screenshot.empty()) {
+                std::fprintf(stderr,
+                             "holegame: the game ended after %d of %d frames; no screenshot\n",
+                             done, *run.frames);
+                return 1;
+            }
+        } catch (const engine::WindowError& e) {
+            std::fprintf(stderr, "holegame: %s\n", e.what());
+            return 1;
+        }
+        return 0;
+    }
+
+  private:
+    engine::GameWindow window_;
+};
+
+}  // namespace
+
+std::string WindowMode::Unavailable() {
+    return engine::GameWindow::MissingDisplayReason();
+}
+
+std::unique_ptr<WindowMode> WindowMode::Open(const Options& options, std::string& error) {
+    try {
+        return std::make_unique<OpenWindow>(options);
+    } catch (const engine::WindowError& e) {
+        error = e.what();
+        return nullptr;
+    }
+}

@@ -1,0 +1,186 @@
+#include "engine/render/GameWindow.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <stb_image_write.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+
+namespace engine {
+namespace {
+
+bool Set(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw WindowError(what + ": " + SDL_GetError());
+}
+
+}  // namespace
+
+std::string GameWindow::MissingDisplayReason() {
+    if (Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_VIDEODRIVER")) {
+        return {};
+    }
+    return "no display (neither DISPLAY nor WAYLAND_DISPLAY is set); run with --headless, or "
+           "under xvfb-run for a virtual display";
+}
+
+GameWindow::GameWindow(const WindowSettings& settings)
+    : aspect_(static_cast<float>(settings.width) / static_cast<float>(settings.height)) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Fail("cannot start SDL video");
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
+    if (!window_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        Fail("cannot open the window");
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        Fail("cannot create an OpenGL 3.3 core context");
+    }
+    SDL_GL_MakeCurrent(window_, context_);
+    // Frames are paced by the game loop, not the display, so screenshots and benchmarks do not
+    // wait for a vertical blank that a virtual display may never send.
+    SDL_GL_SetSwapInterval(0);
+    Log::Info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
+              " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    UpdatePicture();
+}
+
+GameWindow::~GameWindow() {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool GameWindow::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            closeRequested_ = true;
+            return true;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    Application::SetFocused(false);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED:
+                    Application::SetFocused(true);
+                    break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    closeRequested_ = true;
+                    break;
+                default:
+                    break;
+            }
+            UpdatePicture();
+            return true;
+        case SDL_KEYDOWN: {
+            const SDL_Keycode key = event.key.keysym.sym;
+            const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+            if (!event.key.repeat &&
+                (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER)))) {
+                ToggleFullscreen();
+                return true;
+            }
+            return false;
+        }
+        default:
+            return false;
+    }
+}
+
+void GameWindow::ToggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::Warning(std::string("Cannot switch fullscreen: ") + SDL_GetError());
+    }
+    UpdatePicture();
+}
+
+void GameWindow::UpdatePicture() {
+    int w = 0;
+    int h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    picture_ = FitPicture(w, h, aspect_);
+    Screen::SetSize(picture_.width, picture_.height);
+}
+
+float GameWindow::pixelsPerPoint() const {
+    int points = 0;
+    int h = 0;
+    SDL_GetWindowSize(window_, &points, &h);
+    int pixels = 0;
+    SDL_GL_GetDrawableSize(window_, &pixels, &h);
+    return points > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1.0f;
+}
+
+glm::vec2 GameWindow::PointToScreen(float x, float y) const {
+    const float scale = pixelsPerPoint();
+    return DrawableToScreen(picture_, {x * scale, y * scale});
+}
+
+void GameWindow::BeginFrame() {
+    UpdatePicture();
+    int w = 0;
+    int h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, w, h);
+    // The bars: a deep blue that frames the bright picture without competing with it.
+    glClearColor(0.09f, 0.11f, 0.18f, 1.0f);
+    glClearDepth(1.0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glViewport(picture_.x, h - picture_.y - picture_.height, picture_.width, picture_.height);
+}
+
+void GameWindow::SaveScreenshot(const std::string& path) const {
+    int w = 0;
+    int h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(picture_.width) *
+                                      static_cast<std::size_t>(picture_.height) * 4);
+    glFinish();
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(picture_.x, h - picture_.y - picture_.height, picture_.width, picture_.height,
+                 GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // Every pixel opaque: what the player sees, whatever alpha the blending left behind.
+    for (std::size_t i = 3; i < pixels.size(); i += 4) {
+        pixels[i] = 255;
+    }
+    stbi_flip_vertically_on_write(1);
+    if (!stbi_write_png(path.c_str(), picture_.width, picture_.height, 4, pixels.data(),
+                        picture_.width * 4)) {
+        throw WindowError("cannot write the screenshot '" + path + "'");
+    }
+}
+
+void GameWindow::Present() {
+    SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace engine

@@ -1,0 +1,167 @@
+#include "engine/render/RenderSystem.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <imgui.h>
+#include <imgui_impl_opengl3.h>
+#include <imgui_impl_sdl.h>
+#include <imgui_internal.h>  // ImTextCharFromUtf8
+
+#include "engine/core/Log.h"
+#include "engine/render/CjkFont.h"
+#include "engine/render/GameWindow.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/UiRenderer.h"
+
+namespace engine {
+namespace {
+
+// Rasterised once at this size and scaled for every text size: large enough that headings
+// stay crisp, small enough that the atlas of common Chinese characters builds quickly.
+constexpr float kFontPixels = 30.0f;
+// Characters the game cannot do without; the font must have every one.
+constexpr const char* kMustCover = "关卡顺利通过";
+
+}  // namespace
+
+RenderSystem::RenderSystem(GameWindow& window)
+    : window_(window), textures_(std::make_unique<TextureCache>()) {
+    IMGUI_CHECKVERSION();
+    imgui_ = ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // nothing of the overlays' layout is remembered between runs
+    io.LogFilename = nullptr;
+    if (const auto file = FindCjkFont(kMustCover)) {
+        fontPath_ = file->path;
+        fontIndex_ = file->index;
+        BuildFont();
+        cjk_ = font_ != nullptr;
+    }
+    if (!cjk_) {
+        Log::Warning(
+            "No font with Chinese characters found through fontconfig (install "
+            "fonts-wqy-microhei); Chinese texts will not read");
+        ImFontConfig config;
+        config.SizePixels = kFontPixels;
+        font_ = io.Fonts->AddFontDefault(&config);
+    }
+    ImGuiStyle& style = ImGui::GetStyle();
+    style.WindowRounding = 16.0f;
+    style.FrameRounding = 12.0f;
+    style.WindowBorderSize = 0.0f;
+    style.WindowPadding = ImVec2(0, 0);
+    ImGui_ImplSDL2_InitForOpenGL(window.native(), window.glContext());
+    ImGui_ImplOpenGL3_Init("#version 330 core");
+    scene_ = std::make_unique<SceneRenderer>(*textures_);
+    ui_ = std::make_unique<UiRenderer>(*textures_,
+                                       [this](std::string_view text) { RequireGlyphs(text); });
+}
+
+void RenderSystem::BuildFont() {
+    ImGuiIO& io = ImGui::GetIO();
+    io.Fonts->Clear();
+    ImFontGlyphRangesBuilder builder;
+    builder.AddRanges(io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
+    for (unsigned c : extraGlyphs_) {
+        builder.AddChar(static_cast<ImWchar>(c));
+    }
+    ImVector<ImWchar> ranges;
+    builder.BuildRanges(&ranges);
+    glyphRanges_.assign(ranges.begin(), ranges.end());
+    ImFontConfig config;
+    config.FontNo = fontIndex_;
+    // One sample across: a third of the atlas of the default, and text looks the same at the
+    // sizes the game uses.
+    config.OversampleH = 1;
+    config.OversampleV = 1;
+    font_ =
+        io.Fonts->AddFontFromFileTTF(fontPath_.c_str(), kFontPixels, &config, glyphRanges_.data());
+}
+
+void RenderSystem::RequireGlyphs(std::string_view utf8) {
+    if (!cjk_) {
+        return;
+    }
+    const char* at = utf8.data();
+    const char* end = at + utf8.size();
+    while (at < end) {
+        unsigned c = 0;
+        const int length = ImTextCharFromUtf8(&c, at, end);
+        at += length > 0 ? length : 1;
+        if (c >= 0x80 && c <= 0xFFFF && !font_->FindGlyphNoFallback(static_cast<ImWchar>(c)) &&
+            extraGlyphs_.insert(c).second) {
+            rebuildFont_ = true;
+        }
+    }
+}
+
+RenderSystem::~RenderSystem() {
+    ImGui::SetCurrentContext(imgui_);
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext(imgui_);
+}
+
+void RenderSystem::OnRender(World& world) {
+    Draw(world);
+}
+
+void RenderSystem::Draw(World& world) {
+    window_.BeginFrame();
+    const PictureRect picture = window_.picture();
+    int drawableHeight = 0;
+    int drawableWidth = 0;
+    SDL_GL_GetDrawableSize(window_.native(), &drawableWidth, &drawableHeight);
+    scene_->Draw(world, picture.x, drawableHeight - picture.y - picture.height, picture.width,
+                 picture.height);
+
+    ImGui::SetCurrentContext(imgui_);
+    if (rebuildFont_) {
+        // New characters: a new atlas (some tens of milliseconds, once per new text).
+        rebuildFont_ = false;
+        BuildFont();
+        ImGui::GetIO().Fonts->Build();
+        ImGui_ImplOpenGL3_DestroyFontsTexture();
+        ImGui_ImplOpenGL3_CreateFontsTexture();
+    }
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    const UiSpace space{picture, window_.pixelsPerPoint()};
+    ImDrawList& list = *ImGui::GetBackgroundDrawList();
+    list.PushClipRect(ImVec2(space.origin().x, space.origin().y),
+                      ImVec2(space.origin().x + space.size().x, space.origin().y + space.size().y));
+    ui_->Draw(world, space, list, *font_);
+    list.PopClipRect();
+    for (const Overlay& overlay : overlays_) {
+        World::Guard("render overlay", [&] { overlay(space); });
+    }
+    ImGui::Render();
+    glViewport(0, 0, drawableWidth, drawableHeight);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    textures_->Collect();
+}
+
+void RenderSystem::AddOverlay(Overlay overlay) {
+    overlays_.push_back(std::move(overlay));
+}
+
+void RenderSystem::ProcessEvent(const SDL_Event& event) {
+    ImGui::SetCurrentContext(imgui_);
+    ImGui_ImplSDL2_ProcessEvent(&event);
+}
+
+bool RenderSystem::pointerCaptured() const {
+    ImGui::SetCurrentContext(imgui_);
+    return ImGui::GetIO().WantCaptureMouse;
+}
+
+RenderSystem& InstallRender(World& world, GameWindow& window) {
+    if (RenderSystem* existing = world.GetSystem<RenderSystem>()) {
+        return *existing;
+    }
+    return world.AddSystem(std::make_unique<RenderSystem>(window));
+}
+
+}  // namespace engine

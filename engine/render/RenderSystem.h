@@ -1,0 +1,80 @@
+#pragma once
+// RenderSystem: draws every frame into the game window, in the world's render phase: the 3D
+// scene (SceneRenderer), then the UI canvases and OnGUI labels (UiRenderer), then the
+// overlays added by the layers above the engine (the SDK's ads and dialogs), which draw with
+// ImGui windows and so catch the pointer over themselves.
+//
+//     GameWindow window({});                      // outlives the world
+//     auto& render = InstallRender(world, window);
+//     render.AddOverlay([](const UiSpace& space) { /* ImGui windows */ });
+//
+// Text uses a Chinese font found through fontconfig (see CjkFont.h); without one, a warning
+// says so and texts fall back to ImGui's own Latin font. The font starts with the common
+// simplified Chinese characters; any other character a text needs is added by RequireGlyphs
+// and drawn from the next frame on.
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/render/UiSpace.h"
+
+union SDL_Event;
+struct ImGuiContext;
+struct ImFont;
+
+namespace engine {
+
+class GameWindow;
+class TextureCache;
+class SceneRenderer;
+class UiRenderer;
+
+class RenderSystem : public WorldSystem {
+  public:
+    using Overlay = std::function<void(const UiSpace& space)>;
+
+    explicit RenderSystem(GameWindow& window);
+    ~RenderSystem() override;
+
+    void OnRender(World& world) override;
+    // Draws the world as it stands without a frame (a paused game still shows its picture).
+    void Draw(World& world);
+
+    void AddOverlay(Overlay overlay);
+    // Lets ImGui see an event; call for every event before the game does.
+    void ProcessEvent(const SDL_Event& event);
+    // True while the pointer is over an overlay: its presses are not the game's.
+    bool pointerCaptured() const;
+    SceneRenderer& scene() { return *scene_; }
+    // Makes sure the font has every character of `utf8` (UTF-8), from the next frame on. The UI
+    // calls it for its texts; overlays call it for theirs.
+    void RequireGlyphs(std::string_view utf8);
+    // Whether the Chinese font was found.
+    bool hasCjkFont() const { return cjk_; }
+
+  private:
+    void BuildFont();
+
+    GameWindow& window_;
+    std::string fontPath_;
+    int fontIndex_ = 0;
+    std::set<unsigned> extraGlyphs_;           // beyond the common set
+    std::vector<unsigned short> glyphRanges_;  // the atlas reads them while it builds
+    bool rebuildFont_ = false;
+    ImGuiContext* imgui_ = nullptr;
+    ImFont* font_ = nullptr;
+    bool cjk_ = false;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<SceneRenderer> scene_;
+    std::unique_ptr<UiRenderer> ui_;
+    std::vector<Overlay> overlays_;
+};
+
+// Adds the render system to a world (once; later calls return the one there).
+RenderSystem& InstallRender(World& world, GameWindow& window);
+
+}  // namespace engine

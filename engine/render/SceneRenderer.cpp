@@ -1,0 +1,443 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/graphics/GraphicsSystem.h"
+#include "engine/graphics/MeshFilter.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/input/Camera.h"
+
+namespace engine {
+namespace {
+
+constexpr int kShadowMapSize = 1024;
+constexpr std::size_t kMaxParticles = 20000;
+
+const char* kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
+uniform vec4 uUvScaleOffset;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vLight;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv * uUvScaleOffset.xy + uUvScaleOffset.zw;
+    vLight = uLightViewProj * world;
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* kLitFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vLight;
+uniform sampler2D uTexture;
+uniform sampler2DShadow uShadowMap;
+uniform vec4 uColor;
+uniform vec3 uTowardsSun;
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform float uShadowStrength;
+out vec4 fragColor;
+float Lit(float facing) {
+    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    float bias = mix(0.0025, 0.0008, facing);
+    // Four bilinear comparisons (each already blends 2 x 2 texels) soften the edge over 3 x 3.
+    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+    float sum = 0.0;
+    for (float x = -0.5; x <= 0.5; x += 1.0)
+        for (float y = -0.5; y <= 0.5; y += 1.0)
+            sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * texel, p.z - bias));
+    return sum / 4.0;
+}
+void main() {
+    vec3 n = normalize(vNormal);
+    vec4 base = texture(uTexture, vUv) * uColor;
+    float facing = max(dot(n, uTowardsSun), 0.0);
+    float light = facing * mix(1.0, Lit(facing), uShadowStrength);
+    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    // Lit faces come out at about the material's own colour, shaded ones clearly darker but
+    // never murky: colours stay bright, as in a toy world.
+    vec3 colour = base.rgb * (ambient * 0.75 + uSunColor * light * 0.5);
+    fragColor = vec4(min(colour, vec3(1.0)), base.a);
+}
+)";
+
+const char* kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uLightViewProj;
+void main() { gl_Position = uLightViewProj * uModel * vec4(aPosition, 1.0); }
+)";
+
+const char* kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+// One triangle over the whole viewport, no vertex buffer.
+const char* kSkyVertex = R"(#version 330 core
+out float vHeight;
+void main() {
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+    vHeight = p.y * 0.5 + 0.5;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* kSkyFragment = R"(#version 330 core
+in float vHeight;
+uniform vec3 uTop;
+uniform vec3 uBottom;
+out vec4 fragColor;
+void main() { fragColor = vec4(mix(uBottom, uTop, smoothstep(0.0, 1.0, vHeight)), 1.0); }
+)";
+
+const char* kParticleVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aCorner;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vCorner;
+out vec4 vColor;
+void main() {
+    vCorner = aCorner;
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kParticleFragment = R"(#version 330 core
+in vec2 vCorner;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    float edge = 1.0 - smoothstep(0.55, 1.0, length(vCorner));
+    if (edge <= 0.0) discard;
+    fragColor = vec4(vColor.rgb, vColor.a * edge);
+}
+)";
+
+glm::vec4 ToVec4(const Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
+// Where the camera looks at the ground (y = 0), or a point ahead of it when it looks up.
+glm::vec3 PointOfInterest(const Camera& camera) {
+    const glm::vec3 from = camera.transform().position();
+    const glm::vec3 ahead = camera.transform().forward();
+    if (ahead.y < -0.05f) {
+        return from + ahead * std::min(-from.y / ahead.y, 60.0f);
+    }
+    return from + ahead * 10.0f;
+}
+
+}  // namespace
+
+struct SceneRenderer::GpuMesh {
+    GLuint vao = 0;
+    GLuint buffers[2] = {0, 0};
+    GLsizei indexCount = 0;
+    ~GpuMesh() {
+        glDeleteBuffers(2, buffers);
+        glDeleteVertexArrays(1, &vao);
+    }
+};
+
+struct SceneRenderer::DrawItem {
+    const GpuMesh* mesh;
+    const Material* material;
+    glm::mat4 model;
+    float depth;  // along the camera's forward axis
+};
+
+SceneRenderer::SceneRenderer(TextureCache& textures)
+    : textures_(textures),
+      lit_("lit", kLitVertex, kLitFragment),
+      depth_("shadow depth", kDepthVertex, kDepthFragment),
+      sky_("sky", kSkyVertex, kSkyFragment),
+      particles_("particles", kParticleVertex, kParticleFragment) {
+    glGenTextures(1, &shadowMap_);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
+                 GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+    glGenVertexArrays(1, &emptyVao_);
+    glGenVertexArrays(1, &particleVao_);
+    glGenBuffers(1, &particleVbo_);
+    glBindVertexArray(particleVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+    constexpr GLsizei stride = 9 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(5 * sizeof(float)));
+    glBindVertexArray(0);
+}
+
+SceneRenderer::~SceneRenderer() {
+    meshes_.clear();
+    glDeleteBuffers(1, &particleVbo_);
+    glDeleteVertexArrays(1, &particleVao_);
+    glDeleteVertexArrays(1, &emptyVao_);
+    glDeleteFramebuffers(1, &shadowFbo_);
+    glDeleteTextures(1, &shadowMap_);
+}
+
+const SceneRenderer::GpuMesh& SceneRenderer::Upload(const std::shared_ptr<const Mesh>& mesh) {
+    // Meshes are shared and immutable once made: one upload per mesh for the run.
+    auto& slot = meshes_[mesh.get()];
+    if (slot) {
+        return *slot;
+    }
+    slot = std::make_unique<GpuMesh>();
+    std::vector<float> vertices;
+    vertices.reserve(mesh->vertexCount() * 8);
+    for (std::size_t i = 0; i < mesh->vertexCount(); ++i) {
+        const glm::vec3 n = i < mesh->normals.size() ? mesh->normals[i] : glm::vec3(0, 1, 0);
+        const glm::vec2 uv = i < mesh->uvs.size() ? mesh->uvs[i] : glm::vec2(0.0f);
+        vertices.insert(vertices.end(), {mesh->positions[i].x, mesh->positions[i].y,
+                                         mesh->positions[i].z, n.x, n.y, n.z, uv.x, uv.y});
+    }
+    glGenVertexArrays(1, &slot->vao);
+    glGenBuffers(2, slot->buffers);
+    glBindVertexArray(slot->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, slot->buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)),
+                 vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, slot->buffers[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(std::uint32_t)),
+                 mesh->indices.data(), GL_STATIC_DRAW);
+    constexpr GLsizei stride = 8 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(6 * sizeof(float)));
+    glBindVertexArray(0);
+    slot->indexCount = static_cast<GLsizei>(mesh->indices.size());
+    return *slot;
+}
+
+void SceneRenderer::DrawSky() {
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    sky_.Use();
+    sky_.Set("uTop", lighting.skyTop);
+    sky_.Set("uBottom", lighting.skyBottom);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::DrawShadowMap(const std::vector<DrawItem>& items,
+                                  const glm::mat4& lightViewProj) {
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    depth_.Use();
+    depth_.Set("uLightViewProj", lightViewProj);
+    for (const DrawItem& item : items) {
+        if (item.material->color().a < 1.0f) {
+            continue;  // glass-like things cast no shadow
+        }
+        depth_.Set("uModel", item.model);
+        glBindVertexArray(item.mesh->vao);
+        glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void SceneRenderer::DrawParticles(World& world, const Camera& camera, const glm::mat4& viewProj) {
+    const GraphicsSystem* graphics = world.GetSystem<GraphicsSystem>();
+    if (!graphics) {
+        return;
+    }
+    const glm::vec3 right = camera.transform().right();
+    const glm::vec3 up = camera.transform().up();
+    std::vector<float> vertices;
+    for (const Ref<ParticleSystem>& ref : graphics->particleSystems()) {
+        const ParticleSystem* system = ref.get();
+        if (!system) {
+            continue;
+        }
+        for (const Particle& p : system->particles()) {
+            if (vertices.size() >= kMaxParticles * 54) {
+                break;
+            }
+            const float half = p.size * 0.5f;
+            const glm::vec2 corners[6] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+            for (const glm::vec2& c : corners) {
+                const glm::vec3 at = p.position + (right * c.x + up * c.y) * half;
+                vertices.insert(vertices.end(), {at.x, at.y, at.z, c.x, c.y, p.color.r, p.color.g,
+                                                 p.color.b, p.color.a});
+            }
+        }
+    }
+    if (vertices.empty()) {
+        return;
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    particles_.Use();
+    particles_.Set("uViewProj", viewProj);
+    glBindVertexArray(particleVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)),
+                 vertices.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / 9));
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+namespace {
+
+void CollectRenderers(GameObject& object, std::vector<std::pair<MeshRenderer*, MeshFilter*>>& out) {
+    if (!object.activeSelf()) {
+        return;
+    }
+    MeshRenderer* renderer = object.GetComponent<MeshRenderer>();
+    MeshFilter* filter = object.GetComponent<MeshFilter>();
+    if (renderer && renderer->enabled() && filter && filter->mesh &&
+        !filter->mesh->indices.empty()) {
+        out.emplace_back(renderer, filter);
+    }
+    for (Transform* child : object.transform().children()) {
+        CollectRenderers(child->gameObject(), out);
+    }
+}
+
+}  // namespace
+
+void SceneRenderer::Draw(World& world, int x, int y, int width, int height) {
+    DrawSky();
+    Camera* camera = Camera::main();
+    if (!camera) {
+        return;  // a world with no camera shows its sky, and its UI on top
+    }
+    static const Material kDefaultMaterial;
+    std::vector<std::pair<MeshRenderer*, MeshFilter*>> found;
+    for (GameObject* root : world.roots()) {
+        if (!root->isPendingDestroy()) {
+            CollectRenderers(*root, found);
+        }
+    }
+    const glm::mat4 view = camera->worldToCameraMatrix();
+    const glm::mat4 viewProj = camera->projectionMatrix() * view;
+    std::vector<DrawItem> items;
+    items.reserve(found.size());
+    for (auto [renderer, filter] : found) {
+        const Material* material = renderer->sharedMaterial().get();
+        const glm::mat4 model = renderer->transform().localToWorldMatrix();
+        const float depth = (view * model[3]).z;
+        items.push_back(
+            {&Upload(filter->mesh), material ? material : &kDefaultMaterial, model, depth});
+    }
+
+    const glm::vec3 centre = PointOfInterest(*camera);
+    const glm::vec3 sun = glm::normalize(lighting.towardsSun);
+    const glm::vec3 lightUp = std::abs(sun.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    const float r = lighting.shadowRadius;
+    const glm::mat4 lightViewProj =
+        glm::ortho(-r, r, -r, r, 0.5f, 160.0f) * glm::lookAt(centre + sun * 60.0f, centre, lightUp);
+    DrawShadowMap(items, lightViewProj);
+    glViewport(x, y, width, height);
+
+    // Opaque first, then translucent far to near so what is behind shows through.
+    const auto firstClear =
+        std::stable_partition(items.begin(), items.end(),
+                              [](const DrawItem& i) { return i.material->color().a >= 1.0f; });
+    std::sort(firstClear, items.end(),
+              [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    lit_.Use();
+    lit_.Set("uViewProj", viewProj);
+    lit_.Set("uLightViewProj", lightViewProj);
+    lit_.Set("uTowardsSun", sun);
+    lit_.Set("uSunColor", lighting.sunColor);
+    lit_.Set("uSkyAmbient", lighting.skyAmbient);
+    lit_.Set("uGroundAmbient", lighting.groundAmbient);
+    lit_.Set("uShadowStrength", lighting.shadowStrength);
+    lit_.Set("uTexture", 0);
+    lit_.Set("uShadowMap", 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_);
+    glActiveTexture(GL_TEXTURE0);
+    unsigned boundTexture = 0;
+    unsigned boundVao = 0;
+    for (auto it = items.begin(); it != items.end(); ++it) {
+        const bool clear = it >= firstClear;
+        if (clear && it == firstClear) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        }
+        const Material& m = *it->material;
+        const glm::vec2 scale = m.GetTextureScale(Material::kMainTexture);
+        const glm::vec2 offset = m.mainTextureOffset();
+        lit_.Set("uModel", it->model);
+        lit_.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(it->model))));
+        lit_.Set("uUvScaleOffset", glm::vec4(scale, offset));
+        lit_.Set("uColor", ToVec4(m.color()));
+        const unsigned texture = textures_.Get(m.mainTexture());
+        if (texture != boundTexture) {
+            glBindTexture(GL_TEXTURE_2D, texture);
+            boundTexture = texture;
+        }
+        if (it->mesh->vao != boundVao) {
+            glBindVertexArray(it->mesh->vao);
+            boundVao = it->mesh->vao;
+        }
+        glDrawElements(GL_TRIANGLES, it->mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    DrawParticles(world, *camera, viewProj);
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+}
+
+}  // namespace engine

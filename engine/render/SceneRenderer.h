@@ -1,0 +1,67 @@
+#pragma once
+// SceneRenderer: draws the 3D world as the main camera sees it, into the current viewport.
+//
+// In order: a sky gradient; the shadow map of the sun (one directional light) over the part of
+// the world around the camera's point of interest; every mesh renderer of an active object with
+// its material (colour times texture, the texture's offset and scale), opaque ones first, then
+// translucent ones from far to near; then the particles of every playing particle system as
+// soft round camera-facing sprites. Shadows are filtered (PCF), so their edges are soft.
+#include <memory>
+#include <unordered_map>
+
+#include <glm/glm.hpp>
+
+#include "engine/graphics/Mesh.h"
+#include "engine/render/GlProgram.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+class World;
+class Camera;
+
+struct Lighting {
+    glm::vec3 towardsSun = glm::normalize(glm::vec3(-0.35f, 1.0f, -0.45f));
+    glm::vec3 sunColor{1.0f, 0.97f, 0.9f};
+    glm::vec3 skyAmbient{0.62f, 0.68f, 0.78f};
+    glm::vec3 groundAmbient{0.42f, 0.38f, 0.36f};
+    float shadowStrength = 0.6f;  // 1: nothing but ambient light in the shade
+    float shadowRadius = 24.0f;   // half the side of the shadowed square, world units
+    glm::vec3 skyTop{0.36f, 0.66f, 0.98f};
+    glm::vec3 skyBottom{0.82f, 0.93f, 1.0f};
+};
+
+class SceneRenderer {
+  public:
+    explicit SceneRenderer(TextureCache& textures);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Draws the world into the viewport of `width` x `height` pixels at (x, y) (GL's origin,
+    // bottom left); the viewport is restored afterwards.
+    void Draw(World& world, int x, int y, int width, int height);
+    Lighting lighting;
+
+  private:
+    struct GpuMesh;
+    struct DrawItem;
+    const GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
+    void DrawSky();
+    void DrawShadowMap(const std::vector<DrawItem>& items, const glm::mat4& lightViewProj);
+    void DrawParticles(World& world, const Camera& camera, const glm::mat4& viewProj);
+
+    TextureCache& textures_;
+    GlProgram lit_;
+    GlProgram depth_;
+    GlProgram sky_;
+    GlProgram particles_;
+    std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
+    unsigned shadowFbo_ = 0;
+    unsigned shadowMap_ = 0;
+    unsigned emptyVao_ = 0;
+    unsigned particleVao_ = 0;
+    unsigned particleVbo_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,228 @@
+#include "engine/render/UiRenderer.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Gui.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+ImVec2 Im(glm::vec2 v) {
+    return {v.x, v.y};
+}
+
+ImU32 ToU32(const Color& c) {
+    return ImGui::ColorConvertFloat4ToU32(
+        ImVec4(std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f),
+               std::clamp(c.b, 0.0f, 1.0f), std::clamp(c.a, 0.0f, 1.0f)));
+}
+
+Color Times(const Color& a, const Color& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+// Everything a canvas needs while its widgets are drawn.
+struct CanvasPass {
+    const UiSpace& space;
+    ImDrawList& list;
+    ImFont& font;
+    TextureCache& textures;
+    const UiRenderer::GlyphRequest& needGlyphs;
+    float scale;  // screen pixels per canvas unit
+    std::unordered_map<const Graphic*, Color> tints;
+};
+
+// The lines of `text` as they are drawn `width` points wide at `size` points.
+std::vector<std::string_view> WrapLines(ImFont& font, float size, std::string_view text,
+                                        float width) {
+    std::vector<std::string_view> lines;
+    const float scale = size / font.FontSize;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        const char* at = text.data() + start;
+        const char* stop = text.data() + end;
+        do {
+            const char* cut =
+                width > 0.0f ? font.CalcWordWrapPositionA(scale, at, stop, width) : stop;
+            if (cut == at) {
+                cut = at + 1;  // not even one character fits: still show it
+            }
+            lines.emplace_back(at, static_cast<std::size_t>(cut - at));
+            at = cut;
+            while (at < stop && *at == ' ') {
+                ++at;
+            }
+        } while (at < stop);
+        start = end + 1;
+    }
+    return lines;
+}
+
+void DrawAligned(ImDrawList& list, ImFont& font, float size, ImU32 colour, ImVec2 min, ImVec2 max,
+                 std::string_view text, TextAnchor anchor) {
+    const std::vector<std::string_view> lines = WrapLines(font, size, text, max.x - min.x);
+    const float lineHeight = size * 1.15f;
+    const float total = lineHeight * static_cast<float>(lines.size());
+    const int row = static_cast<int>(anchor) / 3;     // upper, middle, lower
+    const int column = static_cast<int>(anchor) % 3;  // left, centre, right
+    float y = row == 0 ? min.y : row == 1 ? (min.y + max.y - total) * 0.5f : max.y - total;
+    for (std::string_view line : lines) {
+        const float w =
+            font.CalcTextSizeA(size, FLT_MAX, 0.0f, line.data(), line.data() + line.size()).x;
+        const float x = column == 0 ? min.x : column == 1 ? (min.x + max.x - w) * 0.5f : max.x - w;
+        list.AddText(&font, size, ImVec2(x, y + (lineHeight - size) * 0.5f), colour, line.data(),
+                     line.data() + line.size());
+        y += lineHeight;
+    }
+}
+
+void DrawImage(CanvasPass& pass, const Image& image, const Color& colour) {
+    glm::vec2 tl;
+    glm::vec2 br;
+    const Rect drawn = image.drawnRect();
+    if (drawn.width <= 0.0f || drawn.height <= 0.0f || colour.a <= 0.0f) {
+        return;
+    }
+    pass.space.ToPoints(drawn, tl, br);
+    // Panels and buttons get round corners; a backdrop across the whole picture stays square.
+    const bool backdrop = drawn.width >= static_cast<float>(pass.space.picture.width) - 1.0f;
+    const float radius = backdrop ? 0.0f
+                                  : std::min(std::min(br.x - tl.x, br.y - tl.y) * 0.25f,
+                                             pass.space.ToPoints(14.0f * pass.scale));
+    const float lift = pass.space.ToPoints(4.0f * pass.scale);
+    if (!backdrop && colour.a >= 0.99f && br.y - tl.y > 2.0f * lift) {
+        pass.list.AddRectFilled(ImVec2(tl.x, tl.y + lift), ImVec2(br.x, br.y + lift),
+                                IM_COL32(20, 30, 60, 45), radius);
+    }
+    pass.list.AddRectFilled(Im(tl), Im(br), ToU32(colour), radius);
+}
+
+void DrawRawImage(CanvasPass& pass, const RawImage& image, const Color& colour) {
+    if (!image.texture) {
+        return;
+    }
+    glm::vec2 tl;
+    glm::vec2 br;
+    pass.space.ToPoints(image.GetComponent<RectTransform>()
+                            ? image.GetComponent<RectTransform>()->screenRect()
+                            : Rect{},
+                        tl, br);
+    const auto id = static_cast<std::intptr_t>(pass.textures.Get(image.texture));
+    // Textures are stored bottom row first: the top of the rectangle shows v = 1.
+    pass.list.AddImage(reinterpret_cast<ImTextureID>(id), Im(tl), Im(br), ImVec2(0, 1),
+                       ImVec2(1, 0), ToU32(colour));
+}
+
+void DrawText(CanvasPass& pass, const Text& text, const Color& colour) {
+    const RectTransform* rect = text.GetComponent<RectTransform>();
+    if (!rect || text.text.empty()) {
+        return;
+    }
+    glm::vec2 tl;
+    glm::vec2 br;
+    pass.space.ToPoints(rect->screenRect(), tl, br);
+    pass.needGlyphs(text.text);
+    const float size =
+        pass.space.ToPoints(static_cast<float>(std::max(text.fontSize, 1)) * pass.scale);
+    DrawAligned(pass.list, pass.font, size, ToU32(colour), Im(tl), Im(br), text.text,
+                text.alignment);
+}
+
+void DrawWidgets(CanvasPass& pass, GameObject& object) {
+    if (!object.activeSelf()) {
+        return;
+    }
+    for (const auto& component : object.components()) {
+        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        if (!graphic || !graphic->enabled()) {
+            continue;
+        }
+        const auto tint = pass.tints.find(graphic);
+        const Color colour =
+            tint == pass.tints.end() ? graphic->color : Times(graphic->color, tint->second);
+        if (const auto* image = dynamic_cast<const Image*>(graphic)) {
+            DrawImage(pass, *image, colour);
+        } else if (const auto* raw = dynamic_cast<const RawImage*>(graphic)) {
+            DrawRawImage(pass, *raw, colour);
+        } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
+            DrawText(pass, *text, colour);
+        }
+    }
+    for (Transform* child : object.transform().children()) {
+        DrawWidgets(pass, child->gameObject());
+    }
+}
+
+// Root canvases (those under no other canvas) of active objects, in hierarchy order.
+void FindCanvases(GameObject& object, bool underCanvas, std::vector<Canvas*>& out) {
+    if (!object.activeSelf()) {
+        return;
+    }
+    Canvas* canvas = object.GetComponent<Canvas>();
+    if (canvas && !underCanvas && canvas->enabled()) {
+        out.push_back(canvas);
+    }
+    for (Transform* child : object.transform().children()) {
+        FindCanvases(child->gameObject(), underCanvas || canvas, out);
+    }
+}
+
+void DrawLabels(const UiSpace& space, ImDrawList& list, ImFont& font,
+                const UiRenderer::GlyphRequest& needGlyphs) {
+    const glm::vec2 origin = space.origin();
+    for (const GuiLabel& label : Gui::labels()) {
+        needGlyphs(label.text);
+        const float size = space.ToPoints(static_cast<float>(label.fontSize));
+        const ImVec2 min(origin.x + space.ToPoints(label.rect.x),
+                         origin.y + space.ToPoints(label.rect.y));
+        const ImVec2 max(min.x + space.ToPoints(label.rect.width),
+                         min.y + space.ToPoints(label.rect.height));
+        const float shadow = std::max(1.0f, size / 16.0f);
+        DrawAligned(list, font, size, IM_COL32(0, 0, 0, 110),
+                    ImVec2(min.x + shadow, min.y + shadow), ImVec2(max.x + shadow, max.y + shadow),
+                    label.text, TextAnchor::UpperLeft);
+        DrawAligned(list, font, size, ToU32(label.color), min, max, label.text,
+                    TextAnchor::UpperLeft);
+    }
+}
+
+}  // namespace
+
+void UiRenderer::Draw(World& world, const UiSpace& space, ImDrawList& list, ImFont& font) {
+    std::vector<Canvas*> canvases;
+    for (GameObject* root : world.roots()) {
+        if (!root->isPendingDestroy()) {
+            FindCanvases(*root, false, canvases);
+        }
+    }
+    std::ranges::stable_sort(canvases, {}, [](const Canvas* c) { return c->sortingOrder; });
+    for (Canvas* canvas : canvases) {
+        CanvasPass pass{space, list, font, textures_, needGlyphs_, canvas->scaleFactor(), {}};
+        for (const Button* button : canvas->gameObject().GetComponentsInChildren<Button>()) {
+            if (button->enabled() && button->targetGraphic) {
+                pass.tints[button->targetGraphic.get()] = button->tint();
+            }
+        }
+        DrawWidgets(pass, canvas->gameObject());
+    }
+    DrawLabels(space, list, font, needGlyphs_);
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// UiRenderer: draws the UI canvases and the OnGUI labels of the frame into an ImGui draw list.
+//
+// Canvases go by ascending sortingOrder, then in hierarchy order; within a canvas every
+// enabled graphic of an active object is drawn in hierarchy order, parents below their
+// children. Images are flat colours with rounded corners and a soft shadow under opaque
+// panels (a sprite name picks no file: the game's look is drawn, not loaded), only their
+// filled part when filled; raw images show their texture; texts are aligned in their
+// rectangle and wrapped at its width. A button's target graphic is drawn in its colour times
+// the button's tint, so hover and press show. OnGUI labels come last, over the canvases.
+#include <functional>
+#include <string_view>
+
+#include "engine/render/TextureCache.h"
+#include "engine/render/UiSpace.h"
+
+struct ImDrawList;
+struct ImFont;
+
+namespace engine {
+
+class World;
+
+class UiRenderer {
+  public:
+    // `needGlyphs` hears every text drawn, so the font can grow to cover it.
+    using GlyphRequest = std::function<void(std::string_view text)>;
+    UiRenderer(TextureCache& textures, GlyphRequest needGlyphs)
+        : textures_(textures), needGlyphs_(std::move(needGlyphs)) {}
+    void Draw(World& world, const UiSpace& space, ImDrawList& list, ImFont& font);
+
+  private:
+    TextureCache& textures_;
+    GlyphRequest needGlyphs_;
+};
+
+}  // namespace engine

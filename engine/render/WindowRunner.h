@@ -1,0 +1,33 @@
+#pragma once
+// RunWindow: the windowed frame loop. Each turn reads the window's events (window events to
+// the window, everything to ImGui, pointer, touches and keys to the input queue), then runs one
+// World::Step, whose render phase draws the picture, then shows it.
+//
+// - The mouse is the finger: the left button is pointer button 0, positions are points on the
+//   letterboxed picture; SDL touch events are touches. A press over an overlay (an ad, a
+//   dialog) is not the game's; a release always is, so nothing stays held.
+// - Escape (and a device's back key) is the back key, code 27; other keys below 128 go by
+//   their character code.
+// - Played by hand, frames last the real time (see FrameClock.h), and while the window has no
+//   focus the game stands still: no frames, its picture kept on screen.
+// - With `frames`, a scripted run: exactly that many frames of the fixed frame time whatever
+//   the focus, then the screenshot (if asked for) of the last frame, then the end.
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class World;
+class GameWindow;
+class RenderSystem;
+
+struct WindowRun {
+    std::optional<int> frames;
+    std::string screenshot;  // PNG written after the last of `frames`
+};
+
+// Returns when the window is closed, the game quits or the frames are done, with the number of
+// frames run. Throws WindowError when the screenshot cannot be written.
+int RunWindow(World& world, GameWindow& window, RenderSystem& render, const WindowRun& run);
+
+}  // namespace engine

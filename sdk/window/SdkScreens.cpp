@@ -1,0 +1,343 @@
+#include "sdk/window/SdkScreens.h"
+
+#include <imgui.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Text.h"
+#include "engine/core/Time.h"
+#include "engine/render/RenderSystem.h"
+#include "sdk/SdkBackend.h"
+
+namespace PublisherSdk {
+namespace {
+
+using engine::UiSpace;
+
+constexpr ImGuiWindowFlags kViewFlags =
+    ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+    ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollWithMouse;
+
+const ImU32 kWhite = IM_COL32(255, 255, 255, 255);
+const ImU32 kInk = IM_COL32(40, 44, 60, 255);
+const ImU32 kMuted = IM_COL32(120, 126, 140, 255);
+const ImU32 kAccent = IM_COL32(255, 122, 48, 255);
+
+// Sizes scale with the picture: one unit is a point of the 540-wide default picture.
+struct Layout {
+    ImVec2 origin;
+    ImVec2 size;
+    float unit;
+
+    explicit Layout(const UiSpace& space)
+        : origin(space.origin().x, space.origin().y),
+          size(space.size().x, space.size().y),
+          unit(space.size().x / 540.0f) {}
+    float operator()(float units) const { return units * unit; }
+    // A screen rectangle (pixels, origin bottom left) in points.
+    void Place(const UiSpace& space, const PixelRect& r, ImVec2& min, ImVec2& max) const {
+        const glm::vec2 tl =
+            space.ToPoints({static_cast<float>(r.x), static_cast<float>(r.y + r.height)});
+        const glm::vec2 br =
+            space.ToPoints({static_cast<float>(r.x + r.width), static_cast<float>(r.y)});
+        min = ImVec2(tl.x, tl.y);
+        max = ImVec2(br.x, br.y);
+    }
+};
+
+// Opens a borderless view over [min, max]; the caller draws into its draw list.
+bool BeginView(const char* id, ImVec2 min, ImVec2 max, ImGuiWindowFlags extra = 0) {
+    ImGui::SetNextWindowPos(min);
+    ImGui::SetNextWindowSize(ImVec2(max.x - min.x, max.y - min.y));
+    ImGui::SetNextWindowFocus();  // submission order is layering order
+    return ImGui::Begin(id, nullptr, kViewFlags | extra);
+}
+
+void Centered(ImDrawList& list, float size, ImVec2 centre, ImU32 colour, const std::string& text) {
+    ImFont* font = ImGui::GetFont();
+    const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, text.c_str());
+    list.AddText(font, size, ImVec2(centre.x - extent.x * 0.5f, centre.y - extent.y * 0.5f), colour,
+                 text.c_str());
+}
+
+// The little "广告" mark every ad carries.
+void AdBadge(ImDrawList& list, const Layout& u, ImVec2 at) {
+    const ImVec2 end(at.x + u(44), at.y + u(22));
+    list.AddRectFilled(at, end, IM_COL32(0, 0, 0, 110), u(6));
+    Centered(list, u(15), ImVec2((at.x + end.x) * 0.5f, (at.y + end.y) * 0.5f), kWhite, "广告");
+}
+
+// A round button with a cross; true when clicked.
+bool CloseButton(const char* id, ImDrawList& list, const Layout& u, ImVec2 centre) {
+    const float r = u(20);
+    ImGui::SetCursorScreenPos(ImVec2(centre.x - r, centre.y - r));
+    const bool clicked = ImGui::InvisibleButton(id, ImVec2(2 * r, 2 * r));
+    const int alpha = ImGui::IsItemActive() ? 220 : ImGui::IsItemHovered() ? 180 : 140;
+    list.AddCircleFilled(centre, r, IM_COL32(0, 0, 0, alpha));
+    const float a = r * 0.4f;
+    list.AddLine(ImVec2(centre.x - a, centre.y - a), ImVec2(centre.x + a, centre.y + a), kWhite,
+                 u(3));
+    list.AddLine(ImVec2(centre.x - a, centre.y + a), ImVec2(centre.x + a, centre.y - a), kWhite,
+                 u(3));
+    return clicked;
+}
+
+// A pill-shaped text button; true when clicked.
+bool PillButton(const char* id, const char* label, ImDrawList& list, const Layout& u, ImVec2 min,
+                ImVec2 max, ImU32 fill, ImU32 ink) {
+    ImGui::SetCursorScreenPos(min);
+    const bool clicked = ImGui::InvisibleButton(id, ImVec2(max.x - min.x, max.y - min.y));
+    const float shade = ImGui::IsItemActive() ? 0.8f : ImGui::IsItemHovered() ? 0.92f : 1.0f;
+    ImVec4 c = ImGui::ColorConvertU32ToFloat4(fill);
+    const ImU32 colour =
+        ImGui::ColorConvertFloat4ToU32(ImVec4(c.x * shade, c.y * shade, c.z * shade, c.w));
+    list.AddRectFilled(min, max, colour, (max.y - min.y) * 0.5f);
+    Centered(list, u(22), ImVec2((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f), ink, label);
+    return clicked;
+}
+
+// A bright stand-in for an ad's creative: diagonal bands that drift with time.
+void Creative(ImDrawList& list, ImVec2 min, ImVec2 max, float seconds) {
+    list.AddRectFilledMultiColor(min, max, IM_COL32(255, 94, 98, 255), IM_COL32(255, 170, 60, 255),
+                                 IM_COL32(120, 90, 255, 255), IM_COL32(40, 190, 255, 255));
+    list.PushClipRect(min, max, true);
+    const float band = (max.x - min.x) * 0.18f;
+    const float shift = std::fmod(seconds * band * 0.6f, band * 2.0f);
+    for (float x = min.x - (max.y - min.y) - band * 2.0f + shift; x < max.x; x += band * 2.0f) {
+        list.AddQuadFilled(ImVec2(x, max.y), ImVec2(x + band, max.y),
+                           ImVec2(x + band + (max.y - min.y), min.y),
+                           ImVec2(x + (max.y - min.y), min.y), IM_COL32(255, 255, 255, 28));
+    }
+    list.PopClipRect();
+}
+
+void DrawNative(const UiSpace& space, const Layout& u, const NativeAdView& ad, int index) {
+    ImVec2 min;
+    ImVec2 max;
+    u.Place(space, ad.rect, min, max);
+    if (max.x - min.x < 2.0f || max.y - min.y < 2.0f) {
+        return;
+    }
+    const std::string id = "##native" + std::to_string(index);
+    if (BeginView(id.c_str(), min, max)) {
+        ImDrawList& list = *ImGui::GetWindowDrawList();
+        const float round = std::min(u(12), (max.y - min.y) * 0.2f);
+        list.AddRectFilled(min, max, kWhite, round);
+        const float pad = std::min(u(8), (max.y - min.y) * 0.1f);
+        const ImVec2 artMin(min.x + pad, min.y + pad);
+        const ImVec2 artMax(max.x - pad, max.y - std::min(u(34), (max.y - min.y) * 0.35f));
+        if (artMax.y > artMin.y) {
+            Creative(list, artMin, artMax,
+                     static_cast<float>(engine::Time::realtimeSinceStartup()));
+            AdBadge(list, u, ImVec2(artMin.x + pad, artMin.y + pad));
+        }
+        Centered(list, std::min(u(18), (max.y - min.y) * 0.25f),
+                 ImVec2((min.x + max.x) * 0.5f, (artMax.y + max.y) * 0.5f), kInk, ad.placement);
+    }
+    ImGui::End();
+}
+
+void DrawBanner(const Layout& u, const BannerView& banner, int index) {
+    const float height = u.size.x * 50.0f / 320.0f;  // the standard banner shape
+    const float top =
+        banner.position == BannerPosition::Top ? u.origin.y : u.origin.y + u.size.y - height;
+    const ImVec2 min(u.origin.x, top);
+    const ImVec2 max(u.origin.x + u.size.x, top + height);
+    const std::string id = "##banner" + std::to_string(index);
+    if (BeginView(id.c_str(), min, max)) {
+        ImDrawList& list = *ImGui::GetWindowDrawList();
+        list.AddRectFilledMultiColor(min, max, IM_COL32(255, 255, 255, 255),
+                                     IM_COL32(236, 244, 255, 255), IM_COL32(236, 244, 255, 255),
+                                     IM_COL32(255, 255, 255, 255));
+        list.AddLine(min, ImVec2(max.x, min.y), IM_COL32(200, 208, 224, 255), u(1));
+        const float icon = height - u(16);
+        const ImVec2 iconMin(min.x + u(10), min.y + u(8));
+        Creative(list, iconMin, ImVec2(iconMin.x + icon, iconMin.y + icon), 0.0f);
+        const float textX = iconMin.x + icon + u(12);
+        list.AddText(ImGui::GetFont(), u(20), ImVec2(textX, min.y + height * 0.2f), kInk,
+                     "精选好游戏");
+        list.AddText(ImGui::GetFont(), u(15), ImVec2(textX, min.y + height * 0.56f), kMuted,
+                     banner.placement.c_str());
+        const ImVec2 pillMax(max.x - u(12), max.y - height * 0.25f);
+        const ImVec2 pillMin(pillMax.x - u(92), min.y + height * 0.25f);
+        list.AddRectFilled(pillMin, pillMax, kAccent, height);
+        Centered(list, u(18),
+                 ImVec2((pillMin.x + pillMax.x) * 0.5f, (pillMin.y + pillMax.y) * 0.5f), kWhite,
+                 "立即下载");
+        AdBadge(list, u, ImVec2(max.x - u(150), min.y + u(4)));
+    }
+    ImGui::End();
+}
+
+void DrawToasts(const Layout& u, const std::vector<ToastView>& toasts) {
+    float bottom = u.origin.y + u.size.y * 0.78f;
+    for (std::size_t i = toasts.size(); i-- > 0;) {
+        const ToastView& toast = toasts[i];
+        ImFont* font = ImGui::GetFont();
+        const float size = u(22);
+        const ImVec2 extent =
+            font->CalcTextSizeA(size, FLT_MAX, u.size.x * 0.8f, toast.text.c_str());
+        const ImVec2 min(u.origin.x + (u.size.x - extent.x) * 0.5f - u(24),
+                         bottom - extent.y - u(24));
+        const ImVec2 max(min.x + extent.x + u(48), bottom);
+        const std::string id = "##toast" + std::to_string(i);
+        if (BeginView(id.c_str(), min, max, ImGuiWindowFlags_NoInputs)) {
+            ImDrawList& list = *ImGui::GetWindowDrawList();
+            // Fades out over its last half second.
+            const int alpha =
+                static_cast<int>(std::clamp(toast.remaining * 2.0f, 0.0f, 1.0f) * 215.0f);
+            list.AddRectFilled(min, max, IM_COL32(30, 32, 44, alpha), (max.y - min.y) * 0.5f);
+            list.AddText(font, size, ImVec2(min.x + u(24), min.y + u(12)),
+                         IM_COL32(255, 255, 255, alpha + 40), toast.text.c_str(), nullptr,
+                         u.size.x * 0.8f);
+        }
+        ImGui::End();
+        bottom = min.y - u(10);
+    }
+}
+
+void DrawFullscreen(SdkBackend& sdk, const Layout& u, const FullscreenView& ad) {
+    const ImVec2 min = u.origin;
+    const ImVec2 max(u.origin.x + u.size.x, u.origin.y + u.size.y);
+    if (BeginView("##fullscreen", min, max)) {
+        ImDrawList& list = *ImGui::GetWindowDrawList();
+        list.AddRectFilled(min, max, IM_COL32(12, 16, 32, 245));
+        const bool video = ad.kind == PlacementKind::RewardedVideo;
+        const float played = ad.seconds - ad.remaining;
+        const ImVec2 artMin(min.x + u(24), min.y + u.size.y * 0.2f);
+        const ImVec2 artMax(max.x - u(24), min.y + u.size.y * 0.62f);
+        Creative(list, artMin, artMax, played);
+        AdBadge(list, u, ImVec2(artMin.x + u(10), artMin.y + u(10)));
+        Centered(list, u(40), ImVec2((min.x + max.x) * 0.5f, (artMin.y + artMax.y) * 0.5f), kWhite,
+                 video ? "奖励视频" : "精选好游戏");
+        Centered(list, u(18), ImVec2((min.x + max.x) * 0.5f, artMax.y + u(30)),
+                 IM_COL32(200, 206, 224, 255), ad.placement);
+        if (video) {
+            // How far the video has played, and how long until the reward.
+            const float fraction =
+                ad.seconds > 0.0f ? std::clamp(played / ad.seconds, 0.0f, 1.0f) : 1.0f;
+            const ImVec2 barMin(artMin.x, artMax.y + u(60));
+            const ImVec2 barMax(artMax.x, barMin.y + u(8));
+            list.AddRectFilled(barMin, barMax, IM_COL32(255, 255, 255, 50), u(4));
+            list.AddRectFilled(barMin,
+                               ImVec2(barMin.x + (barMax.x - barMin.x) * fraction, barMax.y),
+                               kAccent, u(4));
+            const int seconds = static_cast<int>(std::ceil(std::max(ad.remaining, 0.0f)));
+            const std::string countdown = engine::ToText(seconds) + " 秒后获得奖励";
+            const ImVec2 pillMin(min.x + u(20), min.y + u(24));
+            const ImVec2 pillMax(pillMin.x + u(220), pillMin.y + u(40));
+            list.AddRectFilled(pillMin, pillMax, IM_COL32(0, 0, 0, 150), u(20));
+            Centered(list, u(20),
+                     ImVec2((pillMin.x + pillMax.x) * 0.5f, (pillMin.y + pillMax.y) * 0.5f), kWhite,
+                     countdown);
+        }
+        if (CloseButton("##close", list, u, ImVec2(max.x - u(40), min.y + u(44)))) {
+            sdk.CloseFullscreen();
+        }
+    }
+    ImGui::End();
+}
+
+const char* PageTitle(WebPage page) {
+    switch (page) {
+        case WebPage::PrivacyPolicy:
+            return "隐私政策";
+        case WebPage::UserAgreement:
+            return "用户协议";
+        case WebPage::MoreGames:
+            return "更多游戏";
+    }
+    return "";
+}
+
+void DrawPage(SdkBackend& sdk, const Layout& u, const PageView& page, int index) {
+    const ImVec2 min = u.origin;
+    const ImVec2 max(u.origin.x + u.size.x, u.origin.y + u.size.y);
+    const std::string id = "##page" + std::to_string(index);
+    if (BeginView(id.c_str(), min, max)) {
+        ImDrawList& list = *ImGui::GetWindowDrawList();
+        list.AddRectFilled(min, max, IM_COL32(246, 247, 250, 255));
+        const float header = u(72);
+        list.AddRectFilled(min, ImVec2(max.x, min.y + header), kWhite);
+        list.AddLine(ImVec2(min.x, min.y + header), ImVec2(max.x, min.y + header),
+                     IM_COL32(220, 224, 232, 255), u(1));
+        Centered(list, u(26), ImVec2((min.x + max.x) * 0.5f, min.y + header * 0.5f), kInk,
+                 PageTitle(page.page));
+        // The page's text, as grey lines: the content lives on the store's servers.
+        for (int line = 0; line < 14; ++line) {
+            const float y = min.y + header + u(36) + static_cast<float>(line) * u(34);
+            const float width = (line % 5 == 4 ? 0.55f : 0.9f) * (u.size.x - u(48));
+            list.AddRectFilled(ImVec2(min.x + u(24), y), ImVec2(min.x + u(24) + width, y + u(12)),
+                               IM_COL32(214, 218, 228, 255), u(6));
+        }
+        if (CloseButton("##close", list, u, ImVec2(max.x - u(36), min.y + header * 0.5f))) {
+            sdk.ClosePage(page.page);
+        }
+    }
+    ImGui::End();
+}
+
+void DrawExitDialog(SdkBackend& sdk, const Layout& u) {
+    const ImVec2 min = u.origin;
+    const ImVec2 max(u.origin.x + u.size.x, u.origin.y + u.size.y);
+    if (BeginView("##exitdialog", min, max)) {
+        ImDrawList& list = *ImGui::GetWindowDrawList();
+        list.AddRectFilled(min, max, IM_COL32(0, 0, 0, 140));
+        const ImVec2 centre((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f);
+        const ImVec2 cardMin(centre.x - u(220), centre.y - u(130));
+        const ImVec2 cardMax(centre.x + u(220), centre.y + u(130));
+        list.AddRectFilled(cardMin, cardMax, kWhite, u(20));
+        Centered(list, u(30), ImVec2(centre.x, cardMin.y + u(50)), kInk, "退出游戏");
+        Centered(list, u(22), ImVec2(centre.x, cardMin.y + u(108)), kMuted, "确定要退出游戏吗？");
+        const float y = cardMax.y - u(80);
+        if (PillButton("##quit", "退出", list, u, ImVec2(cardMin.x + u(30), y),
+                       ImVec2(centre.x - u(12), y + u(54)), IM_COL32(232, 235, 242, 255), kInk)) {
+            sdk.AnswerExitDialog(true);
+        }
+        if (PillButton("##cancel", "取消", list, u, ImVec2(centre.x + u(12), y),
+                       ImVec2(cardMax.x - u(30), y + u(54)), kAccent, kWhite)) {
+            sdk.AnswerExitDialog(false);
+        }
+    }
+    ImGui::End();
+}
+
+void DrawScreens(const UiSpace& space) {
+    SdkBackend& sdk = SdkBackend::Instance();
+    const Layout u(space);
+    int index = 0;
+    for (const NativeAdView& ad : sdk.nativeAds()) {
+        DrawNative(space, u, ad, index++);
+    }
+    index = 0;
+    for (const BannerView& banner : sdk.banners()) {
+        DrawBanner(u, banner, index++);
+    }
+    DrawToasts(u, sdk.toasts());
+    if (const auto ad = sdk.fullscreen()) {
+        DrawFullscreen(sdk, u, *ad);
+    }
+    index = 0;
+    for (const PageView& page : sdk.pages()) {
+        DrawPage(sdk, u, page, index++);
+    }
+    if (sdk.exitDialogOpen()) {
+        DrawExitDialog(sdk, u);
+    }
+}
+
+}  // namespace
+
+void InstallSdkScreens(engine::RenderSystem& render) {
+    render.RequireGlyphs(
+        "广告关闭奖励视频秒后获得精选好游戏立即下载隐私政策用户协议更多退出确定要吗？取消");
+    render.AddOverlay([&render](const UiSpace& space) {
+        for (const ToastView& toast : SdkBackend::Instance().toasts()) {
+            render.RequireGlyphs(toast.text);
+        }
+        DrawScreens(space);
+    });
+}
+
+}  // namespace PublisherSdk
