@@ -3,6 +3,7 @@
 #include "game/ads/AdsTypes.h"
 #include "game/audio_ui/AudioUiTypes.h"
 #include "game/channel/ChannelTypes.h"
+#include "game/content/ContentTypes.h"
 #include "game/framework/FrameworkTypes.h"
 #include "game/gameplay/ControllerTypes.h"
 #include "game/gameplay/GameplayTypes.h"
@@ -16,4 +17,5 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterControllerTypes(registry);
     RegisterAudioUiTypes(registry);
     RegisterChannelTypes(registry);
+    RegisterContentTypes(registry);
 }

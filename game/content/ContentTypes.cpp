@@ -1,0 +1,15 @@
+#include "game/content/ContentTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/content/ChaseCamera.h"
+#include "game/content/HoleSurfaceTexture.h"
+#include "game/content/LayerCollisionRules.h"
+
+void RegisterContentTypes(engine::TypeRegistry& registry) {
+    registry.Register<ChaseCamera>("ChaseCamera")
+        .Field("target", &ChaseCamera::target)
+        .Field("offset", &ChaseCamera::offset);
+    registry.Register<LayerCollisionRules>("LayerCollisionRules")
+        .Field("ignore", &LayerCollisionRules::ignore);
+    registry.Register<HoleSurfaceTexture>("HoleSurfaceTexture");
+}

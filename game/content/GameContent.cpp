@@ -1,0 +1,21 @@
+#include "game/content/GameContent.h"
+
+#include <filesystem>
+
+#include "engine/core/Resources.h"
+#include "game/content/GameSounds.h"
+#include "game/content/LevelScene.h"
+
+namespace game_content {
+
+Levels InstallLevels(engine::World& world, const std::string& contentDir) {
+    const std::filesystem::path root(contentDir);
+    auto levels = std::make_shared<const std::vector<LevelSpec>>(
+        LoadLevelTable((root / "levels" / "levels.json").string()));
+    engine::Resources::AddFolder((root / "prefabs").string());
+    GameSounds::Register();
+    world.SetBuildList(level_scene::BuildList(levels));
+    return levels;
+}
+
+}  // namespace game_content

@@ -1,0 +1,21 @@
+#pragma once
+// GameContent: makes a world ready to play the game's levels: registers the shared prefabs of
+// <content>/prefabs, the synthesised sound clips, reads <content>/levels/levels.json and sets
+// the build list "lv1".."lv60" (build indices 0..59).
+//
+// A broken table or prefab throws (LevelTableError or engine::SceneError) naming the file and
+// the entry, before anything is loaded.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "game/content/LevelTable.h"
+
+namespace game_content {
+
+using Levels = std::shared_ptr<const std::vector<LevelSpec>>;
+
+Levels InstallLevels(engine::World& world, const std::string& contentDir);
+
+}  // namespace game_content

@@ -1,0 +1,69 @@
+#pragma once
+// LevelTable: the sixty levels as data (content/levels/levels.json; content/README.md documents
+// the format), read and checked before any scene is built.
+//
+// A level is a track of some length, the hole's forward speed and starting lane, the power bar's
+// decay period, and groups of enemies that share one patrol route. Every member of a group walks
+// the same route shifted along the track by the group's spacing.
+//
+// Reading is strict: a missing or mistyped field, a value out of range or levels out of order
+// throw LevelTableError naming the file, the level and the field, so a bad edit never reaches a
+// scene.
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/Value.h"
+
+class LevelTableError : public std::runtime_error {
+  public:
+    explicit LevelTableError(const std::string& message) : std::runtime_error(message) {}
+};
+
+struct RouteSpot {
+    float dx = 0.0f;  // along the track, from the member's own base x
+    float z = 0.0f;   // across the track; the ball rolls along z = 0
+};
+
+struct EnemyGroup {
+    float x = 0.0f;      // base x of the first member
+    int count = 1;       // members
+    float every = 0.0f;  // base x step from one member to the next
+    bool loop = false;   // true: cycle through the spots; false: back and forth
+    float speed = 0.0f;  // walking speed, units per second
+    float wait = 0.0f;   // seconds at each spot
+    std::vector<RouteSpot> route;
+};
+
+struct LevelSpec {
+    int number = 0;           // 1..60
+    float length = 0.0f;      // x of the finish line; the ball starts just behind x = 0
+    float holeSpeed = 0.0f;   // the hole's forward speed, units per second
+    float holeLane = 0.0f;    // the hole's starting z
+    float powerDecay = 0.0f;  // seconds per step of the power bar's decay
+    std::vector<EnemyGroup> groups;
+
+    int enemyCount() const;
+};
+
+// Fixed by the game's rules, not by the table.
+namespace track {
+constexpr float kBallSpeed = 4.0f;        // units per second
+constexpr float kBallStartX = -1.95f;     // where the ball starts
+constexpr float kHalfWidth = 6.0f;        // the track spans z in [-6, 6]
+constexpr float kLaneHalfWidth = 1.0f;    // an enemy this close to z = 0 can touch the ball
+constexpr int kLevelCount = 60;
+}  // namespace track
+
+// The checked levels of a table document, in order 1..60. `source` names the file in errors.
+std::vector<LevelSpec> ReadLevelTable(const engine::Value& document, const std::string& source);
+// Reads and checks the table file; LevelTableError for a file that cannot be read or parsed too.
+std::vector<LevelSpec> LoadLevelTable(const std::string& path);
+
+// The level's difficulty: threat per second of ball travel. Each enemy whose route reaches the
+// ball's lane threatens 1 + speed / ball speed (a faster enemy is harder to catch); enemies that
+// never reach the lane threaten nothing. The sum is divided by the seconds the ball needs from
+// its start to the finish.
+float Difficulty(const LevelSpec& level);
+// Whether a route, walked as its mode says, passes within the ball's lane.
+bool RouteReachesLane(const EnemyGroup& group);
