@@ -8,7 +8,7 @@
 
 struct Options {
     bool headless = false;
-    std::string scene;        // a build-list name or a scene file
+    std::string scene;        // a build-list name or a scene file; empty: the remembered level
     std::optional<int> frames;  // stop after this many frames (a window then uses the fixed step)
     std::string screenshotFile;  // window: PNG of the last of `frames`
     std::string logFile;
@@ -24,6 +24,12 @@ struct Options {
     int screenHeight = 0;
     std::string dataDir;      // empty: the default data folder
     engine::Platform platform = engine::Platform::Android;
+
+    // --autoplay: the bot plays levels levelFrom..levelTo (--levels A-B) and prints the results
+    bool autoplay = false;
+    int levelFrom = 1;
+    int levelTo = 60;
+    std::string reportFile;   // --report: the balancing page of the autoplay run
 };
 
 // Runs the game as the options say; returns the process exit code.

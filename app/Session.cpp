@@ -4,32 +4,28 @@
 
 #include "app/Options.h"
 #include "app/WindowMode.h"
-#include "engine/EngineTypes.h"
-#include "engine/audio/AudioSystem.h"
+#include "app/play/Autoplay.h"
+#include "app/play/BalanceReport.h"
+#include "app/play/GameWorld.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneFile.h"
 #include "engine/core/Screen.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
-#include "engine/graphics/GraphicsSystem.h"
 #include "engine/input/InputScript.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/storage/DataFolder.h"
-#include "engine/ui/UiSystem.h"
-#include "engine/video/VideoSystem.h"
-#include "game/GameTypes.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/content/GameContent.h"
 #include "sdk/SdkBackend.h"
 #include "sdk/SdkConfig.h"
-#include "sdk/SdkTypes.h"
 
 namespace {
 
 // Starts the named scene: a build-list entry by name, or else a scene file given on the command
-// line (a path the user typed, never a name from inside the game).
+// line (a path the user typed, never a name from inside the game). No name starts the first
+// level, whose level flow then resumes the remembered one.
 bool StartScene(engine::World& world, const std::string& scene) {
-    const int index = world.BuildIndexOf(scene);
+    const int index = scene.empty() ? 0 : world.BuildIndexOf(scene);
     try {
         if (index >= 0) {
             world.LoadNow(index);
@@ -56,6 +52,43 @@ void AddExtraScenes(engine::World& world, const std::string& contentDir) {
     scenes.push_back({"sandbox", [sandbox] { return engine::ReadJsonFile(sandbox); }});
     world.SetBuildList(std::move(scenes));
 }
+
+// The bot plays the asked levels; one line per level on stdout, then the summary.
+int RunAutoplay(play::GameWorld& game, const Options& options) {
+    const std::vector<play::LevelResult> results =
+        play::Autoplay(game, options.levelFrom, options.levelTo, [](const play::LevelResult& r) {
+            std::printf("%s\n", play::ResultLine(r).c_str());
+            std::fflush(stdout);
+        });
+    std::printf("%s\n", play::SummaryLine(results).c_str());
+    if (!options.reportFile.empty()) {
+        std::string error;
+        if (!play::WriteBalanceReport(options.reportFile, results, error)) {
+            std::fprintf(stderr, "holegame: --report: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// A folder of its own for an autoplay run without --data-dir, so the bot never changes the
+// player's remembered level; removed at the end.
+struct ScratchData {
+    std::filesystem::path path;
+    ScratchData() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "holegame-autoplay-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) {
+            path = pattern;
+        }
+    }
+    ~ScratchData() {
+        std::error_code ec;
+        if (!path.empty()) {
+            std::filesystem::remove_all(path, ec);
+        }
+    }
+};
 
 // Configures the simulated SDK from the content's settings and the command line.
 bool StartSdk(const Options& options) {
@@ -98,8 +131,10 @@ int RunSession(const Options& options) {
             return 1;
         }
     }
-    if (options.scene.empty()) {
-        std::fprintf(stderr, "holegame: needs --scene NAME_OR_FILE\n");
+    if (options.autoplay && (!options.scene.empty() || !options.headless)) {
+        std::fprintf(stderr,
+                     "holegame: --autoplay plays levels headless (--headless --levels A-B), "
+                     "without --scene\n");
         return 2;
     }
 
@@ -116,11 +151,17 @@ int RunSession(const Options& options) {
         engine::Screen::SetSize(options.screenWidth, options.screenHeight);
     }
 
-    engine::DataFolder::SetPath(options.dataDir);
+    std::optional<ScratchData> scratch;
+    if (options.autoplay && options.dataDir.empty()) {
+        scratch.emplace();
+        if (scratch->path.empty()) {
+            std::fprintf(stderr, "holegame: cannot create a data folder for the autoplay run\n");
+            return 1;
+        }
+    }
+    engine::DataFolder::SetPath(scratch ? scratch->path.string() : options.dataDir);
     engine::Application::SetPlatform(options.platform);
-    engine::RegisterEngineTypes(engine::TypeRegistry::Global());
-    PublisherSdk::RegisterSdkTypes(engine::TypeRegistry::Global());
-    RegisterGameTypes(engine::TypeRegistry::Global());
+    play::RegisterAllTypes();
     int code = 0;
     std::unique_ptr<WindowMode> window;
     std::string windowError;
@@ -132,17 +173,24 @@ int RunSession(const Options& options) {
     } else {
         // Declared after the window, so that the world and its renderer go first.
         engine::World world;
-        engine::InstallInput(world, std::move(script));
-        if (window) {
-            window->Install(world);  // the renderer and the sound device
+        play::InstallSystems(world, std::move(script), [&window](engine::World& w) {
+            if (window) {
+                window->Install(w);  // the renderer and the sound device
+            }
+        });
+        game_content::Levels levels;
+        try {
+            levels = game_content::InstallLevels(world, options.contentDir);
+            AddExtraScenes(world, options.contentDir);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "holegame: %s\n", e.what());
+            code = 1;
         }
-        engine::InstallPhysics(world);
-        engine::InstallUi(world);
-        engine::InstallGraphics(world);
-        engine::InstallAudio(world);  // silent unless the window installed the device
-        engine::InstallVideo(world);
-        AddExtraScenes(world, options.contentDir);
-        if (!StartScene(world, options.scene)) {
+        if (code != 0) {
+        } else if (options.autoplay) {
+            play::GameWorld game{world, levels};
+            code = RunAutoplay(game, options);
+        } else if (!StartScene(world, options.scene)) {
             code = 1;
         } else if (window) {
             code = window->Run(world, options);
@@ -150,6 +198,7 @@ int RunSession(const Options& options) {
             world.RunFrames(options.frames.value_or(600));
         }
     }
+    engine::PlayerPrefs::Close();
     engine::Application::Shutdown();
     if (file) {
         engine::Log::RemoveSink(file.get());

@@ -22,6 +22,26 @@ bool ParseScreenSize(const std::string& text, int& width, int& height) {
            height >= 1 && height <= 16384;
 }
 
+// "A-B" or "N": level numbers 1..60, A <= B; false for anything else.
+bool ParseLevelRange(const std::string& text, int& from, int& to) {
+    const char* end = text.data() + text.size();
+    auto [afterFrom, e1] = std::from_chars(text.data(), end, from);
+    if (e1 != std::errc{}) {
+        return false;
+    }
+    to = from;
+    if (afterFrom != end) {
+        if (*afterFrom != '-') {
+            return false;
+        }
+        auto [afterTo, e2] = std::from_chars(afterFrom + 1, end, to);
+        if (e2 != std::errc{} || afterTo != end) {
+            return false;
+        }
+    }
+    return from >= 1 && to <= 60 && from <= to;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,6 +88,22 @@ int main(int argc, char** argv) {
             }
             return {};
         });
+    CLI::Option* autoplay = app.add_flag("--autoplay", options.autoplay,
+                 "Let the bot play the levels (with --headless); one line per level");
+    app.add_option_function<std::string>(
+           "--levels",
+           [&](const std::string& text) {
+               if (!ParseLevelRange(text, options.levelFrom, options.levelTo)) {
+                   throw CLI::ValidationError("--levels",
+                                              "expected A-B with 1 <= A <= B <= 60 (or one "
+                                              "level N), got '" + text + "'");
+               }
+           },
+           "Levels the bot plays, A-B (default 1-60)")
+        ->needs(autoplay);
+    app.add_option("--report", options.reportFile,
+                   "With --autoplay: write a balancing page (HTML with charts) to FILE")
+        ->needs(autoplay);
     std::string platform = "android";
     app.add_option("--platform", platform, "Platform to behave as: android (default) or desktop")
         ->check([](const std::string& name) -> std::string {

@@ -136,6 +136,8 @@ Value BuildDocument(const LevelSpec& level) {
     objects.Push(Value(Value::Object{{"prefab", Value("Ball")}}));
     objects.Push(Placed("Finish", Transform(Vec3(level.length, 0.5f, 0))));
     objects.Push(Placed("WinParticles", Transform(Vec3(level.length, 0, 0))));
+    // The arch over the finish; the level flow moves it 8 units along the track at the start.
+    objects.Push(Placed("WinBar", Transform(Vec3(level.length - 8.0f, 3.0f, 0))));
     objects.Push(Value(Value::Object{{"prefab", Value("CameraRig")}}));
 
     Value document = Value::MakeObject();

@@ -1,0 +1,73 @@
+// The sixty levels as a player meets them: each loads cleanly, the bot wins them all in one run
+// that wraps to the first level, the remembered level survives a restart, and a player who
+// never touches the screen loses every level after the first.
+#include <gtest/gtest.h>
+
+#include "app/play/Autoplay.h"
+#include "app/play/Bot.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "tests/app/play/PlayFixture.h"
+
+namespace {
+
+using testing_support::PlayFixture;
+
+// The one error line the level flow writes on purpose whenever it opens the floating ad.
+bool Unexpected(const engine::LogLine& line) {
+    return line.level == engine::LogLevel::Error && line.text != "openAdmini_video";
+}
+
+class BotTest : public PlayFixture {};
+
+TEST_F(BotTest, EveryLevelLoadsAndStartsWithoutAnErrorLine) {
+    for (int level = 1; level <= 60; ++level) {
+        log.Clear();
+        StartAt(level);
+        world->RunFrames(3);
+        ASSERT_EQ(world->activeScene().name, "lv" + std::to_string(level));
+        for (const engine::LogLine& line : log.lines()) {
+            EXPECT_FALSE(Unexpected(line)) << "lv" << level << ": " << line.text;
+        }
+    }
+}
+
+TEST_F(BotTest, WinsAllSixtyInOneRunThatWrapsToTheFirstLevelAndIsRememberedAfterARestart) {
+    play::GameWorld g = game();
+    const std::vector<play::LevelResult> results = play::Autoplay(g, 1, 60);
+    ASSERT_EQ(results.size(), 60u);
+    for (const play::LevelResult& r : results) {
+        EXPECT_TRUE(r.won) << play::ResultLine(r);
+        EXPECT_GT(r.swallowed, 0) << play::ResultLine(r);
+    }
+    EXPECT_EQ(world->activeScene().name, "lv1");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("last"), "lv1");
+
+    Restart();
+    world->LoadNow(0);
+    world->Step();
+    EXPECT_EQ(world->activeScene().name, "lv1");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("last"), "lv1");
+}
+
+TEST_F(BotTest, ARestartResumesTheLevelReachedThroughTheNextLevelButton) {
+    play::GameWorld g = game();
+    ASSERT_EQ(play::Autoplay(g, 1, 2).size(), 2u);
+    ASSERT_EQ(world->activeScene().name, "lv3");
+
+    Restart();
+    world->LoadNow(0);
+    world->Step();
+    EXPECT_EQ(world->activeScene().name, "lv3");
+}
+
+TEST_F(BotTest, APlayerWhoNeverTouchesTheScreenLosesEveryLevelAfterTheFirst) {
+    for (int level = 1; level <= 60; ++level) {
+        StartAt(level);
+        play::Bot idle(false);
+        play::GameWorld g = game();
+        const play::LevelResult r = play::PlayLevel(g, idle);
+        EXPECT_EQ(r.won, level == 1) << play::ResultLine(r);
+    }
+}
+
+}  // namespace

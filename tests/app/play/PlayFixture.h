@@ -1,0 +1,78 @@
+#pragma once
+// The game as holegame runs it headless, with the real content and SDK settings: a fresh
+// process state, the preference store on a temporary "disk" that survives Restart(), a
+// 1080 x 1920 screen and the sixty levels in the build list.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/play/Autoplay.h"
+#include "app/play/GameWorld.h"
+#include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
+#include "engine/core/Screen.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/content/GameContent.h"
+#include "sdk/SdkBackend.h"
+#include "sdk/SdkConfig.h"
+#include "tests/support/TempDir.h"
+
+namespace testing_support {
+
+class PlayFixture : public ::testing::Test {
+  protected:
+    PlayFixture() { Start(); }
+    ~PlayFixture() override { Stop(); }
+
+    void TearDown() override {
+        if (HasFailure()) {
+            for (const engine::LogLine& line : log.lines()) {
+                if (line.level != engine::LogLevel::Info) {
+                    std::printf("  log | %s\n", line.text.c_str());
+                }
+            }
+        }
+    }
+
+    // A new process on the same disk.
+    void Restart() {
+        Stop();
+        Start();
+    }
+
+    play::GameWorld game() { return {*world, levels}; }
+
+    // Starts the given level the way the game resumes it: remembered, then build index 0.
+    void StartAt(int level) {
+        engine::PlayerPrefs::SetString("last", "lv" + std::to_string(level));
+        world->LoadNow(0);
+        world->Step();
+    }
+
+    TempDir disk;
+    engine::LogCapture log;
+    std::unique_ptr<engine::World> world;
+    game_content::Levels levels;
+
+  private:
+    void Start() {
+        engine::ProcessState::ResetAll();
+        engine::DataFolder::SetPath(disk.path().string());
+        play::RegisterAllTypes();
+        PublisherSdk::SdkBackend::Instance().Configure(
+            PublisherSdk::LoadSdkConfig(std::string(HOLE_CONTENT_DIR) + "/sdk.json", {}));
+        engine::Screen::SetSize(1080, 1920);
+        world = std::make_unique<engine::World>();
+        play::InstallSystems(*world);
+        levels = game_content::InstallLevels(*world, HOLE_CONTENT_DIR);
+    }
+    void Stop() {
+        world.reset();
+        engine::PlayerPrefs::Close();
+    }
+};
+
+}  // namespace testing_support
