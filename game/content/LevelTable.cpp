@@ -1,9 +1,11 @@
 #include "game/content/LevelTable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
 #include "engine/core/SceneFile.h"
+#include "engine/core/Text.h"
 
 namespace {
 
@@ -34,8 +36,8 @@ float Number(const engine::Value& object, const std::string& field, const Where&
     }
     const double d = v.asNumber();
     if (!std::isfinite(d) || d < min || d > max) {
-        where.Fail(field, "expected a number from " + std::to_string(min) + " to " +
-                              std::to_string(max) + ", found " + std::to_string(d));
+        where.Fail(field, "expected a number from " + engine::ToText(min) + " to " +
+                              engine::ToText(max) + ", found " + engine::ToText(static_cast<float>(d)));
     }
     return static_cast<float>(d);
 }
@@ -44,7 +46,7 @@ int Whole(const engine::Value& object, const std::string& field, const Where& wh
           int max) {
     const float f = Number(object, field, where, static_cast<float>(min), static_cast<float>(max));
     if (f != std::floor(f)) {
-        where.Fail(field, "expected a whole number, found " + std::to_string(f));
+        where.Fail(field, "expected a whole number, found " + engine::ToText(f));
     }
     return static_cast<int>(f);
 }
@@ -114,7 +116,7 @@ EnemyGroup ReadGroup(const engine::Value& v, const LevelSpec& level, const Where
     for (const RouteSpot& s : g.route) {
         if (g.x + s.dx < 0.0f || lastBase + s.dx > level.length) {
             where.Fail("route", "a spot lies off the track (x must stay within 0.." +
-                                    std::to_string(level.length) + ")");
+                                    engine::ToText(level.length) + ")");
         }
     }
     return g;
@@ -144,13 +146,6 @@ LevelSpec ReadLevel(const engine::Value& v, int expected, const Where& table) {
             ReadGroup(groups[i], level, where.In("group " + std::to_string(i + 1))));
     }
     return level;
-}
-
-// Does the segment from a to b (across the track) come within the lane?
-bool SegmentReachesLane(const RouteSpot& a, const RouteSpot& b) {
-    const float lo = std::min(a.z, b.z);
-    const float hi = std::max(a.z, b.z);
-    return lo <= track::kLaneHalfWidth && hi >= -track::kLaneHalfWidth;
 }
 
 }  // namespace
@@ -191,16 +186,10 @@ std::vector<LevelSpec> LoadLevelTable(const std::string& path) {
 }
 
 bool RouteReachesLane(const EnemyGroup& group) {
-    const auto& r = group.route;
-    if (r.size() == 1) {
-        return SegmentReachesLane(r[0], r[0]);
-    }
-    for (std::size_t i = 0; i + 1 < r.size(); ++i) {
-        if (SegmentReachesLane(r[i], r[i + 1])) {
-            return true;
-        }
-    }
-    return group.loop && SegmentReachesLane(r.back(), r.front());
+    // A patrol walks straight lines between its spots, so across the track it covers every z
+    // between its lowest and highest spot, whatever the mode.
+    const auto [lo, hi] = std::ranges::minmax(group.route, {}, &RouteSpot::z);
+    return lo.z <= track::kLaneHalfWidth && hi.z >= -track::kLaneHalfWidth;
 }
 
 float Difficulty(const LevelSpec& level) {

@@ -65,5 +65,5 @@ std::vector<LevelSpec> LoadLevelTable(const std::string& path);
 // never reach the lane threaten nothing. The sum is divided by the seconds the ball needs from
 // its start to the finish.
 float Difficulty(const LevelSpec& level);
-// Whether a route, walked as its mode says, passes within the ball's lane.
+// Whether a route passes within the ball's lane (|z| <= kLaneHalfWidth) anywhere.
 bool RouteReachesLane(const EnemyGroup& group);

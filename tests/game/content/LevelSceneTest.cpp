@@ -1,0 +1,122 @@
+// A level scene assembled from its table row and the shared prefabs.
+#include "game/content/LevelScene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/ProcessState.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneError.h"
+
+namespace {
+
+using engine::Value;
+
+const Value* Child(const Value& document, const std::string& name) {
+    for (const Value& o : document.Find("objects")->asArray()) {
+        const Value* n = o.Find("name");
+        const Value* p = o.Find("prefab");
+        if ((n && n->asString() == name) || (!n && p && p->asString() == name)) {
+            return &o;
+        }
+    }
+    return nullptr;
+}
+
+const Value& Fields(const Value& entry, const std::string& type) {
+    for (const Value& c : entry.Find("components")->asArray()) {
+        if (c.Find("type")->asString() == type) {
+            return *c.Find("fields");
+        }
+    }
+    throw std::runtime_error("no " + type);
+}
+
+float At(const Value& entry, int axis) {
+    return static_cast<float>(
+        entry.Find("transform")->Find("position")->asArray()[static_cast<std::size_t>(axis)].asNumber());
+}
+
+LevelSpec TwoGroups() {
+    LevelSpec level;
+    level.number = 7;
+    level.length = 40.0f;
+    level.holeSpeed = 3.5f;
+    level.holeLane = -3.0f;
+    level.powerDecay = 2.5f;
+    level.groups = {{12, 1, 0, false, 0.0f, 0.0f, {{0, 0}}},
+                    {20, 2, 6, true, 2.0f, 0.5f, {{0, -4}, {3, 4}}}};
+    return level;
+}
+
+class LevelSceneTest : public ::testing::Test {
+  protected:
+    LevelSceneTest() {
+        engine::ProcessState::ResetAll();
+        engine::Resources::AddFolder(std::string(HOLE_GAME_CONTENT_DIR) + "/prefabs");
+    }
+};
+
+TEST_F(LevelSceneTest, EveryEnemyWalksItsOwnSpotsStartingOnTheFirst) {
+    const Value doc = level_scene::BuildDocument(TwoGroups());
+    EXPECT_EQ(doc.Find("name")->asString(), "lv7");
+    const Value& enemies = *Child(doc, "Enemies")->Find("children");
+    const Value& spots = *Child(doc, "Routes")->Find("children");
+    ASSERT_EQ(enemies.asArray().size(), 3u);
+    ASSERT_EQ(spots.asArray().size(), 5u);
+
+    // The second member of group 2 walks the group's route shifted by `every`.
+    const Value& e = enemies.asArray()[2];
+    EXPECT_EQ(e.Find("name")->asString(), "Enemy2_2");
+    EXPECT_EQ(e.Find("tag")->asString(), "Enemy");
+    EXPECT_EQ(e.Find("layer")->asNumber(), 10);
+    const Value& walk = Fields(e, "EnemyMovement");
+    EXPECT_EQ(walk.Find("loop")->asBool(), true);
+    EXPECT_EQ(walk.Find("speed")->asNumber(), 2.0);
+    EXPECT_EQ(walk.Find("startWaitTime")->asNumber(), 0.5);
+    const Value::Array& route = walk.Find("moveSpots")->asArray();
+    ASSERT_EQ(route.size(), 2u);
+    EXPECT_EQ(route[1].asString(), "Routes/Enemy2_2_2");
+    const Value& lastSpot = spots.asArray()[4];
+    EXPECT_EQ(lastSpot.Find("name")->asString(), "Enemy2_2_2");
+    EXPECT_FLOAT_EQ(At(lastSpot, 0), 20 + 6 + 3);
+    EXPECT_FLOAT_EQ(At(lastSpot, 2), 4);
+    EXPECT_FLOAT_EQ(At(e, 0), 26);
+    EXPECT_FLOAT_EQ(At(e, 2), -4);
+}
+
+TEST_F(LevelSceneTest, TheTableSetsTheHoleThePowerBarTheTrackAndTheFinish) {
+    const Value doc = level_scene::BuildDocument(TwoGroups());
+    const Value& hole = *Child(doc, "Hole");
+    EXPECT_EQ(Fields(hole, "PlayerMovment").Find("speed")->asNumber(), 3.5);
+    EXPECT_FLOAT_EQ(At(hole, 2), -3.0f);
+    EXPECT_EQ(Fields(*Child(doc, "PowerHole"), "PowerHole").Find("startWaitTime")->asNumber(), 2.5);
+    EXPECT_FLOAT_EQ(At(*Child(doc, "Finish"), 0), 40.0f);
+    EXPECT_FLOAT_EQ(At(*Child(doc, "WinBar"), 0), 32.0f);  // the level flow moves it onto the line
+    const Value& track = *Child(doc, "Track");
+    const auto& scale = track.Find("transform")->Find("scale")->asArray();
+    EXPECT_GT(At(track, 0) + scale[0].asNumber() / 2, 40.0);
+    EXPECT_LT(At(track, 0) - scale[0].asNumber() / 2, track::kBallStartX);
+}
+
+TEST_F(LevelSceneTest, AMissingSharedPrefabNamesTheLevelAndThePrefab) {
+    engine::Resources::Clear();
+    try {
+        level_scene::BuildDocument(TwoGroups());
+        FAIL() << "built without prefabs";
+    } catch (const engine::SceneError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("lv7: no shared prefab '", 0), 0u) << e.what();
+    }
+}
+
+TEST_F(LevelSceneTest, TheBuildListNamesTheLevelsInOrder) {
+    auto levels = std::make_shared<std::vector<LevelSpec>>(3, TwoGroups());
+    const auto list = level_scene::BuildList(levels);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].name, "lv1");
+    EXPECT_EQ(list[2].name, "lv3");
+    EXPECT_EQ(list[1].load().Find("name")->asString(), "lv7");  // built from its own row
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+// The level table: the shipped one reads and rises in difficulty; a bad entry is refused with
+// an error naming the level and the field.
+#include "game/content/LevelTable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/SceneFile.h"
+
+namespace {
+
+// Sixty copies of one small level, numbered 1..60.
+engine::Value Table(const std::string& level = R"({"length": 30, "holeSpeed": 4, "holeLane": 3,
+    "powerDecay": 2, "groups": [{"x": 12, "count": 2, "every": 5, "mode": "pingpong",
+    "speed": 1, "wait": 0.5, "route": [[0, -4], [0, 4]]}]})") {
+    engine::Value levels = engine::Value::MakeArray();
+    for (int n = 1; n <= 60; ++n) {
+        engine::Value l = engine::ParseJson(level, "level");
+        l.Set("level", n);
+        levels.Push(std::move(l));
+    }
+    engine::Value doc = engine::Value::MakeObject();
+    doc.Set("levels", std::move(levels));
+    return doc;
+}
+
+std::string ErrorOf(const engine::Value& doc) {
+    try {
+        ReadLevelTable(doc, "levels.json");
+    } catch (const LevelTableError& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+TEST(LevelTable, TheShippedTableHasSixtyLevelsOfRisingDifficultyAndATeachingFirstLevel) {
+    const std::vector<LevelSpec> levels =
+        LoadLevelTable(std::string(HOLE_GAME_CONTENT_DIR) + "/levels/levels.json");
+    ASSERT_EQ(levels.size(), 60u);
+    for (std::size_t i = 1; i < levels.size(); ++i) {
+        EXPECT_GT(Difficulty(levels[i]), Difficulty(levels[i - 1])) << "level " << i + 1;
+    }
+    // The first level: the hole starts in the ball's lane, in front of one enemy standing there.
+    EXPECT_EQ(levels[0].holeLane, 0.0f);
+    int inLane = 0;
+    for (const EnemyGroup& g : levels[0].groups) {
+        inLane += RouteReachesLane(g) ? g.count : 0;
+    }
+    EXPECT_EQ(inLane, 1);
+}
+
+TEST(LevelTable, ReadsEveryFieldOfALevel) {
+    const std::vector<LevelSpec> levels = ReadLevelTable(Table(), "levels.json");
+    const LevelSpec& l = levels[6];
+    EXPECT_EQ(l.number, 7);
+    EXPECT_EQ(l.length, 30.0f);
+    EXPECT_EQ(l.holeSpeed, 4.0f);
+    EXPECT_EQ(l.holeLane, 3.0f);
+    EXPECT_EQ(l.powerDecay, 2.0f);
+    ASSERT_EQ(l.groups.size(), 1u);
+    const EnemyGroup& g = l.groups[0];
+    EXPECT_EQ(g.count, 2);
+    EXPECT_EQ(g.every, 5.0f);
+    EXPECT_FALSE(g.loop);
+    EXPECT_EQ(g.speed, 1.0f);
+    EXPECT_EQ(g.wait, 0.5f);
+    ASSERT_EQ(g.route.size(), 2u);
+    EXPECT_EQ(g.route[1].z, 4.0f);
+    EXPECT_EQ(l.enemyCount(), 2);
+}
+
+TEST(LevelTable, ABadEntryNamesTheLevelAndTheField) {
+    struct Case {
+        const char* what;
+        std::string level;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"missing field", R"({"length": 30, "holeSpeed": 4, "holeLane": 0, "groups": []})",
+         "levels.json: level 1: field 'powerDecay': missing"},
+        {"wrong type", R"({"length": "long", "holeSpeed": 4, "holeLane": 0, "powerDecay": 2,
+           "groups": []})",
+         "levels.json: level 1: field 'length': expected a number, found text"},
+        {"out of range", R"({"length": 30, "holeSpeed": 4, "holeLane": 9, "powerDecay": 2,
+           "groups": []})",
+         "levels.json: level 1: field 'holeLane': expected a number from"},
+        {"misspelt field", R"({"length": 30, "holeSpeed": 4, "holeLane": 0, "powerDecay": 2,
+           "groups": [], "holespeed": 3})",
+         "levels.json: level 1: field 'holespeed': unknown field"},
+        {"bad mode", R"({"length": 30, "holeSpeed": 4, "holeLane": 0, "powerDecay": 2,
+           "groups": [{"x": 5, "count": 1, "mode": "circle", "speed": 1, "wait": 0,
+           "route": [[0, 0]]}]})",
+         "levels.json: level 1: group 1: field 'mode': expected \"cycle\" or \"pingpong\""},
+        {"empty route", R"({"length": 30, "holeSpeed": 4, "holeLane": 0, "powerDecay": 2,
+           "groups": [{"x": 5, "count": 1, "mode": "cycle", "speed": 1, "wait": 0,
+           "route": []}]})",
+         "levels.json: level 1: group 1: field 'route': needs at least one spot"},
+        {"spot off the side", R"({"length": 30, "holeSpeed": 4, "holeLane": 0, "powerDecay": 2,
+           "groups": [{"x": 5, "count": 1, "mode": "cycle", "speed": 1, "wait": 0,
+           "route": [[0, 0], [2, 7]]}]})",
+         "levels.json: level 1: group 1: field 'route[1]': z must lie on the track"},
+        {"last member past the finish", R"({"length": 30, "holeSpeed": 4, "holeLane": 0,
+           "powerDecay": 2, "groups": [{"x": 22, "count": 3, "every": 5, "mode": "cycle",
+           "speed": 1, "wait": 0, "route": [[0, 0]]}]})",
+         "levels.json: level 1: group 1: field 'route': a spot lies off the track"},
+        {"fractional count", R"({"length": 30, "holeSpeed": 4, "holeLane": 0, "powerDecay": 2,
+           "groups": [{"x": 5, "count": 1.5, "mode": "cycle", "speed": 1, "wait": 0,
+           "route": [[0, 0]]}]})",
+         "levels.json: level 1: group 1: field 'count': expected a whole number"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ErrorOf(Table(c.level)).rfind(c.expected, 0), 0u)
+            << c.what << ": " << ErrorOf(Table(c.level));
+    }
+}
+
+TEST(LevelTable, LevelsMustBeSixtyInOrder) {
+    engine::Value shuffled = Table();
+    shuffled.Find("levels")->asArray()[4].Set("level", 6);
+    EXPECT_EQ(ErrorOf(shuffled).rfind("levels.json: level 5: field 'level': levels must be listed "
+                                      "in order 1..60; found 6", 0),
+              0u)
+        << ErrorOf(shuffled);
+
+    engine::Value short_ = Table();
+    short_.Find("levels")->asArray().pop_back();
+    EXPECT_EQ(ErrorOf(short_), "levels.json: field 'levels': expected 60 levels, found 59");
+}
+
+TEST(LevelTable, AFileThatDoesNotParseIsALevelTableError) {
+    EXPECT_THROW(LoadLevelTable("/nonexistent/levels.json"), LevelTableError);
+}
+
+TEST(LevelDifficulty, ThreatPerSecondOfBallTravelCountsOnlyEnemiesThatReachTheLane) {
+    LevelSpec level;
+    level.length = 30.0f;
+    level.groups = {
+        {12, 1, 0, false, 0.0f, 0.0f, {{0, 0}}},            // standing in the lane: 1
+        {15, 2, 4, false, 2.0f, 0.5f, {{0, -4}, {0, 4}}},   // crossing at 2/s: 1.5 each
+        {20, 3, 2, false, 3.0f, 0.5f, {{0, 3}, {6, 5}}},    // never near the lane: 0
+    };
+    const float travel = (30.0f + 1.95f) / 4.0f;
+    EXPECT_FLOAT_EQ(Difficulty(level), 4.0f / travel);
+}
+
+TEST(LevelDifficulty, ARouteReachesTheLaneThroughASpotOrASegmentWalked) {
+    struct Case {
+        std::vector<RouteSpot> route;
+        bool reaches;
+    };
+    const Case cases[] = {
+        {{{0, 0.5f}}, true},
+        {{{0, 1.0f}}, true},  // the lane's edge
+        {{{0, 1.5f}}, false},
+        {{{0, -3}, {2, 3}}, true},  // crosses between its spots
+        {{{0, 2}, {4, 3}, {0, -2}}, true},
+        {{{0, 2}, {4, 2}, {4, 5}}, false},
+        {{{0, -1.5f}, {4, -5}}, false},
+    };
+    for (const Case& c : cases) {
+        EnemyGroup g;
+        g.route = c.route;
+        EXPECT_EQ(RouteReachesLane(g), c.reaches) << "first z " << c.route[0].z;
+    }
+}
+
+}  // namespace
