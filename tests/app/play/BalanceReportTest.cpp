@@ -1,0 +1,51 @@
+// The balancing page: one self-contained file with a chart per measure and a row per level.
+#include "app/play/BalanceReport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/TempDir.h"
+
+namespace {
+
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+const std::vector<play::LevelResult> kRun = {{1, true, 7.3f, 1, 4.5f, 0.13f},
+                                             {2, false, 3.1f, 0, 0.9f, 0.29f}};
+
+TEST(BalanceReport, ChartsEachMeasureAndListsEveryLevelWithItsOutcome) {
+    const std::string html = play::BalanceReportHtml(kRun);
+    EXPECT_EQ(Count(html, "<svg"), 3u);
+    for (const char* title : {"Difficulty", "Bot margin", "Time of play"}) {
+        EXPECT_NE(html.find(std::string("<h2>") + title + "</h2>"), std::string::npos) << title;
+    }
+    EXPECT_EQ(Count(html, "class=\"lost\""), 3u);  // level 2's bar in each chart
+    EXPECT_NE(html.find("<tr><td>2</td><td>lost</td><td>3.10</td><td>0</td><td>0.90</td>"),
+              std::string::npos);
+    EXPECT_NE(html.find("1 of 2 levels won"), std::string::npos);
+}
+
+TEST(BalanceReport, NeedsNothingFromTheNetwork) {
+    const std::string html = play::BalanceReportHtml(kRun);
+    for (const char* outside : {"<script", "src=", "href=", "<link", "@import", "url("}) {
+        EXPECT_EQ(html.find(outside), std::string::npos) << outside;
+    }
+}
+
+TEST(BalanceReport, WritesThePageAndReportsAFolderThatDoesNotExist) {
+    testing_support::TempDir dir;
+    std::string error;
+    EXPECT_TRUE(play::WriteBalanceReport(dir / "balance.html", kRun, error)) << error;
+    EXPECT_EQ(testing_support::ReadBytes(dir.path() / "balance.html"), play::BalanceReportHtml(kRun));
+    EXPECT_FALSE(play::WriteBalanceReport(dir / "missing/balance.html", kRun, error));
+    EXPECT_FALSE(error.empty());
+}
+
+}  // namespace

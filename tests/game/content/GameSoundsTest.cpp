@@ -1,0 +1,42 @@
+// The synthesised clips: registered under the names the scenes use, the same on every run, and
+// the music loop meets its own start without a click.
+#include "game/content/GameSounds.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/core/AssetLibrary.h"
+#include "engine/core/ProcessState.h"
+
+namespace {
+
+TEST(GameSounds, RegistersTheFourClipsTheScenesName) {
+    engine::ProcessState::ResetAll();
+    GameSounds::Register();
+    for (const char* name : {"button", "death", "win", "music"}) {
+        const auto clip = engine::AssetLibrary<engine::AudioClip>::Find(name);
+        ASSERT_TRUE(clip) << name;
+        EXPECT_EQ(clip->frequency, GameSounds::kFrequency) << name;
+        EXPECT_GT(clip->length(), 0.05f) << name;
+    }
+    EXPECT_LT(engine::AssetLibrary<engine::AudioClip>::Find("button")->length(), 0.2f);
+    EXPECT_GT(engine::AssetLibrary<engine::AudioClip>::Find("music")->length(), 2.0f);
+    EXPECT_EQ(GameSounds::Make("applause"), nullptr);
+}
+
+TEST(GameSounds, AreTheSameOnEveryRunAndTheMusicLoopsWithoutAClick) {
+    EXPECT_EQ(GameSounds::Make("win")->samples, GameSounds::Make("win")->samples);
+    const auto music = GameSounds::Make("music");
+    const auto& s = music->samples;
+    ASSERT_GT(s.size(), 2u);
+    // The step from the last sample back to the first is no bigger than a quiet sample.
+    EXPECT_LT(std::abs(static_cast<int>(s.back()) - static_cast<int>(s.front())), 200);
+    int loudest = 0;
+    for (std::int16_t v : s) {
+        loudest = std::max(loudest, std::abs(static_cast<int>(v)));
+    }
+    EXPECT_GT(loudest, 3000) << "the music is silent";
+}
+
+}  // namespace
