@@ -85,8 +85,8 @@ LevelResult PlayLevel(GameWorld& game, Bot& bot) {
             lastSeen = sight.enemyScreen;
             for (const auto& [key, e] : sight.enemies) {
                 if (sight.ball) {
-                    closest = std::min(closest, glm::length(glm::vec2(e.x - sight.ball->x,
-                                                                      e.z - sight.ball->z)));
+                    closest = std::min(
+                        closest, glm::length(glm::vec2(e.x - sight.ball->x, e.z - sight.ball->z)));
                 }
             }
         }

@@ -66,12 +66,13 @@ std::string BalanceReportHtml(const std::vector<LevelResult>& results) {
     html += "<p>" + std::to_string(won) + " of " + std::to_string(results.size()) +
             " levels won by the bot. Difficulty is threat per second of ball travel; the margin "
             "is the least distance the bot let an enemy come to the ball.</p>\n";
-    html += Chart("Difficulty", "threat/s", results,
-                  [](const LevelResult& r) { return r.difficulty; });
+    html +=
+        Chart("Difficulty", "threat/s", results, [](const LevelResult& r) { return r.difficulty; });
     html += Chart("Bot margin", "units", results, [](const LevelResult& r) { return r.closest; });
     html += Chart("Time of play", "s", results, [](const LevelResult& r) { return r.seconds; });
-    html += "<h2>Results</h2>\n<table><tr><th>level</th><th>result</th><th>seconds</th>"
-            "<th>swallowed</th><th>closest</th><th>difficulty</th></tr>\n";
+    html +=
+        "<h2>Results</h2>\n<table><tr><th>level</th><th>result</th><th>seconds</th>"
+        "<th>swallowed</th><th>closest</th><th>difficulty</th></tr>\n";
     for (const LevelResult& r : results) {
         html += "<tr><td>" + std::to_string(r.level) + "</td><td>" + (r.won ? "won" : "lost") +
                 "</td><td>" + Num(r.seconds) + "</td><td>" + std::to_string(r.swallowed) +

@@ -9,7 +9,6 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/input/Camera.h"
 #include "engine/input/InputSystem.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "sdk/SdkBackend.h"
 
@@ -102,11 +101,6 @@ Sight Look(const engine::World& world) {
     sight.lost = Shown(world, "Canvas/LosePanel");
     sight.playing = Shown(world, "Canvas/GamePlayPanel") && !sight.won && !sight.lost;
     sight.adOnScreen = PublisherSdk::SdkBackend::Instance().fullscreen().has_value();
-    if (const engine::GameObject* label = world.FindByPath("Canvas/GamePlayPanel/Progress/CurrentLv")) {
-        if (const auto* text = label->GetComponent<engine::Text>()) {
-            sight.levelLabel = text->text;
-        }
-    }
     if (const engine::Camera* camera = engine::Camera::main()) {
         for (const engine::GameObject* root : world.roots()) {
             LookAtTrack(*camera, *root, sight);
@@ -145,7 +139,7 @@ const Sight& Bot::Act(engine::World& world) {
     }
     if (sight_.playing) {
         if (steer_) {
-            Steer(world);
+            Steer();
         }
         return sight_;
     }
@@ -214,8 +208,7 @@ glm::vec3 Bot::Target() const {
     return t;
 }
 
-void Bot::Steer(const engine::World& world) {
-    (void)world;
+void Bot::Steer() {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera || !sight_.ball || !sight_.hole) {
         Lift();

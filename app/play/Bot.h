@@ -31,11 +31,10 @@ struct Sight {
     bool won = false;
     bool lost = false;
     bool adOnScreen = false;
-    std::string levelLabel;           // the level number shown on the play overlay
-    std::optional<glm::vec3> ball;    // on the track
-    std::optional<glm::vec3> hole;    // the centre of its surface, on the track
-    std::map<std::uint64_t, glm::vec3> enemies;  // by the block seen, where it stands
-    std::map<std::uint64_t, glm::vec2> enemyScreen;
+    std::optional<glm::vec3> ball;                   // on the track
+    std::optional<glm::vec3> hole;                   // the centre of its surface, on the track
+    std::map<std::uint64_t, glm::vec3> enemies;      // by the block seen, where it stands
+    std::map<std::uint64_t, glm::vec2> enemyScreen;  // the same blocks, in screen pixels
 };
 
 // Looks at the screen of the current frame.
@@ -54,7 +53,7 @@ class Bot {
     void NewScene();
 
   private:
-    void Steer(const engine::World& world);
+    void Steer();
     void ClickAt(std::optional<glm::vec2> point);
     void Lift();
     glm::vec3 Target() const;
@@ -65,7 +64,7 @@ class Bot {
     std::optional<glm::vec2> finger_;  // held at this screen point
     bool releaseNext_ = false;         // a click's release is due this frame
     glm::vec2 clickPoint_{0.0f};
-    int cooldown_ = 0;                 // frames to wait before the next click
+    int cooldown_ = 0;  // frames to wait before the next click
 };
 
 }  // namespace play

@@ -14,7 +14,7 @@ namespace {
 constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
 
 struct Note {
-    float hz;       // 0: rest
+    float hz;  // 0: rest
     float seconds;
 };
 
@@ -69,13 +69,30 @@ std::vector<float> Win() {
 // between notes, so it repeats without a seam.
 std::vector<float> Music() {
     constexpr float kBeat = 0.25f;
-    const std::array<Note, 16> melody{{{659, kBeat}, {0, kBeat}, {784, kBeat}, {659, kBeat},
-                                       {587, kBeat}, {523, kBeat}, {587, kBeat}, {0, kBeat},
-                                       {523, kBeat}, {0, kBeat}, {659, kBeat}, {523, kBeat},
-                                       {494, kBeat}, {440, kBeat}, {494, kBeat}, {0, kBeat}}};
-    const std::array<Note, 8> bass{{{131, 2 * kBeat}, {196, 2 * kBeat}, {175, 2 * kBeat},
-                                    {196, 2 * kBeat}, {110, 2 * kBeat}, {165, 2 * kBeat},
-                                    {147, 2 * kBeat}, {196, 2 * kBeat}}};
+    const std::array<Note, 16> melody{{{659, kBeat},
+                                       {0, kBeat},
+                                       {784, kBeat},
+                                       {659, kBeat},
+                                       {587, kBeat},
+                                       {523, kBeat},
+                                       {587, kBeat},
+                                       {0, kBeat},
+                                       {523, kBeat},
+                                       {0, kBeat},
+                                       {659, kBeat},
+                                       {523, kBeat},
+                                       {494, kBeat},
+                                       {440, kBeat},
+                                       {494, kBeat},
+                                       {0, kBeat}}};
+    const std::array<Note, 8> bass{{{131, 2 * kBeat},
+                                    {196, 2 * kBeat},
+                                    {175, 2 * kBeat},
+                                    {196, 2 * kBeat},
+                                    {110, 2 * kBeat},
+                                    {165, 2 * kBeat},
+                                    {147, 2 * kBeat},
+                                    {196, 2 * kBeat}}};
     std::vector<float> top;
     for (const Note& n : melody) {
         Tone(top, n, 0.18f, 3.0f);

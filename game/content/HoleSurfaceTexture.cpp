@@ -17,8 +17,8 @@ std::shared_ptr<engine::Texture> HoleSurfaceTexture::Rings() {
     static const std::shared_ptr<engine::Texture> rings = [] {
         auto t = engine::Texture::Make("HoleRings", kSize, kSize);
         for (int y = 0; y < kSize; ++y) {
-            const float wave =
-                0.5f + 0.5f * std::sin(static_cast<float>(y) / kSize * 4.0f * std::numbers::pi_v<float>);
+            const float wave = 0.5f + 0.5f * std::sin(static_cast<float>(y) / kSize * 4.0f *
+                                                      std::numbers::pi_v<float>);
             const auto shade = static_cast<std::uint8_t>(10.0f + 40.0f * wave);
             for (int x = 0; x < kSize; ++x) {
                 std::uint8_t* p = &t->rgba[(static_cast<std::size_t>(y) * kSize + x) * 4];

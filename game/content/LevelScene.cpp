@@ -74,8 +74,7 @@ void AddEnemies(const LevelSpec& level, const std::string& scene, Value& routes,
     for (std::size_t g = 0; g < level.groups.size(); ++g) {
         const EnemyGroup& group = level.groups[g];
         for (int m = 0; m < group.count; ++m) {
-            const std::string name =
-                "Enemy" + std::to_string(g + 1) + "_" + std::to_string(m + 1);
+            const std::string name = "Enemy" + std::to_string(g + 1) + "_" + std::to_string(m + 1);
             const float base = group.x + group.every * static_cast<float>(m);
             Value route = Value::MakeArray();
             for (std::size_t s = 0; s < group.route.size(); ++s) {
@@ -102,7 +101,9 @@ void AddEnemies(const LevelSpec& level, const std::string& scene, Value& routes,
 
 }  // namespace
 
-std::string SceneName(int number) { return "lv" + std::to_string(number); }
+std::string SceneName(int number) {
+    return "lv" + std::to_string(number);
+}
 
 Value BuildDocument(const LevelSpec& level) {
     const std::string scene = SceneName(level.number);
@@ -114,8 +115,7 @@ Value BuildDocument(const LevelSpec& level) {
     AddEnemies(level, scene, routes, enemies);
 
     Value powerHole = PrefabCopy("PowerHole", scene);
-    SetField(powerHole, "PowerHole", "startWaitTime", static_cast<double>(level.powerDecay),
-             scene);
+    SetField(powerHole, "PowerHole", "startWaitTime", static_cast<double>(level.powerDecay), scene);
 
     Value hole = PrefabCopy("Hole", scene);
     // Only the lane matters: the hole puts itself at x = 5 before its first frame.

@@ -4,8 +4,8 @@
 //
 // Every level holds the same objects: "LayerRules", "SoundPlayer", "GameManager", "Canvas",
 // "Track", "Routes" (the patrol spots), "Enemies" (the power bar's enemy container),
-// "PowerHole", "Hole", "Ball", "Finish", "WinParticles", "WinBar" and "CameraRig". The table sets the
-// track's length, the finish's place, the hole's speed and lane, the power bar's decay and
+// "PowerHole", "Hole", "Ball", "Finish", "WinParticles", "WinBar" and "CameraRig". The table sets
+// the track's length, the finish's place, the hole's speed and lane, the power bar's decay and
 // every enemy with its route: member m of group g is "Enemies/Enemy<g>_<m>" walking the spots
 // "Routes/Enemy<g>_<m>_<s>".
 #include <memory>

@@ -32,12 +32,14 @@ float Number(const engine::Value& object, const std::string& field, const Where&
              float max) {
     const engine::Value& v = Require(object, field, where);
     if (!v.isNumber()) {
-        where.Fail(field, std::string("expected a number, found ") + engine::Value::KindName(v.kind()));
+        where.Fail(field,
+                   std::string("expected a number, found ") + engine::Value::KindName(v.kind()));
     }
     const double d = v.asNumber();
     if (!std::isfinite(d) || d < min || d > max) {
         where.Fail(field, "expected a number from " + engine::ToText(min) + " to " +
-                              engine::ToText(max) + ", found " + engine::ToText(static_cast<float>(d)));
+                              engine::ToText(max) + ", found " +
+                              engine::ToText(static_cast<float>(d)));
     }
     return static_cast<float>(d);
 }
@@ -55,7 +57,8 @@ const engine::Value::Array& Array(const engine::Value& object, const std::string
                                   const Where& where) {
     const engine::Value& v = Require(object, field, where);
     if (!v.isArray()) {
-        where.Fail(field, std::string("expected a list, found ") + engine::Value::KindName(v.kind()));
+        where.Fail(field,
+                   std::string("expected a list, found ") + engine::Value::KindName(v.kind()));
     }
     return v.asArray();
 }
@@ -127,8 +130,7 @@ LevelSpec ReadLevel(const engine::Value& v, int expected, const Where& table) {
     if (!v.isObject()) {
         throw LevelTableError(where.text + ": expected an object");
     }
-    OnlyKnownFields(v, {"level", "length", "holeSpeed", "holeLane", "powerDecay", "groups"},
-                    where);
+    OnlyKnownFields(v, {"level", "length", "holeSpeed", "holeLane", "powerDecay", "groups"}, where);
     LevelSpec level;
     level.number = Whole(v, "level", where, 1, track::kLevelCount);
     if (level.number != expected) {
@@ -165,8 +167,8 @@ std::vector<LevelSpec> ReadLevelTable(const engine::Value& document, const std::
     }
     const auto& levels = Array(document, "levels", table);
     if (levels.size() != static_cast<std::size_t>(track::kLevelCount)) {
-        table.Fail("levels", "expected " + std::to_string(track::kLevelCount) +
-                                 " levels, found " + std::to_string(levels.size()));
+        table.Fail("levels", "expected " + std::to_string(track::kLevelCount) + " levels, found " +
+                                 std::to_string(levels.size()));
     }
     std::vector<LevelSpec> out;
     for (std::size_t i = 0; i < levels.size(); ++i) {

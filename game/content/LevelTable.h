@@ -48,10 +48,10 @@ struct LevelSpec {
 
 // Fixed by the game's rules, not by the table.
 namespace track {
-constexpr float kBallSpeed = 4.0f;        // units per second
-constexpr float kBallStartX = -1.95f;     // where the ball starts
-constexpr float kHalfWidth = 6.0f;        // the track spans z in [-6, 6]
-constexpr float kLaneHalfWidth = 1.0f;    // an enemy this close to z = 0 can touch the ball
+constexpr float kBallSpeed = 4.0f;      // units per second
+constexpr float kBallStartX = -1.95f;   // where the ball starts
+constexpr float kHalfWidth = 6.0f;      // the track spans z in [-6, 6]
+constexpr float kLaneHalfWidth = 1.0f;  // an enemy this close to z = 0 can touch the ball
 constexpr int kLevelCount = 60;
 }  // namespace track
 

@@ -43,7 +43,8 @@ TEST(BalanceReport, WritesThePageAndReportsAFolderThatDoesNotExist) {
     testing_support::TempDir dir;
     std::string error;
     EXPECT_TRUE(play::WriteBalanceReport(dir / "balance.html", kRun, error)) << error;
-    EXPECT_EQ(testing_support::ReadBytes(dir.path() / "balance.html"), play::BalanceReportHtml(kRun));
+    EXPECT_EQ(testing_support::ReadBytes(dir.path() / "balance.html"),
+              play::BalanceReportHtml(kRun));
     EXPECT_FALSE(play::WriteBalanceReport(dir / "missing/balance.html", kRun, error));
     EXPECT_FALSE(error.empty());
 }

@@ -34,8 +34,10 @@ const Value& Fields(const Value& entry, const std::string& type) {
 }
 
 float At(const Value& entry, int axis) {
-    return static_cast<float>(
-        entry.Find("transform")->Find("position")->asArray()[static_cast<std::size_t>(axis)].asNumber());
+    return static_cast<float>(entry.Find("transform")
+                                  ->Find("position")
+                                  ->asArray()[static_cast<std::size_t>(axis)]
+                                  .asNumber());
 }
 
 LevelSpec TwoGroups() {

@@ -119,7 +119,8 @@ TEST(LevelTable, LevelsMustBeSixtyInOrder) {
     engine::Value shuffled = Table();
     shuffled.Find("levels")->asArray()[4].Set("level", 6);
     EXPECT_EQ(ErrorOf(shuffled).rfind("levels.json: level 5: field 'level': levels must be listed "
-                                      "in order 1..60; found 6", 0),
+                                      "in order 1..60; found 6",
+                                      0),
               0u)
         << ErrorOf(shuffled);
 
@@ -136,9 +137,9 @@ TEST(LevelDifficulty, ThreatPerSecondOfBallTravelCountsOnlyEnemiesThatReachTheLa
     LevelSpec level;
     level.length = 30.0f;
     level.groups = {
-        {12, 1, 0, false, 0.0f, 0.0f, {{0, 0}}},            // standing in the lane: 1
-        {15, 2, 4, false, 2.0f, 0.5f, {{0, -4}, {0, 4}}},   // crossing at 2/s: 1.5 each
-        {20, 3, 2, false, 3.0f, 0.5f, {{0, 3}, {6, 5}}},    // never near the lane: 0
+        {12, 1, 0, false, 0.0f, 0.0f, {{0, 0}}},           // standing in the lane: 1
+        {15, 2, 4, false, 2.0f, 0.5f, {{0, -4}, {0, 4}}},  // crossing at 2/s: 1.5 each
+        {20, 3, 2, false, 3.0f, 0.5f, {{0, 3}, {6, 5}}},   // never near the lane: 0
     };
     const float travel = (30.0f + 1.95f) / 4.0f;
     EXPECT_FLOAT_EQ(Difficulty(level), 4.0f / travel);
