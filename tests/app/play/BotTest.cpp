@@ -60,8 +60,12 @@ TEST_F(BotTest, ARestartResumesTheLevelReachedThroughTheNextLevelButton) {
     EXPECT_EQ(world->activeScene().name, "lv3");
 }
 
-TEST_F(BotTest, APlayerWhoNeverTouchesTheScreenLosesEveryLevelAfterTheFirst) {
-    for (int level = 1; level <= 60; ++level) {
+// In blocks of fifteen levels, so that a slow (sanitizer) build runs them side by side.
+class IdlePlayerTest : public PlayFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(IdlePlayerTest, APlayerWhoNeverTouchesTheScreenLosesEveryLevelAfterTheFirst) {
+    const int first = GetParam();
+    for (int level = first; level < first + 15; ++level) {
         StartAt(level);
         play::Bot idle(false);
         play::GameWorld g = game();
@@ -69,5 +73,10 @@ TEST_F(BotTest, APlayerWhoNeverTouchesTheScreenLosesEveryLevelAfterTheFirst) {
         EXPECT_EQ(r.won, level == 1) << play::ResultLine(r);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, IdlePlayerTest, ::testing::Values(1, 16, 31, 46),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "From" + std::to_string(info.param);
+                         });
 
 }  // namespace
