@@ -55,8 +55,10 @@ void SetField(Value& entry, const std::string& type, const std::string& field, V
             }
         }
     }
-    throw engine::SceneError(scene + ": the shared prefab of '" + type + "' has no component '" +
-                             type + "' to set '" + field + "' on");
+    const Value* name = entry.Find("name");
+    throw engine::SceneError(scene + ": the shared prefab '" +
+                             (name && name->isString() ? name->asString() : std::string("?")) +
+                             "' has no component '" + type + "' to set '" + field + "' on");
 }
 
 Value Named(std::string name, Value transform) {
@@ -84,14 +86,14 @@ void AddEnemies(const LevelSpec& level, const std::string& scene, Value& routes,
                 route.Push(Value("Routes/" + spot));
             }
             Value enemy = enemyPrefab;
-            enemy.Set("name", name);
-            const RouteSpot& first = group.route.front();
-            enemy.Set("transform", Transform(Vec3(base + first.dx, kEnemyY, first.z)));
             SetField(enemy, "EnemyMovement", "loop", group.loop, scene);
             SetField(enemy, "EnemyMovement", "speed", static_cast<double>(group.speed), scene);
             SetField(enemy, "EnemyMovement", "startWaitTime", static_cast<double>(group.wait),
                      scene);
             SetField(enemy, "EnemyMovement", "moveSpots", std::move(route), scene);
+            enemy.Set("name", name);
+            const RouteSpot& first = group.route.front();
+            enemy.Set("transform", Transform(Vec3(base + first.dx, kEnemyY, first.z)));
             walkers.Push(std::move(enemy));
         }
     }

@@ -112,6 +112,20 @@ TEST_F(LevelSceneTest, AMissingSharedPrefabNamesTheLevelAndThePrefab) {
     }
 }
 
+TEST_F(LevelSceneTest, ASharedPrefabWithoutTheComponentToSetNamesBoth) {
+    engine::Resources::Add(
+        "Hole", engine::Value(engine::Value::Object{{"name", engine::Value("Hole")},
+                                                    {"components", engine::Value::MakeArray()}}));
+    try {
+        level_scene::BuildDocument(TwoGroups());
+        FAIL() << "built a hole without its controller";
+    } catch (const engine::SceneError& e) {
+        EXPECT_EQ(
+            std::string(e.what()),
+            "lv7: the shared prefab 'Hole' has no component 'PlayerMovment' to set 'speed' on");
+    }
+}
+
 TEST_F(LevelSceneTest, TheBuildListNamesTheLevelsInOrder) {
     auto levels = std::make_shared<std::vector<LevelSpec>>(3, TwoGroups());
     const auto list = level_scene::BuildList(levels);

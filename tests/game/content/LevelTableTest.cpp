@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "engine/core/SceneFile.h"
@@ -127,6 +129,21 @@ TEST(LevelTable, LevelsMustBeSixtyInOrder) {
     engine::Value short_ = Table();
     short_.Find("levels")->asArray().pop_back();
     EXPECT_EQ(ErrorOf(short_), "levels.json: field 'levels': expected 60 levels, found 59");
+}
+
+// What the fuzzer found (and the seeds it started from) reads or is refused, never a crash.
+TEST(LevelTable, EveryFileOfTheFuzzCorpusReadsOrIsRefused) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(HOLE_LEVEL_TABLE_CORPUS)) {
+        ++files;
+        try {
+            for (const LevelSpec& level : LoadLevelTable(entry.path().string())) {
+                EXPECT_TRUE(std::isfinite(Difficulty(level))) << entry.path();
+            }
+        } catch (const LevelTableError&) {
+        }
+    }
+    EXPECT_GT(files, 0);
 }
 
 TEST(LevelTable, AFileThatDoesNotParseIsALevelTableError) {
