@@ -3,7 +3,6 @@
 // in seconds.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -84,8 +83,7 @@ BENCHMARK(BM_LevelSceneLoad)->Unit(benchmark::kMillisecond);
 // level is started afresh (untimed).
 void BM_FrameStepLargestLevel(benchmark::State& state) {
     Game game;
-    const int index =
-        std::getenv("BENCH_LEVEL") ? std::atoi(std::getenv("BENCH_LEVEL")) : LargestLevel(game);
+    const int index = LargestLevel(game);
     const int playFrames = 600;
     int frame = playFrames;
     for (auto _ : state) {
