@@ -71,6 +71,24 @@ int RunAutoplay(play::GameWorld& game, const Options& options) {
     return 0;
 }
 
+// Runs the world as asked: the bot's levels, or the scene (the remembered level by default) in
+// the window or for --frames headless frames.
+int Play(engine::World& world, const game_content::Levels& levels, WindowMode* window,
+         const Options& options) {
+    if (options.autoplay) {
+        play::GameWorld game{world, levels};
+        return RunAutoplay(game, options);
+    }
+    if (!StartScene(world, options.scene)) {
+        return 1;
+    }
+    if (window) {
+        return window->Run(world, options);
+    }
+    world.RunFrames(options.frames.value_or(600));
+    return 0;
+}
+
 // A folder of its own for an autoplay run without --data-dir, so the bot never changes the
 // player's remembered level; removed at the end.
 struct ScratchData {
@@ -186,16 +204,8 @@ int RunSession(const Options& options) {
             std::fprintf(stderr, "holegame: %s\n", e.what());
             code = 1;
         }
-        if (code != 0) {
-        } else if (options.autoplay) {
-            play::GameWorld game{world, levels};
-            code = RunAutoplay(game, options);
-        } else if (!StartScene(world, options.scene)) {
-            code = 1;
-        } else if (window) {
-            code = window->Run(world, options);
-        } else {
-            world.RunFrames(options.frames.value_or(600));
+        if (code == 0) {
+            code = Play(world, levels, window.get(), options);
         }
     }
     engine::PlayerPrefs::Close();
