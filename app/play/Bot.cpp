@@ -97,6 +97,7 @@ glm::vec2 ScreenOf(const engine::Camera& camera, glm::vec3 p) {
 Sight Look(const engine::World& world) {
     Sight sight;
     sight.menu = Shown(world, "Canvas/MainMenu");
+    sight.guide = Shown(world, "Canvas/Guide");
     sight.won = Shown(world, "Canvas/WinPanel");
     sight.lost = Shown(world, "Canvas/LosePanel");
     sight.playing = Shown(world, "Canvas/GamePlayPanel") && !sight.won && !sight.lost;
@@ -144,7 +145,9 @@ const Sight& Bot::Act(engine::World& world) {
         return sight_;
     }
     Lift();
-    if (sight_.menu) {
+    if (sight_.guide) {
+        ClickAt(ButtonPoint(world, "Canvas/Guide/BtnNo"));
+    } else if (sight_.menu) {
         ClickAt(ButtonPoint(world, "Canvas/MainMenu/Play"));
     } else if (sight_.won) {
         ClickAt(ButtonPoint(world, "Canvas/WinPanel/BtnNext"));

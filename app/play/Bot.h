@@ -8,7 +8,7 @@
 // on the screen turned back into points on the track through the camera. It tracks each enemy
 // from frame to frame to judge its motion.
 //
-// How it plays: it presses Play; during play it keeps a finger on the hole and drags it in
+// How it plays: it skips the first-start guide's video offer; it presses Play; during play it keeps a finger on the hole and drags it in
 // front of the enemy that will reach the ball soonest, a little beyond it so the pull draws the
 // enemy away from the ball, or else just ahead of the ball on its lane; the finger moves at
 // most kFingerPixelsPerFrame a frame. An ad on screen is closed with its close button (a
@@ -27,6 +27,7 @@ namespace play {
 // What the player sees in one frame.
 struct Sight {
     bool menu = false;
+    bool guide = false;  // the first-start guide's question covers the menu
     bool playing = false;
     bool won = false;
     bool lost = false;

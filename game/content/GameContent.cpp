@@ -4,6 +4,7 @@
 
 #include "engine/core/Resources.h"
 #include "game/content/GameSounds.h"
+#include "game/content/GuideVideo.h"
 #include "game/content/LevelScene.h"
 
 namespace game_content {
@@ -14,6 +15,7 @@ Levels InstallLevels(engine::World& world, const std::string& contentDir) {
         LoadLevelTable((root / "levels" / "levels.json").string()));
     engine::Resources::AddFolder((root / "prefabs").string());
     GameSounds::Register();
+    GuideVideo::Register();
     world.SetBuildList(level_scene::BuildList(levels));
     return levels;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // GameContent: makes a world ready to play the game's levels: registers the shared prefabs of
-// <content>/prefabs, the synthesised sound clips, reads <content>/levels/levels.json and sets
-// the build list "lv1".."lv60" (build indices 0..59).
+// <content>/prefabs, the synthesised sound clips and the guide's video, reads
+// <content>/levels/levels.json and sets the build list "lv1".."lv60" (build indices 0..59).
 //
 // A broken table or prefab throws (LevelTableError or engine::SceneError) naming the file and
 // the entry, before anything is loaded.

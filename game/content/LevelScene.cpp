@@ -141,6 +141,11 @@ Value BuildDocument(const LevelSpec& level) {
     // The arch over the finish; the level flow moves it 8 units along the track at the start.
     objects.Push(Placed("WinBar", Transform(Vec3(level.length - 8.0f, 3.0f, 0))));
     objects.Push(Value(Value::Object{{"prefab", Value("CameraRig")}}));
+    // The back-key manager survives every later load, so only the first level brings it; the
+    // game always starts there, and a copy a later return to it brings removes itself.
+    if (level.number == 1) {
+        objects.Push(Value(Value::Object{{"prefab", Value("ExitGameManager")}}));
+    }
 
     Value document = Value::MakeObject();
     document.Set("name", scene);

@@ -4,7 +4,8 @@
 //
 // Every level holds the same objects: "LayerRules", "SoundPlayer", "GameManager", "Canvas",
 // "Track", "Routes" (the patrol spots), "Enemies" (the power bar's enemy container),
-// "PowerHole", "Hole", "Ball", "Finish", "WinParticles", "WinBar" and "CameraRig". The table sets
+// "PowerHole", "Hole", "Ball", "Finish", "WinParticles", "WinBar" and "CameraRig"; the first
+// level also holds "ExitGameManager", which lives on through every later load. The table sets
 // the track's length, the finish's place, the hole's speed and lane, the power bar's decay and
 // every enemy with its route: member m of group g is "Enemies/Enemy<g>_<m>" walking the spots
 // "Routes/Enemy<g>_<m>_<s>".

@@ -16,24 +16,6 @@ using testing_support::PlayFixture;
 
 class CanvasTest : public PlayFixture {
   protected:
-    bool Shown(const char* path) {
-        const engine::GameObject* o = world->FindByPath(path);
-        return o && o->activeInHierarchy();
-    }
-    // Presses the widget's centre, releases it the next frame; false when it is not on screen.
-    bool Press(const std::string& path) {
-        std::string error;
-        const auto point = engine::ClickPointOf(*world, path, error);
-        if (!point) {
-            ADD_FAILURE() << error;
-            return false;
-        }
-        engine::InputSystem::Queue().Press(point->x, point->y);
-        world->Step();
-        engine::InputSystem::Queue().Release(point->x, point->y);
-        world->Step();
-        return true;
-    }
     engine::AudioSource& Sound() {
         return *world->FindByPath("SoundPlayer")->GetComponent<engine::AudioSource>();
     }

@@ -10,11 +10,14 @@
 
 #include "app/play/Autoplay.h"
 #include "app/play/GameWorld.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Screen.h"
+#include "engine/input/InputSystem.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/UiSystem.h"
 #include "game/content/GameContent.h"
 #include "sdk/SdkBackend.h"
 #include "sdk/SdkConfig.h"
@@ -45,9 +48,30 @@ class PlayFixture : public ::testing::Test {
 
     play::GameWorld game() { return {*world, levels}; }
 
-    // Starts the given level the way the game resumes it: remembered, then build index 0.
+    bool Shown(const char* path) {
+        const engine::GameObject* o = world->FindByPath(path);
+        return o && o->activeInHierarchy();
+    }
+    // Presses the widget's centre, releases it the next frame; false when it is not on screen.
+    bool Press(const std::string& path) {
+        std::string error;
+        const auto point = engine::ClickPointOf(*world, path, error);
+        if (!point) {
+            ADD_FAILURE() << error;
+            return false;
+        }
+        engine::InputSystem::Queue().Press(point->x, point->y);
+        world->Step();
+        engine::InputSystem::Queue().Release(point->x, point->y);
+        world->Step();
+        return true;
+    }
+
+    // Starts the given level the way the game resumes it for a returning player (who answered
+    // the first-start guide): remembered, then build index 0.
     void StartAt(int level) {
         engine::PlayerPrefs::SetString("last", "lv" + std::to_string(level));
+        engine::PlayerPrefs::SetInt("Guidestate", 1);
         world->LoadNow(0);
         world->Step();
     }
