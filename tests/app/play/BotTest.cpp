@@ -12,9 +12,11 @@ namespace {
 
 using testing_support::PlayFixture;
 
-// The one error line the level flow writes on purpose whenever it opens the floating ad.
+// The error lines written on purpose: the level flow's whenever it opens the floating ad, and
+// the channel check's whenever a channel widget (the more-games button) asks for the store.
 bool Unexpected(const engine::LogLine& line) {
-    return line.level == engine::LogLevel::Error && line.text != "openAdmini_video";
+    return line.level == engine::LogLevel::Error && line.text != "openAdmini_video" &&
+           !line.text.starts_with("Enum_Channel");
 }
 
 class BotTest : public PlayFixture {};
