@@ -8,12 +8,12 @@
 // on the screen turned back into points on the track through the camera. It tracks each enemy
 // from frame to frame to judge its motion.
 //
-// How it plays: it skips the first-start guide's video offer; it presses Play; during play it keeps a finger on the hole and drags it in
-// front of the enemy that will reach the ball soonest, a little beyond it so the pull draws the
-// enemy away from the ball, or else just ahead of the ball on its lane; the finger moves at
-// most kFingerPixelsPerFrame a frame. An ad on screen is closed with its close button (a
-// rewarded video is watched to its end). On the win panel it presses the next-level button; on
-// the lose panel the level-skip button when offered, else "giveup".
+// How it plays: it skips the first-start guide's video offer; it presses Play; during play it keeps
+// a finger on the hole and drags it in front of the enemy that will reach the ball soonest, a
+// little beyond it so the pull draws the enemy away from the ball, or else just ahead of the ball
+// on its lane; the finger moves at most kFingerPixelsPerFrame a frame. An ad on screen is closed
+// with its close button (a rewarded video is watched to its end). On the win panel it presses the
+// next-level button; on the lose panel the level-skip button when offered, else "giveup".
 #include <map>
 #include <optional>
 #include <string>
