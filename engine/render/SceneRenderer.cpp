@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -18,9 +19,16 @@
 namespace engine {
 namespace {
 
+// One hardware-filtered shadow comparison (it blends 2 x 2 texels) gives edges about a pixel
+// and a half wide at the default picture size: soft, with no visible steps, for a quarter of
+// the fetches of a 2 x 2 pattern of them.
 constexpr int kShadowMapSize = 1024;
 constexpr std::size_t kMaxParticles = 20000;
 
+// Lighting is worked out per vertex: the world's meshes are flat faces and smooth low-poly
+// shapes lit by diffuse light only, where per-vertex light looks the same as per-pixel light, and
+// the software renderer pays for every instruction of the fragment shader on each pixel. The
+// fragment shader keeps only the colour, the texture and the one shadow comparison.
 const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -30,53 +38,51 @@ uniform mat3 uNormalMatrix;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform vec4 uUvScaleOffset;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vLight;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vNormal = uNormalMatrix * aNormal;
-    vUv = aUv * uUvScaleOffset.xy + uUvScaleOffset.zw;
-    vLight = uLightViewProj * world;
-    gl_Position = uViewProj * world;
-}
-)";
-
-const char* kLitFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vLight;
-uniform sampler2D uTexture;
-uniform sampler2DShadow uShadowMap;
-uniform vec4 uColor;
 uniform vec3 uTowardsSun;
 uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
-uniform float uShadowStrength;
-out vec4 fragColor;
-float Lit(float facing) {
-    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
-    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    float bias = mix(0.0025, 0.0008, facing);
-    // Four bilinear comparisons (each already blends 2 x 2 texels) soften the edge over 3 x 3.
-    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
-    float sum = 0.0;
-    for (float x = -0.5; x <= 0.5; x += 1.0)
-        for (float y = -0.5; y <= 0.5; y += 1.0)
-            sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * texel, p.z - bias));
-    return sum / 4.0;
-}
+out vec2 vUv;
+out vec3 vAmbient;
+out vec3 vSun;
+out vec3 vShadow;
 void main() {
-    vec3 n = normalize(vNormal);
-    vec4 base = texture(uTexture, vUv) * uColor;
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec3 n = normalize(uNormalMatrix * aNormal);
     float facing = max(dot(n, uTowardsSun), 0.0);
-    float light = facing * mix(1.0, Lit(facing), uShadowStrength);
-    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
     // Lit faces come out at about the material's own colour, shaded ones clearly darker but
     // never murky: colours stay bright, as in a toy world.
-    vec3 colour = base.rgb * (ambient * 0.75 + uSunColor * light * 0.5);
-    fragColor = vec4(min(colour, vec3(1.0)), base.a);
+    vAmbient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) * 0.75;
+    vSun = uSunColor * facing * 0.5;
+    // The sun's projection is orthographic (w = 1), so the map position interpolates exactly.
+    vec3 p = (uLightViewProj * world).xyz * 0.5 + 0.5;
+    vShadow = vec3(p.xy, p.z - mix(0.0025, 0.0008, facing));
+    vUv = aUv * uUvScaleOffset.xy + uUvScaleOffset.zw;
+    gl_Position = uViewProj * world;
+}
+)";
+
+// Compiled twice: with TEXTURED for materials with a texture, without it for the plain colours
+// most of the world has, which then skip the texture fetch on every fragment.
+const char* kLitFragment = R"(
+in vec2 vUv;
+in vec3 vAmbient;
+in vec3 vSun;
+in vec3 vShadow;
+uniform sampler2D uTexture;
+uniform sampler2DShadow uShadowMap;
+uniform vec4 uColor;
+uniform float uShadowStrength;
+out vec4 fragColor;
+void main() {
+#ifdef TEXTURED
+    vec4 base = texture(uTexture, vUv) * uColor;
+#else
+    vec4 base = uColor;
+#endif
+    // Outside the map the border (depth 1) compares as lit.
+    float light = mix(1.0, texture(uShadowMap, vShadow), uShadowStrength);
+    fragColor = vec4(min(base.rgb * (vAmbient + vSun * light), vec3(1.0)), base.a);
 }
 )";
 
@@ -91,7 +97,8 @@ const char* kDepthFragment = R"(#version 330 core
 void main() {}
 )";
 
-// One triangle over the whole viewport, no vertex buffer.
+// One triangle over the whole viewport at the far plane, no vertex buffer. Drawn after the
+// opaque meshes with the depth test, it fills only what they left uncovered.
 const char* kSkyVertex = R"(#version 330 core
 out float vHeight;
 void main() {
@@ -169,7 +176,9 @@ struct SceneRenderer::DrawItem {
 
 SceneRenderer::SceneRenderer(TextureCache& textures)
     : textures_(textures),
-      lit_("lit", kLitVertex, kLitFragment),
+      lit_("lit", kLitVertex, (std::string("#version 330 core\n") + kLitFragment).c_str()),
+      litTextured_("lit textured", kLitVertex,
+                   (std::string("#version 330 core\n#define TEXTURED\n") + kLitFragment).c_str()),
       depth_("shadow depth", kDepthVertex, kDepthFragment),
       sky_("sky", kSkyVertex, kSkyFragment),
       particles_("particles", kParticleVertex, kParticleFragment) {
@@ -179,8 +188,10 @@ SceneRenderer::SceneRenderer(TextureCache& textures)
                  GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+    const float farAway[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, farAway);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
     glGenFramebuffers(1, &shadowFbo_);
@@ -256,7 +267,6 @@ const SceneRenderer::GpuMesh& SceneRenderer::Upload(const std::shared_ptr<const 
 }
 
 void SceneRenderer::DrawSky() {
-    glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     sky_.Use();
     sky_.Set("uTop", lighting.skyTop);
@@ -351,10 +361,11 @@ void CollectRenderers(GameObject& object, std::vector<std::pair<MeshRenderer*, M
 }  // namespace
 
 void SceneRenderer::Draw(World& world, int x, int y, int width, int height) {
-    DrawSky();
     Camera* camera = Camera::main();
     if (!camera) {
-        return;  // a world with no camera shows its sky, and its UI on top
+        glDisable(GL_DEPTH_TEST);
+        DrawSky();  // a world with no camera shows its sky, and its UI on top
+        return;
     }
     static const Material kDefaultMaterial;
     std::vector<std::pair<MeshRenderer*, MeshFilter*>> found;
@@ -384,48 +395,74 @@ void SceneRenderer::Draw(World& world, int x, int y, int width, int height) {
     DrawShadowMap(items, lightViewProj);
     glViewport(x, y, width, height);
 
-    // Opaque first, then translucent far to near so what is behind shows through.
+    // Opaque near to far, so that the depth test spares the shading of what they hide; the sky
+    // where none of them is; then translucent far to near so what is behind shows through.
     const auto firstClear =
         std::stable_partition(items.begin(), items.end(),
                               [](const DrawItem& i) { return i.material->color().a >= 1.0f; });
-    std::sort(firstClear, items.end(),
-              [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
+    std::stable_sort(items.begin(), firstClear,
+                     [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth; });
+    std::stable_sort(firstClear, items.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
 
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    lit_.Use();
-    lit_.Set("uViewProj", viewProj);
-    lit_.Set("uLightViewProj", lightViewProj);
-    lit_.Set("uTowardsSun", sun);
-    lit_.Set("uSunColor", lighting.sunColor);
-    lit_.Set("uSkyAmbient", lighting.skyAmbient);
-    lit_.Set("uGroundAmbient", lighting.groundAmbient);
-    lit_.Set("uShadowStrength", lighting.shadowStrength);
-    lit_.Set("uTexture", 0);
-    lit_.Set("uShadowMap", 1);
+    SetFrameUniforms(lit_, viewProj, lightViewProj);
+    SetFrameUniforms(litTextured_, viewProj, lightViewProj);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);
     glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    DrawMeshes(items.begin(), firstClear);
+    DrawSky();
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawMeshes(firstClear, items.end());
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    DrawParticles(world, *camera, viewProj);
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::SetFrameUniforms(GlProgram& program, const glm::mat4& viewProj,
+                                     const glm::mat4& lightViewProj) {
+    program.Use();
+    program.Set("uViewProj", viewProj);
+    program.Set("uLightViewProj", lightViewProj);
+    program.Set("uTowardsSun", glm::normalize(lighting.towardsSun));
+    program.Set("uSunColor", lighting.sunColor);
+    program.Set("uSkyAmbient", lighting.skyAmbient);
+    program.Set("uGroundAmbient", lighting.groundAmbient);
+    program.Set("uShadowStrength", lighting.shadowStrength);
+    program.Set("uTexture", 0);
+    program.Set("uShadowMap", 1);
+}
+
+void SceneRenderer::DrawMeshes(std::vector<DrawItem>::const_iterator begin,
+                               std::vector<DrawItem>::const_iterator end) {
+    const GlProgram* used = nullptr;
     unsigned boundTexture = 0;
     unsigned boundVao = 0;
-    for (auto it = items.begin(); it != items.end(); ++it) {
-        const bool clear = it >= firstClear;
-        if (clear && it == firstClear) {
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
-        }
+    for (auto it = begin; it != end; ++it) {
         const Material& m = *it->material;
-        const glm::vec2 scale = m.GetTextureScale(Material::kMainTexture);
-        const glm::vec2 offset = m.mainTextureOffset();
-        lit_.Set("uModel", it->model);
-        lit_.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(it->model))));
-        lit_.Set("uUvScaleOffset", glm::vec4(scale, offset));
-        lit_.Set("uColor", ToVec4(m.color()));
-        const unsigned texture = textures_.Get(m.mainTexture());
-        if (texture != boundTexture) {
-            glBindTexture(GL_TEXTURE_2D, texture);
-            boundTexture = texture;
+        const std::shared_ptr<Texture> texture = m.mainTexture();
+        GlProgram& program = texture ? litTextured_ : lit_;
+        if (&program != used) {
+            program.Use();
+            used = &program;
+        }
+        program.Set("uModel", it->model);
+        program.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(it->model))));
+        program.Set("uColor", ToVec4(m.color()));
+        if (texture) {
+            const glm::vec2 scale = m.GetTextureScale(Material::kMainTexture);
+            program.Set("uUvScaleOffset", glm::vec4(scale, m.mainTextureOffset()));
+            const unsigned id = textures_.Get(texture);
+            if (id != boundTexture) {
+                glBindTexture(GL_TEXTURE_2D, id);
+                boundTexture = id;
+            }
         }
         if (it->mesh->vao != boundVao) {
             glBindVertexArray(it->mesh->vao);
@@ -433,11 +470,6 @@ void SceneRenderer::Draw(World& world, int x, int y, int width, int height) {
         }
         glDrawElements(GL_TRIANGLES, it->mesh->indexCount, GL_UNSIGNED_INT, nullptr);
     }
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    DrawParticles(world, *camera, viewProj);
-    glDisable(GL_DEPTH_TEST);
-    glBindVertexArray(0);
 }
 
 }  // namespace engine

@@ -1,13 +1,15 @@
 #pragma once
 // SceneRenderer: draws the 3D world as the main camera sees it, into the current viewport.
 //
-// In order: a sky gradient; the shadow map of the sun (one directional light) over the part of
-// the world around the camera's point of interest; every mesh renderer of an active object with
-// its material (colour times texture, the texture's offset and scale), opaque ones first, then
-// translucent ones from far to near; then the particles of every playing particle system as
+// In order: the shadow map of the sun (one directional light) over the part of the world
+// around the camera's point of interest; every mesh renderer of an active object with its
+// material (colour times texture, the texture's offset and scale), opaque ones near to far, a
+// sky gradient wherever they left the picture empty, then translucent ones from far to near;
+// then the particles of every playing particle system as
 // soft round camera-facing sprites. Shadows are filtered (PCF), so their edges are soft.
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -48,11 +50,16 @@ class SceneRenderer {
     struct DrawItem;
     const GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
     void DrawSky();
+    void SetFrameUniforms(GlProgram& program, const glm::mat4& viewProj,
+                          const glm::mat4& lightViewProj);
+    void DrawMeshes(std::vector<DrawItem>::const_iterator begin,
+                    std::vector<DrawItem>::const_iterator end);
     void DrawShadowMap(const std::vector<DrawItem>& items, const glm::mat4& lightViewProj);
     void DrawParticles(World& world, const Camera& camera, const glm::mat4& viewProj);
 
     TextureCache& textures_;
-    GlProgram lit_;
+    GlProgram lit_;          // plain colours
+    GlProgram litTextured_;  // colour times texture
     GlProgram depth_;
     GlProgram sky_;
     GlProgram particles_;
