@@ -181,6 +181,11 @@ void PlayerPrefs::Close() {
     Current() = Store{};
 }
 
+std::vector<PrefEntry> PlayerPrefs::Entries() {
+    PrefsDatabase* db = Database();
+    return db ? db->List() : std::vector<PrefEntry>{};
+}
+
 bool PlayerPrefs::CanSave() {
     Database();
     return Current().persistent;

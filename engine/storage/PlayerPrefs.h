@@ -15,8 +15,20 @@
 // Main thread only. ProcessState::ResetAll closes the store; the next use opens it again.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
+
+// One entry as the developer tools list it: the value written out as text (a float in its
+// shortest exact form).
+struct PrefEntry {
+    enum class Kind { Int, Float, String };
+    std::string key;
+    Kind kind = Kind::Int;
+    std::string value;
+
+    bool operator==(const PrefEntry&) const = default;
+};
 
 class PlayerPrefs {
   public:
@@ -32,6 +44,8 @@ class PlayerPrefs {
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static void Save();
+    // Every entry, in key order; read only. A damaged entry is logged and left out.
+    static std::vector<PrefEntry> Entries();
 
     // Flushes and closes the store (at exit; tests reopen it in another folder).
     static void Close();

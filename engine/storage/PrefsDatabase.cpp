@@ -4,6 +4,7 @@
 
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -14,7 +15,7 @@
 namespace engine {
 namespace {
 
-enum StatementId { kGet, kSet, kHas, kDelete, kDeleteAll, kStatementCount };
+enum StatementId { kGet, kSet, kHas, kDelete, kDeleteAll, kList, kStatementCount };
 
 // Keys and values are always bound as parameters: they come from game code and, through it,
 // from players and files, and must never become part of the SQL text.
@@ -24,6 +25,7 @@ constexpr std::array<const char*, kStatementCount> kSql = {
     "SELECT 1 FROM entries WHERE key = ?1",
     "DELETE FROM entries WHERE key = ?1",
     "DELETE FROM entries",
+    "SELECT key, kind, value, checksum FROM entries ORDER BY key",
 };
 
 constexpr const char* kCreateSchema =
@@ -321,6 +323,43 @@ std::optional<PrefsDatabase::Entry> PrefsDatabase::Read(std::string_view key) {
     }
     sqlite3_reset(s);
     return std::nullopt;
+}
+
+std::vector<PrefEntry> PrefsDatabase::List() {
+    std::vector<PrefEntry> out;
+    sqlite3_stmt* s = connection_->Prepared(kList);
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        PrefEntry listed;
+        listed.key = ColumnText(s, 0);
+        std::string why;
+        const std::optional<Entry> entry = Entry::FromRow(s, 1, listed.key, why);
+        if (!entry) {
+            Log::Error("preferences: " + why + " in '" + path_ + "'; not listed");
+            continue;
+        }
+        switch (entry->kind) {
+            case Entry::Int:
+                listed.value = std::to_string(entry->number);
+                break;
+            case Entry::Float: {
+                char text[32];
+                const float value = std::bit_cast<float>(static_cast<std::uint32_t>(entry->number));
+                listed.kind = PrefEntry::Kind::Float;
+                listed.value.assign(text, std::to_chars(text, text + sizeof text, value).ptr);
+                break;
+            }
+            default:
+                listed.kind = PrefEntry::Kind::String;
+                listed.value = entry->text;
+        }
+        out.push_back(std::move(listed));
+    }
+    if (rc != SQLITE_DONE) {
+        Log::Error("preferences: cannot list '" + path_ + "': " + connection_->Error());
+    }
+    sqlite3_reset(s);
+    return out;
 }
 
 bool PrefsDatabase::Write(std::string_view key, const Entry& entry) {

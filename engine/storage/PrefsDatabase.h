@@ -13,6 +13,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/storage/PlayerPrefs.h"
 
 namespace engine {
 
@@ -44,6 +47,8 @@ class PrefsDatabase {
     std::optional<float> GetFloat(std::string_view key);
     std::optional<std::string> GetString(std::string_view key);
     bool Has(std::string_view key);
+    // Every intact entry in key order; damaged ones are logged and skipped.
+    std::vector<PrefEntry> List();
 
     // Each is committed before it returns; a failure is logged naming the key and the file, and
     // leaves the store as it was. Returns whether it was committed.

@@ -149,6 +149,30 @@ TEST_F(PlayerPrefsTest, DeletesOneKeyOrAllOfThem) {
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
+// The developer overlay's listing: every entry in key order, its latest kind and value as
+// text; a row damaged after the store opened is reported and left out, not shown as a value.
+TEST_F(PlayerPrefsTest, EntriesListEveryEntryInKeyOrderAndLeaveDamagedOnesOut) {
+    using Kind = engine::PrefEntry::Kind;
+    EXPECT_TRUE(PlayerPrefs::Entries().empty());
+    PlayerPrefs::SetString("last", "lv12");
+    PlayerPrefs::SetFloat("volume", 0.1f);
+    PlayerPrefs::SetInt("coins", -7);
+    PlayerPrefs::SetInt("music", 1);
+    PlayerPrefs::SetString("music", "on");  // a key keeps only its latest kind
+    const std::vector<engine::PrefEntry> expected = {
+        {"coins", Kind::Int, "-7"},
+        {"last", Kind::String, "lv12"},
+        {"music", Kind::String, "on"},
+        {"volume", Kind::Float, "0.1"},
+    };
+    EXPECT_EQ(PlayerPrefs::Entries(), expected);
+
+    Sql(store(), "UPDATE entries SET value = 'lv13' WHERE key = 'last'");
+    const std::vector<engine::PrefEntry> intact = {expected[0], expected[2], expected[3]};
+    EXPECT_EQ(PlayerPrefs::Entries(), intact);
+    EXPECT_EQ(log.Count(LogLevel::Error, "entry 'last' fails its checksum"), 1);
+}
+
 // After Save the main file alone holds every write: nothing waits in the write-ahead log.
 TEST_F(PlayerPrefsTest, SaveMovesEveryWriteIntoTheMainFile) {
     PlayerPrefs::SetString("last", "lv7");
