@@ -72,6 +72,21 @@ void SdkBackend::SetRectResolver(RectResolver resolver) {
 void SdkBackend::Configure(SdkConfig config) {
     config_ = std::move(config);
     readyAt_.clear();
+    forcedReady_.clear();
+    nextVideoEnding_.reset();
+}
+
+void SdkBackend::ForceReady(std::string_view placement, std::optional<bool> ready) {
+    if (ready) {
+        forcedReady_.insert_or_assign(std::string(placement), *ready);
+    } else if (const auto it = forcedReady_.find(placement); it != forcedReady_.end()) {
+        forcedReady_.erase(it);
+    }
+}
+
+std::optional<bool> SdkBackend::forcedReady(std::string_view placement) const {
+    const auto it = forcedReady_.find(placement);
+    return it == forcedReady_.end() ? std::nullopt : std::optional<bool>(it->second);
 }
 
 double SdkBackend::Now() {
@@ -146,6 +161,9 @@ bool SdkBackend::IsReady(std::string_view name) const {
 }
 
 bool SdkBackend::IsReady(const PlacementConfig& placement) const {
+    if (const std::optional<bool> forced = forcedReady(placement.name)) {
+        return *forced;
+    }
     switch (placement.ready) {
         case ReadyMode::Always:
             return true;
@@ -245,24 +263,27 @@ void SdkBackend::ShowVideo(const PlacementConfig& placement, AdParams params, Ad
         Answer(std::move(callback), AdResult::NotReady, params, 0.0f, 1);
         return;
     }
-    if (placement.ending == VideoEnding::Failed) {
+    const VideoEnding ending = nextVideoEnding_.value_or(placement.ending);
+    nextVideoEnding_.reset();
+    if (ending == VideoEnding::Failed) {
         // The ad fails to play: nothing reaches the screen and the ad is spent.
         Reload(placement);
         Answer(std::move(callback), AdResult::Failed, params, 0.0f, 1);
         return;
     }
     const bool closedEarly =
-        placement.ending == VideoEnding::ClosedEarly && placement.closeAfter < placement.seconds;
+        ending == VideoEnding::ClosedEarly && placement.closeAfter < placement.seconds;
     PutOnScreen(placement, params, std::move(callback), {},
-                closedEarly ? placement.closeAfter : placement.seconds, !closedEarly);
+                closedEarly ? placement.closeAfter : placement.seconds, !closedEarly, ending);
 }
 
 void SdkBackend::PutOnScreen(const PlacementConfig& placement, AdParams params, AdCallback callback,
-                             std::function<void()> closed, float endsAfter, bool watched) {
+                             std::function<void()> closed, float endsAfter, bool watched,
+                             VideoEnding ending) {
     const int showId = nextShowId_++;
-    fullscreen_ =
-        Fullscreen{placement.name,      placement.kind,    Now(), placement.seconds, params,
-                   std::move(callback), std::move(closed), showId};
+    fullscreen_ = Fullscreen{placement.name,    placement.kind, Now(),
+                             placement.seconds, params,         std::move(callback),
+                             std::move(closed), showId,         ending};
     Later(endsAfter, [showId, watched](SdkBackend& b) {
         if (b.fullscreen_ && b.fullscreen_->showId == showId) {
             b.EndFullscreen(watched);
@@ -284,7 +305,7 @@ void SdkBackend::EndFullscreen(bool watched) {
     }
     lastRewardedClosed_ = Now();
     const PlacementConfig* placement = config_.Find(shown.placement);
-    const VideoEnding ending = placement ? placement->ending : VideoEnding::Watched;
+    const VideoEnding ending = shown.ending;
     const int times = ending == VideoEnding::Never ? 0 : ending == VideoEnding::Twice ? 2 : 1;
     const float delay = ending == VideoEnding::Late && placement ? placement->answerDelay : 0.0f;
     Answer(std::move(shown.callback), watched ? AdResult::Success : AdResult::Failed, shown.params,

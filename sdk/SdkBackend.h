@@ -95,6 +95,16 @@ class SdkBackend {
     void AnswerExitDialog(bool quit);
     void ClosePage(WebPage page);
 
+    // ---- the developer overlay's switches (reset by Configure)
+    // Forces a placement ready (true) or not ready (false) whatever its fill; nullopt: as
+    // configured.
+    void ForceReady(std::string_view placement, std::optional<bool> ready);
+    std::optional<bool> forcedReady(std::string_view placement) const;
+    // How the next rewarded video to open ends, whatever its placement says; used once, then
+    // the placements' own endings apply again. nullopt: as configured.
+    void SetNextVideoEnding(std::optional<VideoEnding> ending) { nextVideoEnding_ = ending; }
+    std::optional<VideoEnding> nextVideoEnding() const { return nextVideoEnding_; }
+
     // ---- used by the facets
     bool IsReady(std::string_view placement) const;
     // Returns the request id handed back in AdParams.
@@ -124,6 +134,7 @@ class SdkBackend {
         AdCallback callback;
         std::function<void()> closed;
         int showId;
+        VideoEnding ending = VideoEnding::Watched;  // a rewarded video's
     };
     struct Native {
         std::string placement;
@@ -148,7 +159,8 @@ class SdkBackend {
                           std::function<void()> closed);
     void ShowVideo(const PlacementConfig& placement, AdParams params, AdCallback callback);
     void PutOnScreen(const PlacementConfig& placement, AdParams params, AdCallback callback,
-                     std::function<void()> closed, float endsAfter, bool watched);
+                     std::function<void()> closed, float endsAfter, bool watched,
+                     VideoEnding ending = VideoEnding::Watched);
     void EndFullscreen(bool watched);
     void Reload(const PlacementConfig& placement);
     void AddNative(Native native);
@@ -166,6 +178,8 @@ class SdkBackend {
     int nextShowId_ = 1;
     std::optional<Fullscreen> fullscreen_;
     std::map<std::string, double, std::less<>> readyAt_;  // fill-delay placements reloading
+    std::map<std::string, bool, std::less<>> forcedReady_;
+    std::optional<VideoEnding> nextVideoEnding_;
     std::vector<BannerView> banners_;
     std::vector<Native> natives_;
     std::vector<Timed> toasts_;

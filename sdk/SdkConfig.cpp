@@ -214,6 +214,24 @@ std::string_view KindName(PlacementKind kind) {
     return "?";
 }
 
+std::string_view EndingName(VideoEnding ending) {
+    switch (ending) {
+        case VideoEnding::Watched:
+            return "watched";
+        case VideoEnding::ClosedEarly:
+            return "closedEarly";
+        case VideoEnding::Failed:
+            return "failed";
+        case VideoEnding::Never:
+            return "never";
+        case VideoEnding::Late:
+            return "late";
+        case VideoEnding::Twice:
+            return "twice";
+    }
+    return "?";
+}
+
 SdkConfig ParseSdkConfig(const engine::Value& document, std::string_view source) {
     const Reader r(document, "", source);
     r.AllowOnly({"channel", "exitDialog", "iconPushItem", "toastSeconds", "pageSeconds",

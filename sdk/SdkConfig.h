@@ -94,5 +94,7 @@ void ApplySdkOverride(engine::Value& document, std::string_view keyValue);
 SdkConfig LoadSdkConfig(const std::string& path, const std::vector<std::string>& overrides);
 
 std::string_view KindName(PlacementKind kind);
+// The settings' name of an ending ("closedEarly").
+std::string_view EndingName(VideoEnding ending);
 
 }  // namespace PublisherSdk

@@ -294,3 +294,53 @@ TEST_F(SdkBackendTest, AnswersPostedBeforeAResetAreDropped) {
     RunSeconds(12);
     EXPECT_TRUE(request.answers.empty());
 }
+
+// The developer overlay's switches: a forced readiness beats the fill until it is lifted, and a
+// chosen ending applies to the next video that opens only.
+TEST_F(SdkBackendTest, ForcedReadinessAndTheNextVideosEndingOverrideTheSettings) {
+    Configure(
+        With(kVideo, {"placements.never.kind=rewardedVideo", "placements.never.ready=never"}));
+    Backend().ForceReady("dj_mfzs", false);
+    Backend().ForceReady("never", true);
+    EXPECT_FALSE(SdkAds::isAdReady("dj_mfzs"));
+    EXPECT_TRUE(SdkAds::isAdReady("never"));
+    Request refused;
+    refused.Open("dj_mfzs");
+    world.Step();
+    ASSERT_EQ(refused.answers.size(), 1u);
+    EXPECT_EQ(refused.answers[0].result, AdResult::NotReady);
+    Backend().ForceReady("dj_mfzs", std::nullopt);
+    EXPECT_FALSE(Backend().forcedReady("dj_mfzs").has_value());
+    EXPECT_TRUE(SdkAds::isAdReady("dj_mfzs"));
+
+    Backend().SetNextVideoEnding(VideoEnding::Failed);
+    Request failed, watched;
+    failed.Open("never");  // forced ready, and fails as chosen
+    world.Step();
+    ASSERT_EQ(failed.answers.size(), 1u);
+    EXPECT_EQ(failed.answers[0].result, AdResult::Failed);
+    EXPECT_FALSE(Backend().nextVideoEnding().has_value()) << "used once";
+    watched.Open("dj_mfzs");
+    RunSeconds(10.1f);
+    ASSERT_EQ(watched.answers.size(), 1u);
+    EXPECT_EQ(watched.answers[0].result, AdResult::Success);
+
+    Backend().SetNextVideoEnding(VideoEnding::Twice);
+    Configure(kVideo);
+    EXPECT_FALSE(Backend().forcedReady("never").has_value());
+    EXPECT_FALSE(Backend().nextVideoEnding().has_value());
+}
+
+// The ending is fixed when the video opens: choosing another meanwhile does not change it.
+TEST_F(SdkBackendTest, AChosenEndingHoldsForTheVideoAlreadyOnScreen) {
+    Configure(kVideo);
+    Backend().SetNextVideoEnding(VideoEnding::Never);
+    Request request;
+    request.Open("dj_mfzs");
+    world.Step();
+    ASSERT_TRUE(Backend().fullscreen().has_value());
+    Backend().SetNextVideoEnding(VideoEnding::Twice);
+    RunSeconds(30);
+    EXPECT_TRUE(request.answers.empty());
+    EXPECT_EQ(Backend().nextVideoEnding(), VideoEnding::Twice);
+}
