@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/DevOverlay.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/MixerBackend.h"
 #include "engine/core/Log.h"
@@ -28,6 +29,7 @@ class OpenWindow : public WindowMode {
     void Install(engine::World& world) override {
         engine::RenderSystem& render = engine::InstallRender(world, window_);
         PublisherSdk::InstallSdkScreens(render);
+        InstallDevOverlay(render);  // over everything, the SDK's views included
         engine::InstallAudio(world, engine::MakeMixerAudioBackend());
     }
 

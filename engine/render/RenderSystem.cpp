@@ -157,6 +157,14 @@ bool RenderSystem::pointerCaptured() const {
     return ImGui::GetIO().WantCaptureMouse;
 }
 
+bool RenderSystem::FunctionKeyPressed(int number) const {
+    if (number < 1 || number > 12) {
+        return false;
+    }
+    ImGui::SetCurrentContext(imgui_);
+    return ImGui::IsKeyPressed(SDL_SCANCODE_F1 + number - 1, false);
+}
+
 RenderSystem& InstallRender(World& world, GameWindow& window) {
     if (RenderSystem* existing = world.GetSystem<RenderSystem>()) {
         return *existing;

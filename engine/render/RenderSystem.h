@@ -49,6 +49,9 @@ class RenderSystem : public WorldSystem {
     void ProcessEvent(const SDL_Event& event);
     // True while the pointer is over an overlay: its presses are not the game's.
     bool pointerCaptured() const;
+    // Whether function key F`number` (1 to 12) went down since the last frame; for overlays,
+    // which see every key before the game.
+    bool FunctionKeyPressed(int number) const;
     SceneRenderer& scene() { return *scene_; }
     // Makes sure the font has every character of `utf8` (UTF-8), from the next frame on. The UI
     // calls it for its texts; overlays call it for theirs.
