@@ -29,6 +29,9 @@ class AudioBackend {
     // Applies a new volume (and loop flag) to a voice; a voice that ended is ignored.
     virtual void Update(Voice voice, const VoiceSettings& settings) = 0;
     virtual void Stop(Voice voice) = 0;
+    // Holds every voice where it is (true) or lets them go on (false). A backend with no device
+    // has nothing to hold.
+    virtual void SetPaused(bool /*paused*/) {}
 };
 
 std::unique_ptr<AudioBackend> MakeSilentAudioBackend();

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -13,9 +14,22 @@ void AudioSystem::Remove(AudioSource& source) {
 }
 
 AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend)
-    : backend_(backend ? std::move(backend) : MakeSilentAudioBackend()) {}
+    : backend_(backend ? std::move(backend) : MakeSilentAudioBackend()),
+      focusListener_(
+          Application::AddFocusListener([this](bool focused) { backend_->SetPaused(!focused); })) {
+    if (!Application::isFocused()) {
+        backend_->SetPaused(true);
+    }
+}
+
+AudioSystem::~AudioSystem() {
+    Application::RemoveFocusListener(focusListener_);
+}
 
 void AudioSystem::OnAnimate(World& /*world*/) {
+    if (!Application::isFocused()) {
+        return;  // paused: the device holds the voices, so the clocks wait with them
+    }
     const float dt = Time::unscaledDeltaTime();
     for (const Ref<AudioSource>& ref : sources_.Live()) {
         if (AudioSource* s = ref.get(); s && s->isActiveAndEnabled()) {

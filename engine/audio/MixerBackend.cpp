@@ -52,6 +52,14 @@ class MixerBackend : public AudioBackend {
         }
     }
 
+    void SetPaused(bool paused) override {
+        if (paused) {
+            Mix_Pause(-1);
+        } else {
+            Mix_Resume(-1);
+        }
+    }
+
     void Stop(Voice voice) override {
         if (const int channel = ChannelOf(voice); channel >= 0) {
             Mix_HaltChannel(channel);

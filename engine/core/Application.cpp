@@ -1,5 +1,7 @@
 #include "engine/core/Application.h"
 
+#include <map>
+
 #include "engine/core/ProcessState.h"
 #include "engine/core/World.h"
 #include "engine/storage/DataFolder.h"
@@ -16,6 +18,12 @@ Platform& CurrentPlatform() {
 bool& Focused() {
     static bool focused = true;
     return focused;
+}
+
+// Listeners belong to live systems, which remove themselves: a reset leaves them in place.
+std::map<int, std::function<void(bool)>>& FocusListeners() {
+    static std::map<int, std::function<void(bool)>> listeners;
+    return listeners;
 }
 
 const bool kRegistered = (ProcessState::OnReset([] {
@@ -41,7 +49,25 @@ bool Application::isFocused() {
 }
 
 void Application::SetFocused(bool focused) {
+    (void)kRegistered;
+    if (Focused() == focused) {
+        return;
+    }
     Focused() = focused;
+    const auto listeners = FocusListeners();  // a listener may remove itself
+    for (const auto& [id, listener] : listeners) {
+        listener(focused);
+    }
+}
+
+int Application::AddFocusListener(std::function<void(bool focused)> listener) {
+    static int nextId = 0;
+    FocusListeners().emplace(++nextId, std::move(listener));
+    return nextId;
+}
+
+void Application::RemoveFocusListener(int id) {
+    FocusListeners().erase(id);
 }
 
 std::optional<Platform> Application::ParsePlatform(std::string_view name) {

@@ -5,6 +5,7 @@
 // game takes its phone paths by default. Every way the game ends goes through Quit (from game
 // code, the SDK's exit call or the window closing) or, at the latest, Shutdown at process exit;
 // both flush the preference store.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,7 +25,12 @@ class Application {
     // is minimised. The window keeps the world still meanwhile, as a phone pauses a game sent
     // to the background; headless runs are always focused.
     static bool isFocused();
+    // Tells every focus listener when the value changes (a repeat of the same value is quiet).
     static void SetFocused(bool focused);
+    // What must follow the focus even while no frame runs (the window steps no frames while
+    // unfocused): sound pauses with it. Returns an id for RemoveFocusListener.
+    static int AddFocusListener(std::function<void(bool focused)> listener);
+    static void RemoveFocusListener(int id);
 
     // The data folder (created on first use); see DataFolder.
     static std::string persistentDataPath();

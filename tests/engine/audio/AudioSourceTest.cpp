@@ -4,6 +4,7 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Application.h"
 #include "engine/core/AssetLibrary.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/SceneFile.h"
@@ -24,6 +25,7 @@ struct RecordingBackend : AudioBackend {
     }
     void Update(Voice, const VoiceSettings&) override {}
     void Stop(Voice v) override { calls->push_back("stop " + std::to_string(v)); }
+    void SetPaused(bool paused) override { calls->push_back(paused ? "pause" : "resume"); }
     Voice last = 0;
 };
 
@@ -66,6 +68,38 @@ TEST_F(AudioSourceTest, NonLoopingClipEndsOnItsOwnClockWhateverTheTimeScale) {
     EXPECT_TRUE(s.isPlaying());
     world.RunFrames(1);
     EXPECT_FALSE(s.isPlaying());
+}
+
+// The player switches away mid-song: the device holds the music and its clock stands still
+// however many frames run, then both go on from where they were.
+TEST_F(AudioSourceTest, SoundPausesWhileTheGameHasNoFocusAndResumesWhereItWas) {
+    std::vector<std::string> calls;
+    InstallAudio(world, std::make_unique<RecordingBackend>(&calls));
+    AudioSource& s = Make();
+    s.clip = Clip("music", 10.0f);
+    s.Play();
+    world.RunFrames(2);
+    Application::SetFocused(false);
+    Application::SetFocused(false);  // told twice, paused once
+    world.RunFrames(5);
+    EXPECT_TRUE(s.isPlaying());
+    EXPECT_NEAR(s.time(), 0.2f, 1e-5f);
+    Application::SetFocused(true);
+    world.RunFrames(1);
+    EXPECT_NEAR(s.time(), 0.3f, 1e-5f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"start music", "pause", "resume"}));
+}
+
+// A world whose audio is gone no longer hears of the focus.
+TEST_F(AudioSourceTest, FocusChangesAfterTheWorldEndsReachNoBackend) {
+    std::vector<std::string> calls;
+    {
+        World other;
+        InstallAudio(other, std::make_unique<RecordingBackend>(&calls));
+    }
+    Application::SetFocused(false);
+    Application::SetFocused(true);
+    EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(AudioSourceTest, LoopWrapsAndPlayRestartsFromTheStart) {
