@@ -9,6 +9,7 @@
 
 #include "app/play/Autoplay.h"
 #include "app/play/GameWorld.h"
+#include "bench/app/LargestLevel.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Screen.h"
@@ -57,20 +58,9 @@ struct Game {
     game_content::Levels levels;
 };
 
-int LargestLevel(const Game& game) {
-    int best = 0;
-    for (int i = 0; i < static_cast<int>(game.levels->size()); ++i) {
-        if ((*game.levels)[static_cast<std::size_t>(i)].enemyCount() >
-            (*game.levels)[static_cast<std::size_t>(best)].enemyCount()) {
-            best = i;
-        }
-    }
-    return best;
-}
-
 void BM_LevelSceneLoad(benchmark::State& state) {
     Game game;
-    const int index = LargestLevel(game);
+    const int index = LargestLevel(game.levels);
     game.Load(index);
     for (auto _ : state) {
         game.world.LoadNow(index);
@@ -83,7 +73,7 @@ BENCHMARK(BM_LevelSceneLoad)->Unit(benchmark::kMillisecond);
 // level is started afresh (untimed).
 void BM_FrameStepLargestLevel(benchmark::State& state) {
     Game game;
-    const int index = LargestLevel(game);
+    const int index = LargestLevel(game.levels);
     const int playFrames = 600;
     int frame = playFrames;
     for (auto _ : state) {
