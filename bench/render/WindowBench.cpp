@@ -67,10 +67,14 @@ BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)-
 void StartLevel(engine::World& world, engine::GameWindow& window, int index) {
     engine::PlayerPrefs::SetString("last", "lv" + std::to_string(index + 1));
     world.LoadNow(index);
-    std::string error;
     world.RunFrames(5);
-    if (auto p = engine::ClickPointOf(world, "Canvas/MainMenu/Play", error)) {
-        engine::InputSystem::Queue().Press(p->x, p->y).Release(p->x, p->y);
+    // Past the first-play guide (when it shows), then Play.
+    for (const char* button : {"Canvas/Guide/BtnNo", "Canvas/MainMenu/Play"}) {
+        std::string error;
+        if (auto p = engine::ClickPointOf(world, button, error)) {
+            engine::InputSystem::Queue().Press(p->x, p->y).Release(p->x, p->y);
+        }
+        world.RunFrames(2);
     }
     for (int i = 0; i < 10; ++i) {
         world.Step();

@@ -28,7 +28,7 @@ endfunction()
 
 set(yellow "255,179,0~25")  # the Play and next-level buttons
 set(blue "30,136,229~25")   # the lose panel's skip button
-shot(menu 30)
+shot(menu 30 --input ${FIXTURES}/window_menu.txt)
 probe(menu "140,500-400,560:${yellow}>=8000")
 shot(play 120 --input ${FIXTURES}/window_play.txt)
 probe(play "270,560=186,201,215~30" "40,50=84,110,122~30"  # the track; the pause button
