@@ -32,8 +32,8 @@ bool WellInside(glm::vec2 p) {
     return p.x > 0.05f * w && p.x < 0.95f * w && p.y > 0.05f * h && p.y < 0.95f * h;
 }
 
-float TravelSeconds(const LevelSpec& spec) {
-    return (spec.length - track::kBallStartX) / track::kBallSpeed;
+float TravelSeconds(const LevelSpec& entry) {
+    return (entry.length - track::kBallStartX) / track::kBallSpeed;
 }
 
 // The scene now loaded, told apart from a reload of the same level.
@@ -60,17 +60,17 @@ bool LeaveLevel(engine::World& world, Bot& bot) {
 LevelResult PlayLevel(GameWorld& game, Bot& bot) {
     engine::World& world = game.world;
     const int index = world.activeScene().buildIndex;
-    const LevelSpec& spec = (*game.levels)[static_cast<std::size_t>(index)];
+    const LevelSpec& entry = (*game.levels)[static_cast<std::size_t>(index)];
     LevelResult result;
     result.level = index + 1;
-    result.difficulty = Difficulty(spec);
+    result.difficulty = Difficulty(entry);
 
     bot.NewScene();
     std::map<std::uint64_t, glm::vec2> lastSeen;
     float closest = std::numeric_limits<float>::infinity();
     long long playFrames = 0;
     const long long limit =
-        static_cast<long long>((TravelSeconds(spec) + kSpareSeconds) / world.frameTime());
+        static_cast<long long>((TravelSeconds(entry) + kSpareSeconds) / world.frameTime());
     for (long long frame = 0; frame < limit && world.activeScene().buildIndex == index; ++frame) {
         const Sight& sight = bot.Act(world);
         if (sight.won || sight.lost) {

@@ -21,18 +21,18 @@ void Collider::OnDisable() {
 }
 
 ShapeSpec BoxCollider::Shape(const glm::vec3& scale) const {
-    ShapeSpec spec;
-    spec.kind = ShapeSpec::Kind::Box;
-    spec.halfExtents = glm::abs(size * scale) * 0.5f;
-    return spec;
+    ShapeSpec geometry;
+    geometry.kind = ShapeSpec::Kind::Box;
+    geometry.halfExtents = glm::abs(size * scale) * 0.5f;
+    return geometry;
 }
 
 ShapeSpec SphereCollider::Shape(const glm::vec3& scale) const {
     const glm::vec3 s = glm::abs(scale);
-    ShapeSpec spec;
-    spec.kind = ShapeSpec::Kind::Sphere;
-    spec.radius = std::fabs(radius) * std::max({s.x, s.y, s.z});
-    return spec;
+    ShapeSpec geometry;
+    geometry.kind = ShapeSpec::Kind::Sphere;
+    geometry.radius = std::fabs(radius) * std::max({s.x, s.y, s.z});
+    return geometry;
 }
 
 ShapeSpec CapsuleCollider::Shape(const glm::vec3& scale) const {
@@ -40,13 +40,13 @@ ShapeSpec CapsuleCollider::Shape(const glm::vec3& scale) const {
     // An axis outside 0..2 (a hand-edited scene) is taken as the default, upright.
     const int axis = direction >= 0 && direction <= 2 ? direction : 1;
     const float across = std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
-    ShapeSpec spec;
-    spec.kind = ShapeSpec::Kind::Capsule;
-    spec.direction = axis;
-    spec.radius = std::fabs(radius) * across;
+    ShapeSpec geometry;
+    geometry.kind = ShapeSpec::Kind::Capsule;
+    geometry.direction = axis;
+    geometry.radius = std::fabs(radius) * across;
     // As with any capsule, a height below the diameter leaves a sphere.
-    spec.height = std::max(std::fabs(height) * s[axis], 2.0f * spec.radius);
-    return spec;
+    geometry.height = std::max(std::fabs(height) * s[axis], 2.0f * geometry.radius);
+    return geometry;
 }
 
 }  // namespace engine

@@ -26,7 +26,7 @@ struct PhysicsBody {
     Motion motion = Motion::Static;
     bool trigger = false;
     int layer = 0;  // as of the last sync: layer changes apply at the next step
-    ShapeSpec spec;
+    ShapeSpec geometry;
     glm::vec3 syncedPosition{0.0f};  // the object's world pose as last written to or read from
     glm::quat syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 syncedCenter{0.0f};
@@ -118,24 +118,24 @@ struct LayerRay : btCollisionWorld::ClosestRayResultCallback {
     std::uint32_t mask;
 };
 
-std::unique_ptr<btCollisionShape> MakeShape(const ShapeSpec& spec) {
-    switch (spec.kind) {
+std::unique_ptr<btCollisionShape> MakeShape(const ShapeSpec& geometry) {
+    switch (geometry.kind) {
         case ShapeSpec::Kind::Sphere:
-            return std::make_unique<btSphereShape>(spec.radius);
+            return std::make_unique<btSphereShape>(geometry.radius);
         case ShapeSpec::Kind::Capsule: {
-            const float cylinder = std::max(0.0f, spec.height - 2.0f * spec.radius);
-            if (spec.direction == 0)
-                return std::make_unique<btCapsuleShapeX>(spec.radius, cylinder);
-            if (spec.direction == 2)
-                return std::make_unique<btCapsuleShapeZ>(spec.radius, cylinder);
-            return std::make_unique<btCapsuleShape>(spec.radius, cylinder);
+            const float cylinder = std::max(0.0f, geometry.height - 2.0f * geometry.radius);
+            if (geometry.direction == 0)
+                return std::make_unique<btCapsuleShapeX>(geometry.radius, cylinder);
+            if (geometry.direction == 2)
+                return std::make_unique<btCapsuleShapeZ>(geometry.radius, cylinder);
+            return std::make_unique<btCapsuleShape>(geometry.radius, cylinder);
         }
         case ShapeSpec::Kind::Box:
             break;
     }
-    auto box = std::make_unique<btBoxShape>(ToBt(spec.halfExtents));
+    auto box = std::make_unique<btBoxShape>(ToBt(geometry.halfExtents));
     // The collision margin is carved out of the box; thin boxes need a thinner one.
-    const float thinnest = std::min({spec.halfExtents.x, spec.halfExtents.y, spec.halfExtents.z});
+    const float thinnest = std::min({geometry.halfExtents.x, geometry.halfExtents.y, geometry.halfExtents.z});
     if (thinnest < 2.0f * box->getMargin()) {
         box->setMargin(std::max(thinnest * 0.5f, 1.0e-4f));
     }
@@ -222,9 +222,9 @@ struct PhysicsWorld::Impl {
         b.syncedCenter = b.collider->center;
         b.layer = b.owner->layer();
         b.trigger = b.collider->isTrigger;
-        b.spec = b.collider->Shape(t.lossyScale());
+        b.geometry = b.collider->Shape(t.lossyScale());
         b.motion = MotionOf(*b.collider);
-        b.shape = MakeShape(b.spec);
+        b.shape = MakeShape(b.geometry);
         b.motionState = std::make_unique<btDefaultMotionState>(PoseOf(b));
 
         float mass = 0.0f;
@@ -282,7 +282,7 @@ struct PhysicsWorld::Impl {
         }
         const Transform& t = b.owner->transform();
         if (b.motion != MotionOf(*b.collider) || b.trigger != b.collider->isTrigger ||
-            !(b.spec == b.collider->Shape(t.lossyScale()))) {
+            !(b.geometry == b.collider->Shape(t.lossyScale()))) {
             Unbuild(b);
             Build(b);
         } else if (refilterAll || b.layer != b.owner->layer()) {
