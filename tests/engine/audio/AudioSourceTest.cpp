@@ -46,6 +46,8 @@ class AudioSourceTest : public ::testing::Test {
         s->playOnAwake = false;
         return *s;
     }
+    // What a recording backend saw; declared before the world, whose shutdown stops voices.
+    std::vector<std::string> calls;
     World world;
 };
 
@@ -73,7 +75,6 @@ TEST_F(AudioSourceTest, NonLoopingClipEndsOnItsOwnClockWhateverTheTimeScale) {
 // The player switches away mid-song: the device holds the music and its clock stands still
 // however many frames run, then both go on from where they were.
 TEST_F(AudioSourceTest, SoundPausesWhileTheGameHasNoFocusAndResumesWhereItWas) {
-    std::vector<std::string> calls;
     InstallAudio(world, std::make_unique<RecordingBackend>(&calls));
     AudioSource& s = Make();
     s.clip = Clip("music", 10.0f);
@@ -118,7 +119,6 @@ TEST_F(AudioSourceTest, LoopWrapsAndPlayRestartsFromTheStart) {
 }
 
 TEST_F(AudioSourceTest, OneShotsPlayOnTopAndEndOnTheirOwn) {
-    std::vector<std::string> calls;
     InstallAudio(world, std::make_unique<RecordingBackend>(&calls));
     AudioSource& s = Make();
     s.clip = Clip("music", 10.0f);
