@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,24 @@ namespace {
 // the fetches of a 2 x 2 pattern of them.
 constexpr int kShadowMapSize = 1024;
 constexpr std::size_t kMaxParticles = 20000;
+
+// Points the bound vertex array's attributes 0, 1, 2... at consecutive groups of floats of the
+// given sizes, interleaved in one buffer.
+void SetInterleavedFloats(std::initializer_list<GLint> sizes) {
+    GLsizei stride = 0;
+    for (GLint n : sizes) {
+        stride += n * static_cast<GLsizei>(sizeof(float));
+    }
+    GLuint index = 0;
+    std::size_t offset = 0;
+    for (GLint n : sizes) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, n, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offset));
+        ++index;
+        offset += static_cast<std::size_t>(n) * sizeof(float);
+    }
+}
 
 // Lighting is worked out per vertex: the world's meshes are flat faces and smooth low-poly
 // shapes lit by diffuse light only, where per-vertex light looks the same as per-pixel light, and
@@ -206,15 +225,7 @@ SceneRenderer::SceneRenderer(TextureCache& textures)
     glGenBuffers(1, &particleVbo_);
     glBindVertexArray(particleVao_);
     glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
-    constexpr GLsizei stride = 9 * sizeof(float);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(3 * sizeof(float)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(5 * sizeof(float)));
+    SetInterleavedFloats({3, 2, 4});  // position, corner, colour
     glBindVertexArray(0);
 }
 
@@ -252,15 +263,7 @@ const SceneRenderer::GpuMesh& SceneRenderer::Upload(const std::shared_ptr<const 
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(std::uint32_t)),
                  mesh->indices.data(), GL_STATIC_DRAW);
-    constexpr GLsizei stride = 8 * sizeof(float);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(3 * sizeof(float)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(6 * sizeof(float)));
+    SetInterleavedFloats({3, 3, 2});  // position, normal, uv
     glBindVertexArray(0);
     slot->indexCount = static_cast<GLsizei>(mesh->indices.size());
     return *slot;
