@@ -10,7 +10,9 @@ namespace engine {
 
 void RegisterGraphicsTypes(TypeRegistry& registry) {
     registry.Register<MeshFilter>("MeshFilter").Field("mesh", &MeshFilter::mesh);
-    registry.Register<MeshRenderer>("MeshRenderer").Field("material", &MeshRenderer::material_);
+    registry.Register<MeshRenderer>("MeshRenderer")
+        .Field("material", &MeshRenderer::material_)
+        .Field("castShadows", &MeshRenderer::castShadows);
     registry.Register<ParticleSystem>("ParticleSystem")
         .Field("duration", &ParticleSystem::duration)
         .Field("looping", &ParticleSystem::looping)

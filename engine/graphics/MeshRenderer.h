@@ -23,6 +23,9 @@ class MeshRenderer : public Component {
     // there is none) on first access.
     Material& material();
     bool hasMaterialInstance() const { return instanced_; }
+    // Whether the mesh darkens what lies behind it from the sun. Off for surfaces nothing
+    // stands under (a floor over the void), whose shadow no one sees but every frame pays for.
+    bool castShadows = true;
 
   private:
     friend void RegisterGraphicsTypes(TypeRegistry& registry);

@@ -7,6 +7,8 @@
 #include <imgui_impl_sdl.h>
 #include <imgui_internal.h>  // ImTextCharFromUtf8
 
+#include <cstdint>
+
 #include "engine/core/Log.h"
 #include "engine/render/CjkFont.h"
 #include "engine/render/GameWindow.h"
@@ -32,20 +34,6 @@ RenderSystem::RenderSystem(GameWindow& window)
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // nothing of the overlays' layout is remembered between runs
     io.LogFilename = nullptr;
-    if (const auto file = FindCjkFont(kMustCover)) {
-        fontPath_ = file->path;
-        fontIndex_ = file->index;
-        BuildFont();
-        cjk_ = font_ != nullptr;
-    }
-    if (!cjk_) {
-        Log::Warning(
-            "No font with Chinese characters found through fontconfig (install "
-            "fonts-wqy-microhei); Chinese texts will not read");
-        ImFontConfig config;
-        config.SizePixels = kFontPixels;
-        font_ = io.Fonts->AddFontDefault(&config);
-    }
     ImGuiStyle& style = ImGui::GetStyle();
     style.WindowRounding = 16.0f;
     style.FrameRounding = 12.0f;
@@ -53,30 +41,80 @@ RenderSystem::RenderSystem(GameWindow& window)
     style.WindowPadding = ImVec2(0, 0);
     ImGui_ImplSDL2_InitForOpenGL(window.native(), window.glContext());
     ImGui_ImplOpenGL3_Init("#version 330 core");
+    // The backend uploads its atlas as four channels; ours goes up as one (BuildFont), a
+    // quarter of the memory. Its own texture, made here from ImGui's tiny built-in font so
+    // that it never converts ours, is dropped at once.
+    ImGui_ImplOpenGL3_CreateDeviceObjects();
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    if (const auto file = FindCjkFont(kMustCover)) {
+        fontPath_ = file->path;
+        fontIndex_ = file->index;
+    }
+    BuildFont();
+    if (!cjk_) {
+        Log::Warning(
+            "No font with Chinese characters found through fontconfig (install "
+            "fonts-wqy-microhei); Chinese texts will not read");
+    }
     scene_ = std::make_unique<SceneRenderer>(*textures_);
-    ui_ = std::make_unique<UiRenderer>(*textures_,
+    ui_ = std::make_unique<UiRenderer>(*textures_, rounded_,
                                        [this](std::string_view text) { RequireGlyphs(text); });
 }
 
 void RenderSystem::BuildFont() {
     ImGuiIO& io = ImGui::GetIO();
     io.Fonts->Clear();
-    ImFontGlyphRangesBuilder builder;
-    builder.AddRanges(io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
-    for (unsigned c : extraGlyphs_) {
-        builder.AddChar(static_cast<ImWchar>(c));
-    }
-    ImVector<ImWchar> ranges;
-    builder.BuildRanges(&ranges);
-    glyphRanges_.assign(ranges.begin(), ranges.end());
     ImFontConfig config;
-    config.FontNo = fontIndex_;
-    // One sample across: a third of the atlas of the default, and text looks the same at the
-    // sizes the game uses.
-    config.OversampleH = 1;
-    config.OversampleV = 1;
-    font_ =
-        io.Fonts->AddFontFromFileTTF(fontPath_.c_str(), kFontPixels, &config, glyphRanges_.data());
+    config.SizePixels = kFontPixels;
+    font_ = nullptr;
+    if (!fontPath_.empty()) {
+        ImFontGlyphRangesBuilder builder;
+        builder.AddRanges(io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
+        for (unsigned c : extraGlyphs_) {
+            builder.AddChar(static_cast<ImWchar>(c));
+        }
+        ImVector<ImWchar> ranges;
+        builder.BuildRanges(&ranges);
+        glyphRanges_.assign(ranges.begin(), ranges.end());
+        config.FontNo = fontIndex_;
+        // One sample across: a third of the atlas of the default, and text looks the same at
+        // the sizes the game uses.
+        config.OversampleH = 1;
+        config.OversampleV = 1;
+        font_ = io.Fonts->AddFontFromFileTTF(fontPath_.c_str(), kFontPixels, &config,
+                                             glyphRanges_.data());
+    }
+    cjk_ = font_ != nullptr;
+    if (!font_) {
+        font_ = io.Fonts->AddFontDefault(&config);
+    }
+    rounded_.Reserve(*io.Fonts);
+    io.Fonts->Build();
+    rounded_.Paint(*io.Fonts);
+    UploadFontAtlas();
+}
+
+void RenderSystem::UploadFontAtlas() {
+    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    unsigned char* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    atlas.GetTexDataAsAlpha8(&pixels, &width, &height);
+    if (!fontTexture_) {
+        glGenTextures(1, &fontTexture_);
+    }
+    glBindTexture(GL_TEXTURE_2D, fontTexture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // ImGui draws the atlas as white with its coverage as alpha.
+    const GLint whiteWithCoverage[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, whiteWithCoverage);
+    atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(fontTexture_)));
+    atlas.ClearTexData();  // the texture keeps the pixels
 }
 
 void RenderSystem::RequireGlyphs(std::string_view utf8) {
@@ -98,6 +136,7 @@ void RenderSystem::RequireGlyphs(std::string_view utf8) {
 
 RenderSystem::~RenderSystem() {
     ImGui::SetCurrentContext(imgui_);
+    glDeleteTextures(1, &fontTexture_);
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext(imgui_);
@@ -121,9 +160,6 @@ void RenderSystem::Draw(World& world) {
         // New characters: a new atlas (some tens of milliseconds, once per new text).
         rebuildFont_ = false;
         BuildFont();
-        ImGui::GetIO().Fonts->Build();
-        ImGui_ImplOpenGL3_DestroyFontsTexture();
-        ImGui_ImplOpenGL3_CreateFontsTexture();
     }
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/render/RoundedRects.h"
 #include "engine/render/UiSpace.h"
 
 union SDL_Event;
@@ -59,8 +60,12 @@ class RenderSystem : public WorldSystem {
     // Whether the Chinese font was found.
     bool hasCjkFont() const { return cjk_; }
 
+    // Rounded rectangles that draw cheaply (see RoundedRects.h), for overlays too.
+    const RoundedRects& roundedRects() const { return rounded_; }
+
   private:
     void BuildFont();
+    void UploadFontAtlas();
 
     GameWindow& window_;
     std::string fontPath_;
@@ -71,6 +76,8 @@ class RenderSystem : public WorldSystem {
     ImGuiContext* imgui_ = nullptr;
     ImFont* font_ = nullptr;
     bool cjk_ = false;
+    unsigned fontTexture_ = 0;
+    RoundedRects rounded_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<UiRenderer> ui_;

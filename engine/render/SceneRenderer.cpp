@@ -160,6 +160,17 @@ void main() {
 }
 )";
 
+// Back faces are never drawn: the world's meshes are closed or face the camera, and the
+// software renderer would otherwise shade every hidden floor and far side before the depth test
+// throws it away. Meshes wind counter-clockwise seen from outside; on screen they stay so under
+// a right-handed view (a negative determinant, as the sun's has) and turn clockwise under a
+// left-handed one, such as the game camera's.
+void CullBackFaces(const glm::mat4& viewProj) {
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(glm::determinant(viewProj) > 0.0f ? GL_CW : GL_CCW);
+}
+
 glm::vec4 ToVec4(const Color& c) {
     return {c.r, c.g, c.b, c.a};
 }
@@ -191,6 +202,7 @@ struct SceneRenderer::DrawItem {
     const Material* material;
     glm::mat4 model;
     float depth;  // along the camera's forward axis
+    bool castsShadow;
 };
 
 SceneRenderer::SceneRenderer(TextureCache& textures)
@@ -270,6 +282,7 @@ const SceneRenderer::GpuMesh& SceneRenderer::Upload(const std::shared_ptr<const 
 }
 
 void SceneRenderer::DrawSky() {
+    glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     sky_.Use();
     sky_.Set("uTop", lighting.skyTop);
@@ -287,11 +300,12 @@ void SceneRenderer::DrawShadowMap(const std::vector<DrawItem>& items,
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
+    CullBackFaces(lightViewProj);
     depth_.Use();
     depth_.Set("uLightViewProj", lightViewProj);
     for (const DrawItem& item : items) {
-        if (item.material->color().a < 1.0f) {
-            continue;  // glass-like things cast no shadow
+        if (!item.castsShadow) {
+            continue;
         }
         depth_.Set("uModel", item.model);
         glBindVertexArray(item.mesh->vao);
@@ -330,6 +344,7 @@ void SceneRenderer::DrawParticles(World& world, const Camera& camera, const glm:
     if (vertices.empty()) {
         return;
     }
+    glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -385,8 +400,10 @@ void SceneRenderer::Draw(World& world, int x, int y, int width, int height) {
         const Material* material = renderer->sharedMaterial().get();
         const glm::mat4 model = renderer->transform().localToWorldMatrix();
         const float depth = (view * model[3]).z;
-        items.push_back(
-            {&Upload(filter->mesh), material ? material : &kDefaultMaterial, model, depth});
+        const Material& drawn = material ? *material : kDefaultMaterial;
+        // Glass-like things cast no shadow.
+        const bool castsShadow = renderer->castShadows && drawn.color().a >= 1.0f;
+        items.push_back({&Upload(filter->mesh), &drawn, model, depth, castsShadow});
     }
 
     const glm::vec3 centre = PointOfInterest(*camera);
@@ -415,8 +432,10 @@ void SceneRenderer::Draw(World& world, int x, int y, int width, int height) {
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
+    CullBackFaces(viewProj);
     DrawMeshes(items.begin(), firstClear);
     DrawSky();
+    CullBackFaces(viewProj);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -424,6 +443,7 @@ void SceneRenderer::Draw(World& world, int x, int y, int width, int height) {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     DrawParticles(world, *camera, viewProj);
+    glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
 }

@@ -60,7 +60,7 @@ TEST(MeshRenderer, SceneFieldsDescribeMeshAndMaterial) {
     world.LoadDocumentNow(ParseJson(R"({"objects": [{"name": "Hole", "components": [
         {"type": "MeshFilter", "fields": {"mesh": "Disc"}},
         {"type": "MeshRenderer", "fields": {"material": {"name": "HoleSurface", "color": "#000000",
-            "colors": {"_EmissionColor": [0.5, 0.5, 0.5]}, "textureOffsets": {"_MainTex": [0, 0.25]}}}}]}]})",
+            "colors": {"_EmissionColor": [0.5, 0.5, 0.5]}, "textureOffsets": {"_MainTex": [0, 0.25]}}, "castShadows": false}}]}]})",
                                     "hole.json"),
                           "hole.json");
     GameObject& hole = *world.Find("Hole");
@@ -70,6 +70,7 @@ TEST(MeshRenderer, SceneFieldsDescribeMeshAndMaterial) {
     EXPECT_EQ(m.color(), Color::Black());
     EXPECT_EQ(m.GetColor("_EmissionColor"), (Color{0.5f, 0.5f, 0.5f, 1}));
     EXPECT_EQ(m.mainTextureOffset(), glm::vec2(0.0f, 0.25f));
+    EXPECT_FALSE(hole.GetComponent<MeshRenderer>()->castShadows);
 
     const char* bad[] = {
         R"({"type": "MeshFilter", "fields": {"mesh": "Teapot"}})",
