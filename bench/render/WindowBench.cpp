@@ -100,6 +100,14 @@ void BM_LargeLevelFrame(benchmark::State& state) {
         PublisherSdk::LoadSdkConfig(std::string(HOLE_CONTENT_DIR) + "/sdk.json", {}));
     engine::GameWindow window(engine::WindowSettings{});
     std::vector<double> frames;
+    // Where a frame's time goes: the world's step with the draw calls (the software renderer
+    // shades vertices and sorts triangles into tiles here, and waits for the shadow map), the
+    // wait for the rasterizer threads to finish the picture, and the copy to the display.
+    struct {
+        double submit = 0.0;
+        double raster = 0.0;
+        double present = 0.0;
+    } phases;
     {
         engine::World world;
         play::InstallSystems(world, {}, [&](engine::World& w) {
@@ -116,9 +124,15 @@ void BM_LargeLevelFrame(benchmark::State& state) {
             }
             const auto start = Clock::now();
             world.Step();
+            const auto submitted = Clock::now();
             glFinish();
+            const auto drawn = Clock::now();
             window.Present();
-            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            const auto end = Clock::now();
+            phases.submit += std::chrono::duration<double>(submitted - start).count();
+            phases.raster += std::chrono::duration<double>(drawn - submitted).count();
+            phases.present += std::chrono::duration<double>(end - drawn).count();
+            const double seconds = std::chrono::duration<double>(end - start).count();
             frames.push_back(seconds);
             state.SetIterationTime(seconds);
             ++frame;
@@ -137,6 +151,10 @@ void BM_LargeLevelFrame(benchmark::State& state) {
     state.counters["p99_ms"] =
         frames[std::min(frames.size() - 1, frames.size() * 99 / 100)] * 1000.0;
     state.counters["peak_MB"] = PeakMegabytes();
+    const double perFrameMs = 1000.0 / static_cast<double>(frames.size());
+    state.counters["submit_ms"] = phases.submit * perFrameMs;
+    state.counters["raster_ms"] = phases.raster * perFrameMs;
+    state.counters["present_ms"] = phases.present * perFrameMs;
 }
 BENCHMARK(BM_LargeLevelFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
 

@@ -143,18 +143,30 @@ glm::vec2 GameWindow::PointToScreen(float x, float y) const {
     return DrawableToScreen(picture_, {x * scale, y * scale});
 }
 
-void GameWindow::BeginFrame() {
+void GameWindow::BeginFrame(const glm::vec3& background) {
     UpdatePicture();
     int w = 0;
     int h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, w, h);
-    // The bars: a deep blue that frames the bright picture without competing with it.
-    glClearColor(0.09f, 0.11f, 0.18f, 1.0f);
     glClearDepth(1.0);
+    const bool bars = picture_.width < w || picture_.height < h;
+    // The bars: a deep blue that frames the bright picture without competing with it.
+    const glm::vec3 first = bars ? glm::vec3(0.09f, 0.11f, 0.18f) : background;
+    glClearColor(first.r, first.g, first.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glViewport(picture_.x, h - picture_.y - picture_.height, picture_.width, picture_.height);
+    const int pictureY = h - picture_.y - picture_.height;
+    if (bars) {
+        // A clear of part of the picture is drawn as a quad by the software renderer: only
+        // paid for when the window's shape differs from the picture's.
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(picture_.x, pictureY, picture_.width, picture_.height);
+        glClearColor(background.r, background.g, background.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    glViewport(picture_.x, pictureY, picture_.width, picture_.height);
 }
 
 void GameWindow::SaveScreenshot(const std::string& path) const {

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "engine/render/Letterbox.h"
 
 struct SDL_Window;
@@ -45,8 +47,9 @@ class GameWindow {
     bool closeRequested() const { return closeRequested_; }
     void ToggleFullscreen();
 
-    // Clears the whole drawable (bars included), points GL at the picture and sets Screen.
-    void BeginFrame();
+    // Clears the bars to their colour and the picture to `background`, points GL at the
+    // picture and sets Screen.
+    void BeginFrame(const glm::vec3& background);
     // Writes the picture of the frame drawn so far as a PNG; call before Present.
     void SaveScreenshot(const std::string& path) const;  // throws WindowError
     void Present();

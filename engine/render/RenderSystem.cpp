@@ -147,7 +147,7 @@ void RenderSystem::OnRender(World& world) {
 }
 
 void RenderSystem::Draw(World& world) {
-    window_.BeginFrame();
+    window_.BeginFrame(scene_->lighting.sky);
     const PictureRect picture = window_.picture();
     int drawableHeight = 0;
     int drawableWidth = 0;

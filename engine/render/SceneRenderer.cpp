@@ -116,25 +116,6 @@ const char* kDepthFragment = R"(#version 330 core
 void main() {}
 )";
 
-// One triangle over the whole viewport at the far plane, no vertex buffer. Drawn after the
-// opaque meshes with the depth test, it fills only what they left uncovered.
-const char* kSkyVertex = R"(#version 330 core
-out float vHeight;
-void main() {
-    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
-    vHeight = p.y * 0.5 + 0.5;
-    gl_Position = vec4(p, 1.0, 1.0);
-}
-)";
-
-const char* kSkyFragment = R"(#version 330 core
-in float vHeight;
-uniform vec3 uTop;
-uniform vec3 uBottom;
-out vec4 fragColor;
-void main() { fragColor = vec4(mix(uBottom, uTop, smoothstep(0.0, 1.0, vHeight)), 1.0); }
-)";
-
 const char* kParticleVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aCorner;
@@ -211,7 +192,6 @@ SceneRenderer::SceneRenderer(TextureCache& textures)
       litTextured_("lit textured", kLitVertex,
                    (std::string("#version 330 core\n#define TEXTURED\n") + kLitFragment).c_str()),
       depth_("shadow depth", kDepthVertex, kDepthFragment),
-      sky_("sky", kSkyVertex, kSkyFragment),
       particles_("particles", kParticleVertex, kParticleFragment) {
     glGenTextures(1, &shadowMap_);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);
@@ -232,7 +212,6 @@ SceneRenderer::SceneRenderer(TextureCache& textures)
     glReadBuffer(GL_NONE);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
-    glGenVertexArrays(1, &emptyVao_);
     glGenVertexArrays(1, &particleVao_);
     glGenBuffers(1, &particleVbo_);
     glBindVertexArray(particleVao_);
@@ -245,7 +224,6 @@ SceneRenderer::~SceneRenderer() {
     meshes_.clear();
     glDeleteBuffers(1, &particleVbo_);
     glDeleteVertexArrays(1, &particleVao_);
-    glDeleteVertexArrays(1, &emptyVao_);
     glDeleteFramebuffers(1, &shadowFbo_);
     glDeleteTextures(1, &shadowMap_);
 }
@@ -279,17 +257,6 @@ const SceneRenderer::GpuMesh& SceneRenderer::Upload(const std::shared_ptr<const 
     glBindVertexArray(0);
     slot->indexCount = static_cast<GLsizei>(mesh->indices.size());
     return *slot;
-}
-
-void SceneRenderer::DrawSky() {
-    glDisable(GL_CULL_FACE);
-    glDepthMask(GL_FALSE);
-    sky_.Use();
-    sky_.Set("uTop", lighting.skyTop);
-    sky_.Set("uBottom", lighting.skyBottom);
-    glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glDepthMask(GL_TRUE);
 }
 
 void SceneRenderer::DrawShadowMap(const std::vector<DrawItem>& items,
@@ -381,9 +348,7 @@ void CollectRenderers(GameObject& object, std::vector<std::pair<MeshRenderer*, M
 void SceneRenderer::Draw(World& world, int x, int y, int width, int height) {
     Camera* camera = Camera::main();
     if (!camera) {
-        glDisable(GL_DEPTH_TEST);
-        DrawSky();  // a world with no camera shows its sky, and its UI on top
-        return;
+        return;  // a world with no camera shows its sky, and its UI
     }
     static const Material kDefaultMaterial;
     std::vector<std::pair<MeshRenderer*, MeshFilter*>> found;
@@ -415,8 +380,8 @@ void SceneRenderer::Draw(World& world, int x, int y, int width, int height) {
     DrawShadowMap(items, lightViewProj);
     glViewport(x, y, width, height);
 
-    // Opaque near to far, so that the depth test spares the shading of what they hide; the sky
-    // where none of them is; then translucent far to near so what is behind shows through.
+    // Opaque near to far, so that the depth test spares the shading of what they hide; then
+    // translucent far to near so what is behind shows through.
     const auto firstClear =
         std::stable_partition(items.begin(), items.end(),
                               [](const DrawItem& i) { return i.material->color().a >= 1.0f; });
@@ -434,8 +399,6 @@ void SceneRenderer::Draw(World& world, int x, int y, int width, int height) {
     glDepthFunc(GL_LEQUAL);
     CullBackFaces(viewProj);
     DrawMeshes(items.begin(), firstClear);
-    DrawSky();
-    CullBackFaces(viewProj);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

@@ -3,10 +3,11 @@
 //
 // In order: the shadow map of the sun (one directional light) over the part of the world
 // around the camera's point of interest; every mesh renderer of an active object with its
-// material (colour times texture, the texture's offset and scale), opaque ones near to far, a
-// sky gradient wherever they left the picture empty, then translucent ones from far to near;
-// then the particles of every playing particle system as
-// soft round camera-facing sprites. Shadows are filtered (PCF), so their edges are soft.
+// material (colour times texture, the texture's offset and scale), opaque ones near to far,
+// then translucent ones from far to near, back faces culled; then the particles of every
+// playing particle system as soft round camera-facing sprites. Shadows are filtered (PCF), so
+// their edges are soft. Behind everything is the sky colour, which the window clears the
+// picture to (a clear costs the software renderer far less than a drawn gradient).
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -27,10 +28,9 @@ struct Lighting {
     glm::vec3 sunColor{1.0f, 0.97f, 0.9f};
     glm::vec3 skyAmbient{0.62f, 0.68f, 0.78f};
     glm::vec3 groundAmbient{0.42f, 0.38f, 0.36f};
-    float shadowStrength = 0.6f;  // 1: nothing but ambient light in the shade
-    float shadowRadius = 24.0f;   // half the side of the shadowed square, world units
-    glm::vec3 skyTop{0.36f, 0.66f, 0.98f};
-    glm::vec3 skyBottom{0.82f, 0.93f, 1.0f};
+    float shadowStrength = 0.6f;         // 1: nothing but ambient light in the shade
+    float shadowRadius = 24.0f;          // half the side of the shadowed square, world units
+    glm::vec3 sky{0.56f, 0.79f, 0.99f};  // the colour behind everything
 };
 
 class SceneRenderer {
@@ -49,7 +49,6 @@ class SceneRenderer {
     struct GpuMesh;
     struct DrawItem;
     const GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
-    void DrawSky();
     void SetFrameUniforms(GlProgram& program, const glm::mat4& viewProj,
                           const glm::mat4& lightViewProj);
     void DrawMeshes(std::vector<DrawItem>::const_iterator begin,
@@ -61,12 +60,10 @@ class SceneRenderer {
     GlProgram lit_;          // plain colours
     GlProgram litTextured_;  // colour times texture
     GlProgram depth_;
-    GlProgram sky_;
     GlProgram particles_;
     std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
     unsigned shadowFbo_ = 0;
     unsigned shadowMap_ = 0;
-    unsigned emptyVao_ = 0;
     unsigned particleVao_ = 0;
     unsigned particleVbo_ = 0;
 };

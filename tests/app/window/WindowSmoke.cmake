@@ -27,7 +27,7 @@ endif()
 execute_process(
   COMMAND ${PROBE} ${WORK}/smoke_a.png 540x960
           "colours>=200"
-          "270,10=92,168,250~40"     # sky, above the ground
+          "270,10=143,201,252~30"    # sky, above the ground
           "100,70=255,140,25~30"     # the orange panel at the top
           "270,910=75,180,95~35"     # ground in the sun, near the bottom edge
           "270,380=215,50,50~45"     # the box's lit top
