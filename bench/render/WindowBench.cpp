@@ -15,16 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "app/play/Bot.h"
 #include "app/play/GameWorld.h"
 #include "bench/app/LargestLevel.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/World.h"
-#include "engine/input/InputSystem.h"
 #include "engine/render/GameWindow.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "engine/ui/UiSystem.h"
 #include "sdk/SdkBackend.h"
 #include "sdk/SdkConfig.h"
 #include "sdk/window/SdkScreens.h"
@@ -62,21 +61,26 @@ void BM_StartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// Loads the level as the resume does, presses Play and lets the first frames (shader, font and
-// mesh uploads) pass untimed.
-void StartLevel(engine::World& world, engine::GameWindow& window, int index) {
+// Loads the level as the resume does; the bot then passes the first-play guide and presses Play.
+void LoadLevel(engine::World& world, play::Bot& bot, int index) {
     engine::PlayerPrefs::SetString("last", "lv" + std::to_string(index + 1));
     world.LoadNow(index);
-    world.RunFrames(5);
-    // Past the first-play guide (when it shows), then Play.
-    for (const char* button : {"Canvas/Guide/BtnNo", "Canvas/MainMenu/Play"}) {
-        std::string error;
-        if (auto p = engine::ClickPointOf(world, button, error)) {
-            engine::InputSystem::Queue().Press(p->x, p->y).Release(p->x, p->y);
+    bot.NewScene();
+}
+
+// Runs untimed frames, with the bot's input, until the next frame is one of play with nothing
+// over the track; a level that ended is loaded again.
+void UntilPlay(engine::World& world, engine::GameWindow& window, play::Bot& bot, int index) {
+    for (;;) {
+        const play::Sight seen = play::Look(world);
+        if (seen.won || seen.lost) {
+            LoadLevel(world, bot, index);
+            continue;
         }
-        world.RunFrames(2);
-    }
-    for (int i = 0; i < 10; ++i) {
+        bot.Act(world);
+        if (seen.playing && !seen.adOnScreen) {
+            return;
+        }
         world.Step();
         window.Present();
     }
@@ -88,8 +92,9 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-// Frames of the largest level in play as the window shows it (the SDK's banner included), from
-// Play until just before the ball arrives; then the level starts afresh (untimed).
+// Frames of the largest level in play as the window shows it (the SDK's banner included), the
+// bot steering the hole; the menus, result panels and ads between plays are not timed (their
+// full-screen backdrops are frames of another screen, not of play).
 void BM_LargeLevelFrame(benchmark::State& state) {
     engine::ProcessState::ResetAll();
     const std::filesystem::path data = std::filesystem::path(HOLE_BENCH_WORK) / "frame-data";
@@ -115,13 +120,10 @@ void BM_LargeLevelFrame(benchmark::State& state) {
         });
         const game_content::Levels levels = game_content::InstallLevels(world, HOLE_CONTENT_DIR);
         const int index = LargestLevel(levels);
-        constexpr int kPlayFrames = 540;
-        int frame = kPlayFrames;
+        play::Bot bot;
+        LoadLevel(world, bot, index);
         for (auto _ : state) {
-            if (frame == kPlayFrames) {
-                StartLevel(world, window, index);
-                frame = 0;
-            }
+            UntilPlay(world, window, bot, index);
             const auto start = Clock::now();
             world.Step();
             const auto submitted = Clock::now();
@@ -135,7 +137,6 @@ void BM_LargeLevelFrame(benchmark::State& state) {
             const double seconds = std::chrono::duration<double>(end - start).count();
             frames.push_back(seconds);
             state.SetIterationTime(seconds);
-            ++frame;
         }
         state.counters["level"] = index + 1;
         state.counters["objects"] = static_cast<double>(world.objectCount());

@@ -24,6 +24,9 @@ namespace {
 // and a half wide at the default picture size: soft, with no visible steps, for a quarter of
 // the fetches of a 2 x 2 pattern of them.
 constexpr int kShadowMapSize = 1024;
+// Sixteen bits resolve depth to about a fortieth of a world unit over the sun's 160-unit range,
+// far finer than the comparison's bias, at half the memory the rasterizer clears, writes and
+// reads every frame.
 constexpr std::size_t kMaxParticles = 20000;
 
 // Points the bound vertex array's attributes 0, 1, 2... at consecutive groups of floats of the
@@ -47,7 +50,8 @@ void SetInterleavedFloats(std::initializer_list<GLint> sizes) {
 // Lighting is worked out per vertex: the world's meshes are flat faces and smooth low-poly
 // shapes lit by diffuse light only, where per-vertex light looks the same as per-pixel light, and
 // the software renderer pays for every instruction of the fragment shader on each pixel. The
-// fragment shader keeps only the colour, the texture and the one shadow comparison.
+// fragment shader only picks between the colour in the sun and in shadow by the one shadow
+// comparison, times the texture.
 const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -61,18 +65,23 @@ uniform vec3 uTowardsSun;
 uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
+uniform vec4 uColor;
+uniform float uShadowStrength;
 out vec2 vUv;
-out vec3 vAmbient;
-out vec3 vSun;
+out vec3 vLit;
+out vec3 vShaded;
 out vec3 vShadow;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vec3 n = normalize(uNormalMatrix * aNormal);
     float facing = max(dot(n, uTowardsSun), 0.0);
     // Lit faces come out at about the material's own colour, shaded ones clearly darker but
-    // never murky: colours stay bright, as in a toy world.
-    vAmbient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) * 0.75;
-    vSun = uSunColor * facing * 0.5;
+    // never murky: colours stay bright, as in a toy world. The colour in the sun and the one
+    // in shadow are both worked out here, so a fragment only picks between them.
+    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) * 0.75;
+    vec3 sun = uSunColor * facing * 0.5;
+    vLit = uColor.rgb * (ambient + sun);
+    vShaded = uColor.rgb * (ambient + sun * (1.0 - uShadowStrength));
     // The sun's projection is orthographic (w = 1), so the map position interpolates exactly.
     vec3 p = (uLightViewProj * world).xyz * 0.5 + 0.5;
     vShadow = vec3(p.xy, p.z - mix(0.0025, 0.0008, facing));
@@ -85,23 +94,22 @@ void main() {
 // most of the world has, which then skip the texture fetch on every fragment.
 const char* kLitFragment = R"(
 in vec2 vUv;
-in vec3 vAmbient;
-in vec3 vSun;
+in vec3 vLit;
+in vec3 vShaded;
 in vec3 vShadow;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
 uniform vec4 uColor;
-uniform float uShadowStrength;
 out vec4 fragColor;
 void main() {
-#ifdef TEXTURED
-    vec4 base = texture(uTexture, vUv) * uColor;
-#else
-    vec4 base = uColor;
-#endif
     // Outside the map the border (depth 1) compares as lit.
-    float light = mix(1.0, texture(uShadowMap, vShadow), uShadowStrength);
-    fragColor = vec4(min(base.rgb * (vAmbient + vSun * light), vec3(1.0)), base.a);
+    vec3 colour = mix(vShaded, vLit, texture(uShadowMap, vShadow));
+#ifdef TEXTURED
+    vec4 texel = texture(uTexture, vUv);
+    fragColor = vec4(min(colour * texel.rgb, vec3(1.0)), uColor.a * texel.a);
+#else
+    fragColor = vec4(min(colour, vec3(1.0)), uColor.a);
+#endif
 }
 )";
 
@@ -195,7 +203,7 @@ SceneRenderer::SceneRenderer(TextureCache& textures)
       particles_("particles", kParticleVertex, kParticleFragment) {
     glGenTextures(1, &shadowMap_);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, kShadowMapSize, kShadowMapSize, 0,
                  GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
