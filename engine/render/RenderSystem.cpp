@@ -25,6 +25,32 @@ constexpr float kFontPixels = 30.0f;
 // Characters the game cannot do without; the font must have every one.
 constexpr const char* kMustCover = "关卡顺利通过";
 
+// ImGui's OpenGL backend writes every draw list into the same vertex buffer, and the software
+// renderer finishes drawing all that used the buffer before letting it be rewritten: a wait
+// in mid-frame for each list after the first. So the frame's lists go up as one; the backend
+// draws each command from its own offset (it honours ImDrawCmd::VtxOffset on GL 3.3).
+void MergeInto(ImDrawList& merged, const ImDrawData& data) {
+    merged.CmdBuffer.resize(0);
+    merged.IdxBuffer.resize(0);
+    merged.VtxBuffer.resize(0);
+    for (int i = 0; i < data.CmdListsCount; ++i) {
+        const ImDrawList& list = *data.CmdLists[i];
+        const auto vertices = static_cast<unsigned>(merged.VtxBuffer.Size);
+        const auto indices = static_cast<unsigned>(merged.IdxBuffer.Size);
+        for (ImDrawCmd command : list.CmdBuffer) {
+            command.VtxOffset += vertices;
+            command.IdxOffset += indices;
+            merged.CmdBuffer.push_back(command);
+        }
+        for (const ImDrawIdx index : list.IdxBuffer) {
+            merged.IdxBuffer.push_back(index);
+        }
+        for (const ImDrawVert& vertex : list.VtxBuffer) {
+            merged.VtxBuffer.push_back(vertex);
+        }
+    }
+}
+
 }  // namespace
 
 RenderSystem::RenderSystem(GameWindow& window)
@@ -136,6 +162,7 @@ void RenderSystem::RequireGlyphs(std::string_view utf8) {
 
 RenderSystem::~RenderSystem() {
     ImGui::SetCurrentContext(imgui_);
+    merged_.reset();
     glDeleteTextures(1, &fontTexture_);
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();
@@ -175,8 +202,17 @@ void RenderSystem::Draw(World& world) {
     }
     ImGui::Render();
     glViewport(0, 0, drawableWidth, drawableHeight);
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    ImDrawData& frame = *ImGui::GetDrawData();
+    if (!merged_) {
+        merged_ = std::make_unique<ImDrawList>(ImGui::GetDrawListSharedData());
+    }
+    MergeInto(*merged_, frame);
+    ImDrawList* one = merged_.get();
+    frame.CmdLists = &one;
+    frame.CmdListsCount = 1;
+    ImGui_ImplOpenGL3_RenderDrawData(&frame);
     textures_->Collect();
+    functionKeys_ = 0;
 }
 
 void RenderSystem::AddOverlay(Overlay overlay) {
@@ -186,6 +222,14 @@ void RenderSystem::AddOverlay(Overlay overlay) {
 void RenderSystem::ProcessEvent(const SDL_Event& event) {
     ImGui::SetCurrentContext(imgui_);
     ImGui_ImplSDL2_ProcessEvent(&event);
+    // Noted here rather than asked of ImGui, which misses a key pressed and released between
+    // two frames (as a quick tap, or a key sent by a tool, is).
+    if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+        const int number = event.key.keysym.scancode - SDL_SCANCODE_F1 + 1;
+        if (number >= 1 && number <= 12) {
+            functionKeys_ |= 1u << number;
+        }
+    }
 }
 
 bool RenderSystem::pointerCaptured() const {
@@ -194,11 +238,7 @@ bool RenderSystem::pointerCaptured() const {
 }
 
 bool RenderSystem::FunctionKeyPressed(int number) const {
-    if (number < 1 || number > 12) {
-        return false;
-    }
-    ImGui::SetCurrentContext(imgui_);
-    return ImGui::IsKeyPressed(SDL_SCANCODE_F1 + number - 1, false);
+    return number >= 1 && number <= 12 && (functionKeys_ & (1u << number)) != 0;
 }
 
 RenderSystem& InstallRender(World& world, GameWindow& window) {

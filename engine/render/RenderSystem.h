@@ -26,6 +26,7 @@
 union SDL_Event;
 struct ImGuiContext;
 struct ImFont;
+struct ImDrawList;
 
 namespace engine {
 
@@ -50,8 +51,8 @@ class RenderSystem : public WorldSystem {
     void ProcessEvent(const SDL_Event& event);
     // True while the pointer is over an overlay: its presses are not the game's.
     bool pointerCaptured() const;
-    // Whether function key F`number` (1 to 12) went down since the last frame; for overlays,
-    // which see every key before the game.
+    // Whether function key F`number` (1 to 12) went down since the last frame was drawn; for
+    // overlays, which see every key before the game.
     bool FunctionKeyPressed(int number) const;
     SceneRenderer& scene() { return *scene_; }
     // Makes sure the font has every character of `utf8` (UTF-8), from the next frame on. The UI
@@ -77,6 +78,8 @@ class RenderSystem : public WorldSystem {
     ImFont* font_ = nullptr;
     bool cjk_ = false;
     unsigned fontTexture_ = 0;
+    std::unique_ptr<ImDrawList> merged_;
+    unsigned functionKeys_ = 0;  // bit n: Fn went down since the last frame was drawn  // the frame's draw lists as one (see RenderSystem.cpp)
     RoundedRects rounded_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<SceneRenderer> scene_;
