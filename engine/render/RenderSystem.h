@@ -79,7 +79,8 @@ class RenderSystem : public WorldSystem {
     bool cjk_ = false;
     unsigned fontTexture_ = 0;
     std::unique_ptr<ImDrawList> merged_;
-    unsigned functionKeys_ = 0;  // bit n: Fn went down since the last frame was drawn  // the frame's draw lists as one (see RenderSystem.cpp)
+    unsigned functionKeys_ = 0;  // bit n: Fn went down since the last frame was drawn  // the
+                                 // frame's draw lists as one (see RenderSystem.cpp)
     RoundedRects rounded_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<SceneRenderer> scene_;

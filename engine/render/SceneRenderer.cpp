@@ -16,6 +16,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/input/Camera.h"
+#include "engine/render/Frustum.h"
 
 namespace engine {
 namespace {
@@ -180,6 +181,7 @@ struct SceneRenderer::GpuMesh {
     GLuint vao = 0;
     GLuint buffers[2] = {0, 0};
     GLsizei indexCount = 0;
+    Sphere bounds;  // in the mesh's own space
     ~GpuMesh() {
         glDeleteBuffers(2, buffers);
         glDeleteVertexArrays(1, &vao);
@@ -192,6 +194,7 @@ struct SceneRenderer::DrawItem {
     glm::mat4 model;
     float depth;  // along the camera's forward axis
     bool castsShadow;
+    Sphere bounds;  // in the world
 };
 
 SceneRenderer::SceneRenderer(TextureCache& textures)
@@ -264,6 +267,7 @@ const SceneRenderer::GpuMesh& SceneRenderer::Upload(const std::shared_ptr<const 
     SetInterleavedFloats({3, 3, 2});  // position, normal, uv
     glBindVertexArray(0);
     slot->indexCount = static_cast<GLsizei>(mesh->indices.size());
+    slot->bounds = BoundingSphere(mesh->positions);
     return *slot;
 }
 
@@ -278,8 +282,9 @@ void SceneRenderer::DrawShadowMap(const std::vector<DrawItem>& items,
     CullBackFaces(lightViewProj);
     depth_.Use();
     depth_.Set("uLightViewProj", lightViewProj);
+    const Frustum sunSees(lightViewProj);
     for (const DrawItem& item : items) {
-        if (!item.castsShadow) {
+        if (!item.castsShadow || !sunSees.MayShow(item.bounds)) {
             continue;
         }
         depth_.Set("uModel", item.model);
@@ -376,7 +381,9 @@ void SceneRenderer::Draw(World& world, int x, int y, int width, int height) {
         const Material& drawn = material ? *material : kDefaultMaterial;
         // Glass-like things cast no shadow.
         const bool castsShadow = renderer->castShadows && drawn.color().a >= 1.0f;
-        items.push_back({&Upload(filter->mesh), &drawn, model, depth, castsShadow});
+        const GpuMesh& mesh = Upload(filter->mesh);
+        items.push_back(
+            {&mesh, &drawn, model, depth, castsShadow, Transformed(mesh.bounds, model)});
     }
 
     const glm::vec3 centre = PointOfInterest(*camera);
@@ -388,6 +395,9 @@ void SceneRenderer::Draw(World& world, int x, int y, int width, int height) {
     DrawShadowMap(items, lightViewProj);
     glViewport(x, y, width, height);
 
+    // What the camera cannot see is not drawn (its shadow may still be, above).
+    const Frustum cameraSees(viewProj);
+    std::erase_if(items, [&](const DrawItem& i) { return !cameraSees.MayShow(i.bounds); });
     // Opaque near to far, so that the depth test spares the shading of what they hide; then
     // translucent far to near so what is behind shows through.
     const auto firstClear =
