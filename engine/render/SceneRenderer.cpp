@@ -25,9 +25,8 @@ namespace {
 // and a half wide at the default picture size: soft, with no visible steps, for a quarter of
 // the fetches of a 2 x 2 pattern of them.
 constexpr int kShadowMapSize = 1024;
-// Sixteen bits resolve depth to about a fortieth of a world unit over the sun's 160-unit range,
-// far finer than the comparison's bias, at half the memory the rasterizer clears, writes and
-// reads every frame.
+// 24 bits: the software renderer compares 16-bit depth through a slower path (a fifth more
+// instructions a frame in the largest level), for all that it saves in memory.
 constexpr std::size_t kMaxParticles = 20000;
 
 // Points the bound vertex array's attributes 0, 1, 2... at consecutive groups of floats of the
@@ -206,7 +205,7 @@ SceneRenderer::SceneRenderer(TextureCache& textures)
       particles_("particles", kParticleVertex, kParticleFragment) {
     glGenTextures(1, &shadowMap_);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, kShadowMapSize, kShadowMapSize, 0,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
                  GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
