@@ -174,6 +174,7 @@ void RenderSystem::OnRender(World& world) {
 }
 
 void RenderSystem::Draw(World& world) {
+    scene_->DrawShadows(world);
     window_.BeginFrame(scene_->lighting.sky);
     const PictureRect picture = window_.picture();
     int drawableHeight = 0;

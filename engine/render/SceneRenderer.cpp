@@ -357,9 +357,10 @@ void CollectRenderers(GameObject& object, std::vector<std::pair<MeshRenderer*, M
 
 }  // namespace
 
-void SceneRenderer::Draw(World& world, int x, int y, int width, int height) {
-    Camera* camera = Camera::main();
-    if (!camera) {
+void SceneRenderer::DrawShadows(World& world) {
+    items_.clear();
+    camera_ = Camera::main();
+    if (!camera_) {
         return;  // a world with no camera shows its sky, and its UI
     }
     static const Material kDefaultMaterial;
@@ -369,10 +370,9 @@ void SceneRenderer::Draw(World& world, int x, int y, int width, int height) {
             CollectRenderers(*root, found);
         }
     }
-    const glm::mat4 view = camera->worldToCameraMatrix();
-    const glm::mat4 viewProj = camera->projectionMatrix() * view;
-    std::vector<DrawItem> items;
-    items.reserve(found.size());
+    const glm::mat4 view = camera_->worldToCameraMatrix();
+    viewProj_ = camera_->projectionMatrix() * view;
+    items_.reserve(found.size());
     for (auto [renderer, filter] : found) {
         const Material* material = renderer->sharedMaterial().get();
         const glm::mat4 model = renderer->transform().localToWorldMatrix();
@@ -381,51 +381,59 @@ void SceneRenderer::Draw(World& world, int x, int y, int width, int height) {
         // Glass-like things cast no shadow.
         const bool castsShadow = renderer->castShadows && drawn.color().a >= 1.0f;
         const GpuMesh& mesh = Upload(filter->mesh);
-        items.push_back(
+        items_.push_back(
             {&mesh, &drawn, model, depth, castsShadow, Transformed(mesh.bounds, model)});
     }
 
-    const glm::vec3 centre = PointOfInterest(*camera);
+    const glm::vec3 centre = PointOfInterest(*camera_);
     const glm::vec3 sun = glm::normalize(lighting.towardsSun);
     const glm::vec3 lightUp = std::abs(sun.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
     const float r = lighting.shadowRadius;
-    const glm::mat4 lightViewProj =
+    lightViewProj_ =
         glm::ortho(-r, r, -r, r, 0.5f, 160.0f) * glm::lookAt(centre + sun * 60.0f, centre, lightUp);
-    DrawShadowMap(items, lightViewProj);
-    glViewport(x, y, width, height);
+    DrawShadowMap(items_, lightViewProj_);
+}
 
+void SceneRenderer::Draw(World& world, int x, int y, int width, int height) {
+    if (!camera_) {
+        return;
+    }
+    glViewport(x, y, width, height);
     // What the camera cannot see is not drawn (its shadow may still be, above).
-    const Frustum cameraSees(viewProj);
-    std::erase_if(items, [&](const DrawItem& i) { return !cameraSees.MayShow(i.bounds); });
+    const Frustum cameraSees(viewProj_);
+    std::erase_if(items_, [&](const DrawItem& i) { return !cameraSees.MayShow(i.bounds); });
+
     // Opaque near to far, so that the depth test spares the shading of what they hide; then
     // translucent far to near so what is behind shows through.
     const auto firstClear =
-        std::stable_partition(items.begin(), items.end(),
+        std::stable_partition(items_.begin(), items_.end(),
                               [](const DrawItem& i) { return i.material->color().a >= 1.0f; });
-    std::stable_sort(items.begin(), firstClear,
+    std::stable_sort(items_.begin(), firstClear,
                      [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth; });
-    std::stable_sort(firstClear, items.end(),
+    std::stable_sort(firstClear, items_.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
 
-    SetFrameUniforms(lit_, viewProj, lightViewProj);
-    SetFrameUniforms(litTextured_, viewProj, lightViewProj);
+    SetFrameUniforms(lit_, viewProj_, lightViewProj_);
+    SetFrameUniforms(litTextured_, viewProj_, lightViewProj_);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    CullBackFaces(viewProj);
-    DrawMeshes(items.begin(), firstClear);
+    CullBackFaces(viewProj_);
+    DrawMeshes(items_.begin(), firstClear);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    DrawMeshes(firstClear, items.end());
+    DrawMeshes(firstClear, items_.end());
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    DrawParticles(world, *camera, viewProj);
+    DrawParticles(world, *camera_, viewProj_);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
+    items_.clear();
+    camera_ = nullptr;
 }
 
 void SceneRenderer::SetFrameUniforms(GlProgram& program, const glm::mat4& viewProj,

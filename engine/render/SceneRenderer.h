@@ -40,8 +40,12 @@ class SceneRenderer {
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // Draws the world into the viewport of `width` x `height` pixels at (x, y) (GL's origin,
-    // bottom left); the viewport is restored afterwards.
+    // A frame in two calls. First the sun's shadow map of what the main camera looks at,
+    // before the picture is cleared: the clear then opens the picture's own pass, and the
+    // software renderer clears each tile as it starts drawing it instead of in a pass of its own.
+    void DrawShadows(World& world);
+    // Then the world into the viewport of `width` x `height` pixels at (x, y) (GL's origin,
+    // bottom left), as DrawShadows found it.
     void Draw(World& world, int x, int y, int width, int height);
     Lighting lighting;
 
@@ -66,6 +70,11 @@ class SceneRenderer {
     unsigned shadowMap_ = 0;
     unsigned particleVao_ = 0;
     unsigned particleVbo_ = 0;
+    // Between DrawShadows and Draw.
+    const Camera* camera_ = nullptr;
+    std::vector<DrawItem> items_;
+    glm::mat4 viewProj_{1.0f};
+    glm::mat4 lightViewProj_{1.0f};
 };
 
 }  // namespace engine
