@@ -67,7 +67,7 @@ RenderSystem::RenderSystem(GameWindow& window)
     style.WindowPadding = ImVec2(0, 0);
     ImGui_ImplSDL2_InitForOpenGL(window.native(), window.glContext());
     ImGui_ImplOpenGL3_Init("#version 330 core");
-    // The backend uploads its atlas as four channels; ours goes up as one (BuildFont), a
+    // The backend uploads its atlas as four channels; ours goes up as one (UploadFontAtlas), a
     // quarter of the memory. Its own texture, made here from ImGui's tiny built-in font so
     // that it never converts ours, is dropped at once.
     ImGui_ImplOpenGL3_CreateDeviceObjects();
@@ -76,7 +76,10 @@ RenderSystem::RenderSystem(GameWindow& window)
         fontPath_ = file->path;
         fontIndex_ = file->index;
     }
-    BuildFont();
+    cjk_ = !fontPath_.empty();
+    // Built before the first frame, once the overlays have asked for their characters: one
+    // atlas at start-up rather than two.
+    rebuildFont_ = true;
     if (!cjk_) {
         Log::Warning(
             "No font with Chinese characters found through fontconfig (install "
@@ -109,6 +112,11 @@ void RenderSystem::BuildFont() {
         config.OversampleV = 1;
         font_ = io.Fonts->AddFontFromFileTTF(fontPath_.c_str(), kFontPixels, &config,
                                              glyphRanges_.data());
+        if (!font_) {
+            Log::Warning("Cannot read the font file '" + fontPath_ +
+                         "'; Chinese texts will not read");
+            fontPath_.clear();
+        }
     }
     cjk_ = font_ != nullptr;
     if (!font_) {
@@ -153,8 +161,11 @@ void RenderSystem::RequireGlyphs(std::string_view utf8) {
         unsigned c = 0;
         const int length = ImTextCharFromUtf8(&c, at, end);
         at += length > 0 ? length : 1;
-        if (c >= 0x80 && c <= 0xFFFF && !font_->FindGlyphNoFallback(static_cast<ImWchar>(c)) &&
-            extraGlyphs_.insert(c).second) {
+        if (c < 0x80 || c > 0xFFFF) {
+            continue;  // ASCII is always there; beyond 16 bits ImGui draws nothing
+        }
+        const bool drawable = font_ && font_->FindGlyphNoFallback(static_cast<ImWchar>(c));
+        if (!drawable && extraGlyphs_.insert(c).second) {
             rebuildFont_ = true;
         }
     }

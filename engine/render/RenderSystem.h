@@ -58,8 +58,6 @@ class RenderSystem : public WorldSystem {
     // Makes sure the font has every character of `utf8` (UTF-8), from the next frame on. The UI
     // calls it for its texts; overlays call it for theirs.
     void RequireGlyphs(std::string_view utf8);
-    // Whether the Chinese font was found.
-    bool hasCjkFont() const { return cjk_; }
 
     // Rounded rectangles that draw cheaply (see RoundedRects.h), for overlays too.
     const RoundedRects& roundedRects() const { return rounded_; }
