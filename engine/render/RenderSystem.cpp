@@ -86,7 +86,7 @@ RenderSystem::RenderSystem(GameWindow& window)
             "fonts-wqy-microhei); Chinese texts will not read");
     }
     scene_ = std::make_unique<SceneRenderer>(*textures_);
-    ui_ = std::make_unique<UiRenderer>(*textures_, rounded_,
+    ui_ = std::make_unique<UiRenderer>(*textures_,
                                        [this](std::string_view text) { RequireGlyphs(text); });
 }
 
@@ -122,9 +122,7 @@ void RenderSystem::BuildFont() {
     if (!font_) {
         font_ = io.Fonts->AddFontDefault(&config);
     }
-    rounded_.Reserve(*io.Fonts);
     io.Fonts->Build();
-    rounded_.Paint(*io.Fonts);
     UploadFontAtlas();
 }
 

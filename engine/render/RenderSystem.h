@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "engine/render/RoundedRects.h"
 #include "engine/render/UiSpace.h"
 
 union SDL_Event;
@@ -59,9 +58,6 @@ class RenderSystem : public WorldSystem {
     // calls it for its texts; overlays call it for theirs.
     void RequireGlyphs(std::string_view utf8);
 
-    // Rounded rectangles that draw cheaply (see RoundedRects.h), for overlays too.
-    const RoundedRects& roundedRects() const { return rounded_; }
-
   private:
     void BuildFont();
     void UploadFontAtlas();
@@ -79,7 +75,6 @@ class RenderSystem : public WorldSystem {
     std::unique_ptr<ImDrawList> merged_;
     unsigned functionKeys_ = 0;  // bit n: Fn went down since the last frame was drawn  // the
                                  // frame's draw lists as one (see RenderSystem.cpp)
-    RoundedRects rounded_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<UiRenderer> ui_;

@@ -40,7 +40,6 @@ struct CanvasPass {
     ImDrawList& list;
     ImFont& font;
     TextureCache& textures;
-    const RoundedRects& rounded;
     const UiRenderer::GlyphRequest& needGlyphs;
     float scale;  // screen pixels per canvas unit
     std::unordered_map<const Graphic*, Color> tints;
@@ -109,10 +108,10 @@ void DrawImage(CanvasPass& pass, const Image& image, const Color& colour) {
                                              pass.space.ToPoints(14.0f * pass.scale));
     const float lift = pass.space.ToPoints(4.0f * pass.scale);
     if (!backdrop && colour.a >= 0.99f && br.y - tl.y > 2.0f * lift) {
-        pass.rounded.Fill(pass.list, ImVec2(tl.x, tl.y + lift), ImVec2(br.x, br.y + lift),
-                          IM_COL32(20, 30, 60, 45), radius);
+        pass.list.AddRectFilled(ImVec2(tl.x, tl.y + lift), ImVec2(br.x, br.y + lift),
+                                IM_COL32(20, 30, 60, 45), radius);
     }
-    pass.rounded.Fill(pass.list, Im(tl), Im(br), ToU32(colour), radius);
+    pass.list.AddRectFilled(Im(tl), Im(br), ToU32(colour), radius);
 }
 
 void DrawRawImage(CanvasPass& pass, const RawImage& image, const Color& colour) {
@@ -215,8 +214,7 @@ void UiRenderer::Draw(World& world, const UiSpace& space, ImDrawList& list, ImFo
     }
     std::ranges::stable_sort(canvases, {}, [](const Canvas* c) { return c->sortingOrder; });
     for (Canvas* canvas : canvases) {
-        CanvasPass pass{space, list, font, textures_, rounded_, needGlyphs_, canvas->scaleFactor(),
-                        {}};
+        CanvasPass pass{space, list, font, textures_, needGlyphs_, canvas->scaleFactor(), {}};
         for (const Button* button : canvas->gameObject().GetComponentsInChildren<Button>()) {
             if (button->enabled() && button->targetGraphic) {
                 pass.tints[button->targetGraphic.get()] = button->tint();

@@ -11,7 +11,6 @@
 #include <functional>
 #include <string_view>
 
-#include "engine/render/RoundedRects.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/UiSpace.h"
 
@@ -26,13 +25,12 @@ class UiRenderer {
   public:
     // `needGlyphs` hears every text drawn, so the font can grow to cover it.
     using GlyphRequest = std::function<void(std::string_view text)>;
-    UiRenderer(TextureCache& textures, const RoundedRects& rounded, GlyphRequest needGlyphs)
-        : textures_(textures), rounded_(rounded), needGlyphs_(std::move(needGlyphs)) {}
+    UiRenderer(TextureCache& textures, GlyphRequest needGlyphs)
+        : textures_(textures), needGlyphs_(std::move(needGlyphs)) {}
     void Draw(World& world, const UiSpace& space, ImDrawList& list, ImFont& font);
 
   private:
     TextureCache& textures_;
-    const RoundedRects& rounded_;
     GlyphRequest needGlyphs_;
 };
 

@@ -30,17 +30,12 @@ struct Layout {
     ImVec2 origin;
     ImVec2 size;
     float unit;
-    const engine::RoundedRects& rounded;
 
-    Layout(const UiSpace& space, const engine::RoundedRects& shapes)
+    explicit Layout(const UiSpace& space)
         : origin(space.origin().x, space.origin().y),
           size(space.size().x, space.size().y),
-          unit(space.size().x / 540.0f),
-          rounded(shapes) {}
+          unit(space.size().x / 540.0f) {}
     float operator()(float units) const { return units * unit; }
-    void Fill(ImDrawList& list, ImVec2 min, ImVec2 max, ImU32 colour, float radius) const {
-        rounded.Fill(list, min, max, colour, radius);
-    }
     // A screen rectangle (pixels, origin bottom left) in points.
     void Place(const UiSpace& space, const PixelRect& r, ImVec2& min, ImVec2& max) const {
         const glm::vec2 tl =
@@ -70,7 +65,7 @@ void Centered(ImDrawList& list, float size, ImVec2 centre, ImU32 colour, const s
 // The little "广告" mark every ad carries.
 void AdBadge(ImDrawList& list, const Layout& u, ImVec2 at) {
     const ImVec2 end(at.x + u(44), at.y + u(22));
-    u.Fill(list, at, end, IM_COL32(0, 0, 0, 110), u(6));
+    list.AddRectFilled(at, end, IM_COL32(0, 0, 0, 110), u(6));
     Centered(list, u(15), ImVec2((at.x + end.x) * 0.5f, (at.y + end.y) * 0.5f), kWhite, "广告");
 }
 
@@ -80,8 +75,7 @@ bool CloseButton(const char* id, ImDrawList& list, const Layout& u, ImVec2 centr
     ImGui::SetCursorScreenPos(ImVec2(centre.x - r, centre.y - r));
     const bool clicked = ImGui::InvisibleButton(id, ImVec2(2 * r, 2 * r));
     const int alpha = ImGui::IsItemActive() ? 220 : ImGui::IsItemHovered() ? 180 : 140;
-    u.Fill(list, ImVec2(centre.x - r, centre.y - r), ImVec2(centre.x + r, centre.y + r),
-           IM_COL32(0, 0, 0, alpha), r);
+    list.AddCircleFilled(centre, r, IM_COL32(0, 0, 0, alpha));
     const float a = r * 0.4f;
     list.AddLine(ImVec2(centre.x - a, centre.y - a), ImVec2(centre.x + a, centre.y + a), kWhite,
                  u(3));
@@ -99,7 +93,7 @@ bool PillButton(const char* id, const char* label, ImDrawList& list, const Layou
     ImVec4 c = ImGui::ColorConvertU32ToFloat4(fill);
     const ImU32 colour =
         ImGui::ColorConvertFloat4ToU32(ImVec4(c.x * shade, c.y * shade, c.z * shade, c.w));
-    u.Fill(list, min, max, colour, (max.y - min.y) * 0.5f);
+    list.AddRectFilled(min, max, colour, (max.y - min.y) * 0.5f);
     Centered(list, u(22), ImVec2((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f), ink, label);
     return clicked;
 }
@@ -130,7 +124,7 @@ void DrawNative(const UiSpace& space, const Layout& u, const NativeAdView& ad, i
     if (BeginView(id.c_str(), min, max)) {
         ImDrawList& list = *ImGui::GetWindowDrawList();
         const float round = std::min(u(12), (max.y - min.y) * 0.2f);
-        u.Fill(list, min, max, kWhite, round);
+        list.AddRectFilled(min, max, kWhite, round);
         const float pad = std::min(u(8), (max.y - min.y) * 0.1f);
         const ImVec2 artMin(min.x + pad, min.y + pad);
         const ImVec2 artMax(max.x - pad, max.y - std::min(u(34), (max.y - min.y) * 0.35f));
@@ -168,7 +162,7 @@ void DrawBanner(const Layout& u, const BannerView& banner, int index) {
                      banner.placement.c_str());
         const ImVec2 pillMax(max.x - u(12), max.y - height * 0.25f);
         const ImVec2 pillMin(pillMax.x - u(92), min.y + height * 0.25f);
-        u.Fill(list, pillMin, pillMax, kAccent, height);
+        list.AddRectFilled(pillMin, pillMax, kAccent, height);
         Centered(list, u(18),
                  ImVec2((pillMin.x + pillMax.x) * 0.5f, (pillMin.y + pillMax.y) * 0.5f), kWhite,
                  "立即下载");
@@ -194,7 +188,7 @@ void DrawToasts(const Layout& u, const std::vector<ToastView>& toasts) {
             // Fades out over its last half second.
             const int alpha =
                 static_cast<int>(std::clamp(toast.remaining * 2.0f, 0.0f, 1.0f) * 215.0f);
-            u.Fill(list, min, max, IM_COL32(30, 32, 44, alpha), (max.y - min.y) * 0.5f);
+            list.AddRectFilled(min, max, IM_COL32(30, 32, 44, alpha), (max.y - min.y) * 0.5f);
             list.AddText(font, size, ImVec2(min.x + u(24), min.y + u(12)),
                          IM_COL32(255, 255, 255, alpha + 40), toast.text.c_str(), nullptr,
                          u.size.x * 0.8f);
@@ -226,14 +220,15 @@ void DrawFullscreen(SdkBackend& sdk, const Layout& u, const FullscreenView& ad) 
                 ad.seconds > 0.0f ? std::clamp(played / ad.seconds, 0.0f, 1.0f) : 1.0f;
             const ImVec2 barMin(artMin.x, artMax.y + u(60));
             const ImVec2 barMax(artMax.x, barMin.y + u(8));
-            u.Fill(list, barMin, barMax, IM_COL32(255, 255, 255, 50), u(4));
-            u.Fill(list, barMin, ImVec2(barMin.x + (barMax.x - barMin.x) * fraction, barMax.y),
-                   kAccent, u(4));
+            list.AddRectFilled(barMin, barMax, IM_COL32(255, 255, 255, 50), u(4));
+            list.AddRectFilled(barMin,
+                               ImVec2(barMin.x + (barMax.x - barMin.x) * fraction, barMax.y),
+                               kAccent, u(4));
             const int seconds = static_cast<int>(std::ceil(std::max(ad.remaining, 0.0f)));
             const std::string countdown = engine::ToText(seconds) + " 秒后获得奖励";
             const ImVec2 pillMin(min.x + u(20), min.y + u(24));
             const ImVec2 pillMax(pillMin.x + u(220), pillMin.y + u(40));
-            u.Fill(list, pillMin, pillMax, IM_COL32(0, 0, 0, 150), u(20));
+            list.AddRectFilled(pillMin, pillMax, IM_COL32(0, 0, 0, 150), u(20));
             Centered(list, u(20),
                      ImVec2((pillMin.x + pillMax.x) * 0.5f, (pillMin.y + pillMax.y) * 0.5f), kWhite,
                      countdown);
@@ -274,8 +269,8 @@ void DrawPage(SdkBackend& sdk, const Layout& u, const PageView& page, int index)
         for (int line = 0; line < 14; ++line) {
             const float y = min.y + header + u(36) + static_cast<float>(line) * u(34);
             const float width = (line % 5 == 4 ? 0.55f : 0.9f) * (u.size.x - u(48));
-            u.Fill(list, ImVec2(min.x + u(24), y), ImVec2(min.x + u(24) + width, y + u(12)),
-                   IM_COL32(214, 218, 228, 255), u(6));
+            list.AddRectFilled(ImVec2(min.x + u(24), y), ImVec2(min.x + u(24) + width, y + u(12)),
+                               IM_COL32(214, 218, 228, 255), u(6));
         }
         if (CloseButton("##close", list, u, ImVec2(max.x - u(36), min.y + header * 0.5f))) {
             sdk.ClosePage(page.page);
@@ -293,7 +288,7 @@ void DrawExitDialog(SdkBackend& sdk, const Layout& u) {
         const ImVec2 centre((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f);
         const ImVec2 cardMin(centre.x - u(220), centre.y - u(130));
         const ImVec2 cardMax(centre.x + u(220), centre.y + u(130));
-        u.Fill(list, cardMin, cardMax, kWhite, u(20));
+        list.AddRectFilled(cardMin, cardMax, kWhite, u(20));
         Centered(list, u(30), ImVec2(centre.x, cardMin.y + u(50)), kInk, "退出游戏");
         Centered(list, u(22), ImVec2(centre.x, cardMin.y + u(108)), kMuted, "确定要退出游戏吗？");
         const float y = cardMax.y - u(80);
@@ -309,9 +304,9 @@ void DrawExitDialog(SdkBackend& sdk, const Layout& u) {
     ImGui::End();
 }
 
-void DrawScreens(const UiSpace& space, const engine::RoundedRects& rounded) {
+void DrawScreens(const UiSpace& space) {
     SdkBackend& sdk = SdkBackend::Instance();
-    const Layout u(space, rounded);
+    const Layout u(space);
     int index = 0;
     for (const NativeAdView& ad : sdk.nativeAds()) {
         DrawNative(space, u, ad, index++);
@@ -351,7 +346,7 @@ void InstallSdkScreens(engine::RenderSystem& render) {
         for (const ToastView& toast : SdkBackend::Instance().toasts()) {
             render.RequireGlyphs(toast.text);
         }
-        DrawScreens(space, render.roundedRects());
+        DrawScreens(space);
     });
 }
 
