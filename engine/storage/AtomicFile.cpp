@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/storage/DataFolder.h"
+
 namespace engine {
 namespace {
 
@@ -107,7 +109,11 @@ FileStatus AtomicFile::Write(const std::string& path, std::string_view bytes) {
         ::unlink(tempName.c_str());
         return status;
     }
-    return SyncFolder(target.parent_path());
+    status = SyncFolder(target.parent_path());
+    if (status.ok()) {
+        DataFolder::Persist();
+    }
+    return status;
 }
 
 FileRead AtomicFile::Read(const std::string& path, std::size_t maxBytes) {

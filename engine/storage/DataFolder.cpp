@@ -1,9 +1,5 @@
 #include "engine/storage/DataFolder.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -14,8 +10,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kGameFolder = "holegame";
-
 std::string& Override() {
     static std::string path;
     return path;
@@ -23,28 +17,11 @@ std::string& Override() {
 
 const bool kRegistered = (ProcessState::OnReset([] { Override().clear(); }), true);
 
-std::string HomeFolder() {
-    if (const char* home = std::getenv("HOME"); home && *home) {
-        return home;
-    }
-    if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir) {
-        return entry->pw_dir;
-    }
-    return ".";
-}
-
 }  // namespace
 
 std::string DataFolder::Path() {
     (void)kRegistered;
-    if (!Override().empty()) {
-        return Override();
-    }
-    // The XDG rules say a relative XDG_DATA_HOME is invalid and is to be ignored.
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && fs::path(xdg).is_absolute()) {
-        return (fs::path(xdg) / kGameFolder).string();
-    }
-    return (fs::path(HomeFolder()) / ".local" / "share" / kGameFolder).string();
+    return Override().empty() ? DefaultPath() : Override();
 }
 
 void DataFolder::SetPath(std::string path) {

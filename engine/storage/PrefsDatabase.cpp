@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Crc32.h"
+#include "engine/storage/DataFolder.h"
 
 namespace engine {
 namespace {
@@ -145,6 +146,7 @@ struct PrefsDatabase::Connection {
             sqlite3_reset(s);
         }
         if (rc == SQLITE_DONE) {
+            DataFolder::Persist();
             return true;
         }
         const std::string message = rc == SQLITE_TOOBIG ? "too large" : Error();

@@ -1,12 +1,9 @@
-#include "engine/render/WindowRunner.h"
+#include "engine/render/WindowEvents.h"
 
 #include <SDL.h>
 
-#include "engine/core/Application.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
-#include "engine/render/FrameClock.h"
 #include "engine/render/GameWindow.h"
 #include "engine/render/RenderSystem.h"
 
@@ -90,49 +87,18 @@ void ForwardInput(const SDL_Event& e, const GameWindow& window, bool overlayHasP
     }
 }
 
-void Dispatch(const SDL_Event& e, GameWindow& window, RenderSystem& render) {
+}  // namespace
+
+void DispatchWindowEvent(const SDL_Event& e, GameWindow& window, RenderSystem& render) {
     render.ProcessEvent(e);
     if (!window.Handle(e)) {
         ForwardInput(e, window, render.pointerCaptured());
     }
 }
 
-double Seconds() {
+double SecondsNow() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
            static_cast<double>(SDL_GetPerformanceFrequency());
-}
-
-}  // namespace
-
-int RunWindow(World& world, GameWindow& window, RenderSystem& render, const WindowRun& run) {
-    const bool scripted = run.frames.has_value();
-    FrameClock clock(scripted ? world.frameTime() : 0.0f);
-    int done = 0;
-    while (!world.quitRequested() && !window.closeRequested() &&
-           (!scripted || done < *run.frames)) {
-        SDL_Event event;
-        if (!scripted && !Application::isFocused()) {
-            // Away from the game: sleep until something happens, keep the picture up.
-            clock.Next(Seconds(), false);
-            if (SDL_WaitEventTimeout(&event, 250)) {
-                Dispatch(event, window, render);
-            }
-            render.Draw(world);
-            window.Present();
-            continue;
-        }
-        while (SDL_PollEvent(&event)) {
-            Dispatch(event, window, render);
-        }
-        const std::optional<float> frame = clock.Next(Seconds(), true);
-        world.Step(*frame);
-        ++done;
-        if (scripted && done == *run.frames && !run.screenshot.empty()) {
-            window.SaveScreenshot(run.screenshot);
-        }
-        window.Present();
-    }
-    return done;
 }
 
 }  // namespace engine
