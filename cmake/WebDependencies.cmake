@@ -14,6 +14,10 @@ add_compile_options(
   "$<$<COMPILE_LANGUAGE:CXX>:SHELL:-isystem ${CMAKE_SOURCE_DIR}/web/toolchain>"
   "$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${CMAKE_SOURCE_DIR}/web/toolchain/LibraryGaps.h>"
   -fexceptions)
+# The frame loop pauses for the browser through Asyncify (engine/render/web/FrameLoop.cpp), over
+# the whole call graph: naming only the chain down to the loop, or leaving the libraries out,
+# left the pause half done through the exception wrappers (invoke_*). The web build and its
+# libraries are built for size (MinSizeRel) to keep the download within its budget.
 add_link_options(-fexceptions -sASYNCIFY)
 
 function(hole_web_target name)
