@@ -42,7 +42,7 @@ struct FullscreenView {
 };
 struct NativeAdView {
     std::string placement;
-    PixelRect rect;
+    PixelRect rect;  // on the screen as it is now
 };
 struct ToastView {
     std::string text;
@@ -141,6 +141,10 @@ class SdkBackend {
         PixelRect rect;
         engine::Handle owner;  // zero: not tied to an object
         bool whenReady;
+        // The screen's size when the rectangle was given: the ad keeps its place on the picture
+        // when the picture changes size, as the game's UI does.
+        int screenWidth = 0;
+        int screenHeight = 0;
     };
     struct Timed {
         std::string text;

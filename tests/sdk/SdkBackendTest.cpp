@@ -1,5 +1,6 @@
 #include "sdk/SdkBackend.h"
 
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -242,6 +243,39 @@ TEST_F(SdkBackendTest, NativeAdsHoldTheirRectangleAndDropWithTheirObject) {
     EXPECT_EQ(ads[0].placement, "mini_video");
     SdkAds::closeAd("mini_video");
     EXPECT_TRUE(Backend().nativeAds().empty());
+}
+
+TEST_F(SdkBackendTest, NativeAdsKeepTheirPlaceOnThePictureWhenItChangesSize) {
+    Configure({"placements.mini_video.kind=native", "placements.load_msg.kind=native"});
+    engine::Screen::SetSize(1080, 1920);
+    SdkAds::openNativeAdAt("mini_video", 450, 540, 10, 134);
+    engine::GameObject& canvas = world.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    engine::GameObject& slot = world.CreateObject("ADYuansLarge", &canvas.transform());
+    auto& rect = *slot.AddComponent<engine::RectTransform>();
+    rect.sizeDelta = {300, 200};
+    SdkAds::openNativeAdInRect(rect, "load_msg");
+    struct Case {
+        int width, height;
+        PixelRect mini, slot;
+    };
+    const std::vector<Case> cases = {
+        {540, 960, {5, 67, 225, 270}, {195, 430, 150, 100}},  // the window made smaller
+        {405, 720, {4, 50, 169, 203}, {146, 323, 113, 75}},   // a landscape window's picture
+        {1080, 1920, {10, 134, 450, 540}, {390, 860, 300, 200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        engine::Screen::SetSize(c.width, c.height);
+        const auto ads = Backend().nativeAds();
+        ASSERT_EQ(ads.size(), 2u);
+        EXPECT_EQ(ads[0].rect, c.mini);
+        EXPECT_EQ(ads[1].rect, c.slot);
+        // The slot's ad covers the slot as the UI lays it out now.
+        const engine::Rect laidOut = rect.screenRect();
+        EXPECT_NEAR(ads[1].rect.x, laidOut.x, 1.0f);
+        EXPECT_NEAR(ads[1].rect.width, laidOut.width, 1.0f);
+    }
 }
 
 TEST_F(SdkBackendTest, ToastsPagesAndTheStoreExitDialog) {
