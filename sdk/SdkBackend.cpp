@@ -11,6 +11,8 @@
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace PublisherSdk {
@@ -69,6 +71,14 @@ std::string_view ResultName(AdResult result) {
 
 SdkBackend& SdkBackend::Instance() {
     static std::unique_ptr<SdkBackend> instance = [] {
+        // A full-screen ad takes the player's presses from the game, whichever backend
+        // instance is current.
+        engine::InputSystem::SetCover({[] { return Instance().coversGame(); },
+                                       [](int key) {
+                                           if (key == engine::Input::kBackKey) {
+                                               Instance().BackKey();
+                                           }
+                                       }});
         engine::ProcessState::OnReset([] {
             ++g_epoch;
             instance = std::make_unique<SdkBackend>();
@@ -325,6 +335,12 @@ void SdkBackend::EndFullscreen(bool watched) {
     const float delay = ending == VideoEnding::Late && placement ? placement->answerDelay : 0.0f;
     Answer(std::move(shown.callback), watched ? AdResult::Success : AdResult::Failed, shown.params,
            delay, times);
+}
+
+void SdkBackend::BackKey() {
+    if (keysEnabled_) {
+        CloseFullscreen();
+    }
 }
 
 void SdkBackend::CloseFullscreen() {

@@ -1,5 +1,6 @@
 #include "engine/input/InputSystem.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -24,6 +25,25 @@ Sources& Shared() {
     return sources;
 }
 
+InputSystem::Cover& TheCover() {
+    static InputSystem::Cover cover;
+    return cover;
+}
+
+bool IsPress(const InputEvent& event) {
+    switch (event.kind) {
+        case InputEvent::Kind::Down:
+        case InputEvent::Kind::Click:
+        case InputEvent::Kind::Key:
+        case InputEvent::Kind::KeyDown:
+            return true;
+        case InputEvent::Kind::Touch:
+            return event.phase == TouchPhase::Began;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 InputSystem::InputSystem(std::vector<InputEvent> script) : script_(std::move(script)) {}
@@ -34,6 +54,36 @@ InputQueue& InputSystem::Queue() {
 
 void InputSystem::SetClickResolver(ClickResolver resolver) {
     Shared().resolver = std::move(resolver);
+}
+
+void InputSystem::SetCover(Cover cover) {
+    TheCover() = std::move(cover);
+}
+
+bool InputSystem::Covered(const InputEvent& event) {
+    if (event.kind == InputEvent::Kind::Touch) {
+        // A finger that went down on the cover stays the cover's until it lifts.
+        const auto it = std::ranges::find(coveredFingers_, event.code);
+        if (it != coveredFingers_.end()) {
+            if (event.phase == TouchPhase::Ended || event.phase == TouchPhase::Canceled) {
+                coveredFingers_.erase(it);
+            }
+            return true;
+        }
+    }
+    const Cover& cover = TheCover();
+    if (!IsPress(event) || !cover.shown || !cover.shown()) {
+        return false;
+    }
+    if (event.kind == InputEvent::Kind::Touch) {
+        coveredFingers_.push_back(event.code);
+    }
+    if ((event.kind == InputEvent::Kind::Key || event.kind == InputEvent::Kind::KeyDown) &&
+        cover.keyPressed) {
+        const int key = event.code;
+        World::Guard("input cover", [&] { cover.keyPressed(key); });
+    }
+    return true;
 }
 
 void InputSystem::OnInput(World&) {
@@ -52,6 +102,9 @@ void InputSystem::OnInput(World&) {
 }
 
 void InputSystem::Apply(const InputEvent& event) {
+    if (Covered(event)) {
+        return;
+    }
     if (event.kind != InputEvent::Kind::Click) {
         if (!InputState::Current().Apply(event)) {
             heldOver_.push_back(event);

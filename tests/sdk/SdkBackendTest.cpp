@@ -1,7 +1,10 @@
 #include "sdk/SdkBackend.h"
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "sdk/MediationAds.h"
@@ -243,6 +246,38 @@ TEST_F(SdkBackendTest, NativeAdsHoldTheirRectangleAndDropWithTheirObject) {
     EXPECT_EQ(ads[0].placement, "mini_video");
     SdkAds::closeAd("mini_video");
     EXPECT_TRUE(Backend().nativeAds().empty());
+}
+
+// The back key on a full-screen ad is the SDK's, never the game's: it closes the ad as its
+// close button would once the game has let the SDK see keys, and does nothing before.
+TEST_F(SdkBackendTest, TheBackKeyOnAFullScreenAdClosesItOnceKeysAreEnabled) {
+    engine::InstallInput(world);
+    for (const char* placement : {"dj_mfzs", "level_win"}) {
+        SCOPED_TRACE(placement);
+        engine::ProcessState::ResetAll();
+        Configure(With(kVideo, {"placements.level_win.kind=interstitial", "pacing.firstLevel=0"}));
+        Request ad;
+        ad.Open(placement);
+        world.Step();
+        ASSERT_TRUE(Backend().fullscreen().has_value());
+        engine::InputSystem::Queue().Key(engine::Input::kBackKey);
+        world.Step();
+        EXPECT_FALSE(engine::Input::GetKeyDown(engine::Input::kBackKey));
+        EXPECT_TRUE(Backend().fullscreen().has_value()) << "the SDK does not see keys yet";
+        SdkTools::enableKeys();
+        engine::InputSystem::Queue().Key(engine::Input::kBackKey);
+        world.Step();
+        EXPECT_FALSE(engine::Input::GetKeyDown(engine::Input::kBackKey));
+        EXPECT_FALSE(Backend().fullscreen().has_value());
+        RunSeconds(0.1f);
+        ASSERT_EQ(ad.answers.size(), 1u);
+        // A video closed before its end earns nothing; an interstitial just ends.
+        EXPECT_EQ(ad.answers[0].result,
+                  std::string(placement) == "dj_mfzs" ? AdResult::Failed : AdResult::Success);
+        engine::InputSystem::Queue().Key(engine::Input::kBackKey);
+        world.Step();
+        EXPECT_TRUE(engine::Input::GetKeyDown(engine::Input::kBackKey)) << "no ad: the game's key";
+    }
 }
 
 TEST_F(SdkBackendTest, NativeAdsKeepTheirPlaceOnThePictureWhenItChangesSize) {

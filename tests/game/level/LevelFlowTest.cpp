@@ -263,7 +263,7 @@ TEST_F(LevelFlowTest, AVideoAnswerAfterItsLevelIsGoneIsDropped) {
     Start(0);
     PlayAndLose();
     Click("Canvas/LosePanel/ContinueButton");
-    Click("Canvas/LosePanel/giveup");  // restart before the video ends
+    Manager().Restart();  // the level goes before the video ends
     Frames(1);
     Seconds(2);
     EXPECT_FALSE(log.Contains(engine::LogLevel::Info, "level_fail_mfzsTrue"));

@@ -106,8 +106,10 @@ class LevelWorld : public ::testing::Test {
         }
     }
 
-    // A fresh process (the data folder stays: it is the disk).
-    void Reset(const std::vector<std::string>& sdkOverrides = {}) {
+    // A fresh process (the data folder stays: it is the disk), playing `script` as `--input`
+    // would (frames count from the first frame of Start).
+    void Reset(const std::vector<std::string>& sdkOverrides = {},
+               std::vector<engine::InputEvent> script = {}) {
         world.reset();
         engine::PlayerPrefs::Close();
         engine::ProcessState::ResetAll();
@@ -126,7 +128,7 @@ class LevelWorld : public ::testing::Test {
                 clip, engine::AudioClip::Create(clip, 8000, 1, std::vector<std::int16_t>(800, 0)));
         }
         world = std::make_unique<engine::World>();
-        engine::InstallInput(*world);
+        engine::InstallInput(*world, std::move(script));
         engine::InstallPhysics(*world);
         engine::InstallUi(*world);
         engine::InstallGraphics(*world);
