@@ -60,6 +60,14 @@ void InputSystem::SetCover(Cover cover) {
     TheCover() = std::move(cover);
 }
 
+std::optional<glm::vec2> InputSystem::ClickPoint(std::string_view path, std::string& error) {
+    if (const ClickResolver& resolve = Shared().resolver) {
+        return resolve(path, error);
+    }
+    error = "no UI is there to find widgets";
+    return std::nullopt;
+}
+
 bool InputSystem::Covered(const InputEvent& event) {
     if (event.kind == InputEvent::Kind::Touch) {
         // A finger that went down on the cover stays the cover's until it lifts.
@@ -112,12 +120,7 @@ void InputSystem::Apply(const InputEvent& event) {
         return;
     }
     std::string error;
-    std::optional<glm::vec2> point;
-    if (const ClickResolver& resolve = Shared().resolver) {
-        point = resolve(event.path, error);
-    } else {
-        error = "no UI is there to find widgets";
-    }
+    const std::optional<glm::vec2> point = ClickPoint(event.path, error);
     if (!point) {
         Log::Error((event.origin.empty() ? std::string("input") : event.origin) +
                    ": cannot click '" + event.path +

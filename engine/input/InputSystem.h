@@ -37,6 +37,8 @@ class InputSystem : public WorldSystem {
     static InputQueue& Queue();
     // The UI sets this; without one every click is an error line.
     static void SetClickResolver(ClickResolver resolver);
+    // The screen point a click on the widget at `path` goes to, or nothing with the reason.
+    static std::optional<glm::vec2> ClickPoint(std::string_view path, std::string& error);
 
     // Something drawn over the whole game that takes the player's presses itself. While
     // `shown()` is true the game gets no pointer press, no new finger and no key press; key

@@ -1,12 +1,14 @@
 #include "sdk/window/SdkScreens.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>  // ImGuiWindow, BringWindowToDisplayBack
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
@@ -50,12 +52,29 @@ struct Layout {
     }
 };
 
+// The views of this frame in the order they were opened, which is their layering order.
+std::vector<ImGuiWindow*>& Views() {
+    static std::vector<ImGuiWindow*> views;
+    return views;
+}
+
 // Opens a borderless view over [min, max]; the caller draws into its draw list.
 bool BeginView(const char* id, ImVec2 min, ImVec2 max, ImGuiWindowFlags extra = 0) {
     ImGui::SetNextWindowPos(min);
     ImGui::SetNextWindowSize(ImVec2(max.x - min.x, max.y - min.y));
-    ImGui::SetNextWindowFocus();  // submission order is layering order
-    return ImGui::Begin(id, nullptr, kViewFlags | extra);
+    const bool open = ImGui::Begin(id, nullptr, kViewFlags | extra);
+    Views().push_back(ImGui::GetCurrentWindow());
+    return open;
+}
+
+// Lays the views at the back of ImGui's windows in the order they were opened, under every
+// other overlay (the developer's). This moves no focus: focusing a view in every frame would
+// drop the press a player began on another one, and the release would click nothing.
+void LayerViews() {
+    for (auto it = Views().rbegin(); it != Views().rend(); ++it) {
+        ImGui::BringWindowToDisplayBack(*it);
+    }
+    Views().clear();
 }
 
 void Centered(ImDrawList& list, float size, ImVec2 centre, ImU32 colour, const std::string& text) {
@@ -377,6 +396,7 @@ void DrawScreens(const UiSpace& space) {
     if (sdk.exitDialogOpen()) {
         DrawExitDialog(sdk, u);
     }
+    LayerViews();
 }
 
 }  // namespace
