@@ -15,7 +15,9 @@ World* g_current = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 8;
 }  // namespace
 
-World::World() : previous_(g_current) { g_current = this; }
+// The newest world is the current one; destroying it leaves none current (never an older,
+// possibly freed, world).
+World::World() { g_current = this; }
 
 World::~World() {
     for (auto& entry : systems_) {
@@ -26,7 +28,7 @@ World::~World() {
     scheduler_.Clear();
     systems_.clear();
     if (g_current == this) {
-        g_current = previous_;
+        g_current = nullptr;
     }
 }
 

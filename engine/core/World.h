@@ -176,7 +176,6 @@ private:
     bool inFrame_ = false;
     bool quitRequested_ = false;
     bool needsCompact_ = false;
-    World* previous_ = nullptr;
 };
 
 // Shorthands for game code, on the current world.

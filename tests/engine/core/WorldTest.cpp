@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 
 #include "engine/core/LifecycleLogger.h"
@@ -42,9 +43,9 @@ public:
 
 class SelfDestroyer : public engine::Component {
 public:
-    int updates = 0;
+    int* updates = nullptr;
     void Update() override {
-        ++updates;
+        ++*updates;
         engine::Destroy(*this);
     }
 };
@@ -170,10 +171,14 @@ TEST_F(Lifecycle, LastLoadRequestOfAFrameWins) {
 
 TEST_F(Lifecycle, ScheduledDestructionStopsFrameCallsAndHandlesGoEmpty) {
     GameObject& o = world.CreateObject("S");
+    int updates = 0;
     auto* s = o.AddComponent<SelfDestroyer>();
+    s->updates = &updates;
     engine::Ref<SelfDestroyer> ref(s);
     world.Step();
     world.Step();
+    world.Step();
+    EXPECT_EQ(updates, 1);
     EXPECT_FALSE(ref);
     EXPECT_EQ(world.objectCount(), 1u);  // the object stays, its component went
 }
@@ -208,4 +213,24 @@ TEST_F(Lifecycle, WorldTeardownRunsDeactivationHooks) {
         log.Clear();
     }
     EXPECT_EQ(InfoLines(log), (Lines{"Inner OnDisable", "Inner OnDestroy"}));
+}
+
+TEST(CurrentWorld, IsTheNewestLiveWorldAndNoneOnceItIsGone) {
+    testing_support::FreshProcess fresh;
+    auto first = std::make_unique<World>();
+    EXPECT_EQ(World::CurrentOrNull(), first.get());
+    // Replacing a world builds the new one before the old one goes: the new one stays current.
+    first = std::make_unique<World>();
+    World* second = first.get();
+    EXPECT_EQ(World::CurrentOrNull(), second);
+    first.reset();
+    EXPECT_EQ(World::CurrentOrNull(), nullptr);
+    {
+        World outer;
+        auto inner = std::make_unique<World>();
+        outer.Step();  // an older world still runs its frames
+        inner.reset();
+        EXPECT_EQ(World::CurrentOrNull(), nullptr);
+    }
+    EXPECT_EQ(World::CurrentOrNull(), nullptr);
 }
