@@ -15,8 +15,9 @@
 // An exception escaping a hook, a button handler, a timed call or a callback is caught here,
 // logged as an error naming the object, component and hook, and the frame goes on.
 //
-// The most recently constructed world is the current one; static helpers such as
-// GameObject::Find and SceneManager::LoadScene act on it.
+// The most recently constructed world is the current one, until it is destroyed (then none is,
+// even if an older world still lives); static helpers such as GameObject::Find and
+// SceneManager::LoadScene act on it.
 #include <functional>
 #include <memory>
 #include <optional>

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/core/LifecycleLogger.h"
+#include "engine/core/Time.h"
 #include "support/CoreTestWorld.h"
 
 using engine::GameObject;
@@ -233,4 +234,97 @@ TEST(CurrentWorld, IsTheNewestLiveWorldAndNoneOnceItIsGone) {
         EXPECT_EQ(World::CurrentOrNull(), nullptr);
     }
     EXPECT_EQ(World::CurrentOrNull(), nullptr);
+}
+
+namespace {
+
+// Writes every phase it takes part in into one shared trace.
+class PhaseSystem : public engine::WorldSystem {
+public:
+    explicit PhaseSystem(Lines& trace) : trace_(trace) {}
+    void OnInput(World&) override { trace_.push_back("input"); }
+    void OnFixedStep(World&, float) override { trace_.push_back("fixed"); }
+    void OnAnimate(World&) override { trace_.push_back("animate"); }
+    void OnRender(World&) override { trace_.push_back("render"); }
+
+private:
+    Lines& trace_;
+};
+
+class DestroyTracer : public engine::Component {
+public:
+    Lines* trace = nullptr;
+    GameObject* destroyInOnDestroy = nullptr;
+    void OnDestroy() override {
+        trace->push_back(gameObject().name() + " OnDestroy");
+        if (destroyInOnDestroy) {
+            engine::Destroy(*destroyInOnDestroy);
+        }
+    }
+};
+
+class PhaseComponent : public DestroyTracer {
+public:
+    bool destroySelfInUpdate = false;
+    void Start() override { trace->push_back("Start"); }
+    void Update() override {
+        trace->push_back("Update");
+        if (destroySelfInUpdate) {
+            engine::Destroy(gameObject());
+        }
+    }
+    void LateUpdate() override { trace->push_back("LateUpdate"); }
+    void OnGUI() override { trace->push_back("OnGUI"); }
+};
+
+}  // namespace
+
+// The order of one frame's phases, and the rules that bound it: at most eight physics steps
+// however long the frame, none at time scale 0, and destruction asked for inside OnDestroy is
+// carried out in the same flush.
+TEST(FramePhases, RunInTheirOrderWithinTheirLimits) {
+    struct Case {
+        const char* what;
+        float frameTime;
+        float timeScale;
+        bool destroy;
+        Lines expected;
+    };
+    const std::vector<Case> cases = {
+        {"one step", 1.0f / 60.0f, 1.0f, false,
+         {"input", "fixed", "Start", "Update", "scheduler", "animate", "LateUpdate", "OnGUI",
+          "render"}},
+        {"a long frame is capped", 1.0f, 1.0f, false,
+         {"input", "fixed", "fixed", "fixed", "fixed", "fixed", "fixed", "fixed", "fixed",
+          "Start", "Update", "scheduler", "animate", "LateUpdate", "OnGUI", "render"}},
+        {"paused", 1.0f / 60.0f, 0.0f, false,
+         {"input", "Start", "Update", "scheduler", "animate", "LateUpdate", "OnGUI", "render"}},
+        // Destroyed in its Update: no later hook of that frame reaches it.
+        {"destruction chains in one flush", 1.0f / 60.0f, 1.0f, true,
+         {"input", "fixed", "Start", "Update", "scheduler", "animate", "render",
+          "First OnDestroy", "Second OnDestroy"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::FreshProcess fresh;
+        Lines trace;
+        World world;
+        engine::Time::SetTimeScale(c.timeScale);
+        world.AddSystem(std::make_unique<PhaseSystem>(trace));
+        GameObject& first = world.CreateObject("First");
+        GameObject& second = world.CreateObject("Second");
+        auto* phases = first.AddComponent<PhaseComponent>();
+        phases->trace = &trace;
+        second.AddComponent<DestroyTracer>()->trace = &trace;
+        world.scheduler().Post(0.0f, [&trace] { trace.push_back("scheduler"); });
+        if (c.destroy) {
+            phases->destroySelfInUpdate = true;
+            phases->destroyInOnDestroy = &second;
+        }
+        world.Step(c.frameTime);
+        EXPECT_EQ(trace, c.expected);
+        if (c.destroy) {
+            EXPECT_EQ(world.objectCount(), 0u);
+        }
+    }
 }
