@@ -98,7 +98,8 @@ public:
     void RequestLoad(std::string_view name);
     void RequestLoad(int buildIndex);
     // Loads now, outside a frame (start-up, tools, tests). Throws SceneError on a broken scene,
-    // leaving the world as it was after tearing the old scene down.
+    // leaving the world as it was after tearing the old scene down, and std::logic_error when
+    // called inside a frame (from a hook: RequestLoad is the way there).
     void LoadNow(int buildIndex);
     void LoadDocumentNow(const Value& document, std::string sourceName);
     const SceneInfo& activeScene() const { return active_; }
@@ -158,6 +159,9 @@ private:
     void TearDownScene(bool everything);
     void LoadIndexNow(int buildIndex);
     void Compact();
+    void RefuseInsideAFrame(std::string_view call) const;
+    void Wake(Component& component);
+    void Retire(Component& component);
     void WakeTree(GameObject& object);
     void SleepTree(GameObject& object);
     void CallHook(Component& c, const char* hook, void (Component::*method)());

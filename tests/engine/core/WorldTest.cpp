@@ -328,3 +328,29 @@ TEST(FramePhases, RunInTheirOrderWithinTheirLimits) {
         }
     }
 }
+
+namespace {
+
+class LoadsInUpdate : public engine::Component {
+public:
+    void Update() override { world().LoadNow(0); }
+};
+
+}  // namespace
+
+// Misuse of the engine by game code is reported where it happens, and leaves things as they were.
+TEST_F(Lifecycle, ALoadInsideAFrameAndAParentCycleAreReportedAndRefused) {
+    world.SetBuildList({{"a", [] { return testing_support::Scene(R"({"objects":[]})"); }}});
+    GameObject& loader = world.CreateObject("Loader");
+    loader.AddComponent<LoadsInUpdate>();
+    world.Step();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "World::LoadNow was called inside a frame"), 1);
+    EXPECT_EQ(GameObject::Find("Loader"), &loader);
+
+    GameObject& parent = world.CreateObject("Parent");
+    GameObject& child = world.CreateObject("Child", &parent.transform());
+    parent.transform().SetParent(&child.transform());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "'Parent' cannot go under 'Parent/Child'"), 1);
+    EXPECT_EQ(parent.transform().parent(), nullptr);
+    EXPECT_EQ(child.transform().parent(), &parent.transform());
+}
