@@ -13,7 +13,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
-#include "engine/storage/DataFolder.h"
+#include "engine/core/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/content/GameContent.h"
 #include "sdk/SdkBackend.h"

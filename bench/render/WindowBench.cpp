@@ -22,7 +22,7 @@
 #include "engine/core/World.h"
 #include "engine/render/GameWindow.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/storage/DataFolder.h"
+#include "engine/core/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "sdk/SdkBackend.h"
 #include "sdk/SdkConfig.h"

@@ -13,7 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
-#include "engine/storage/DataFolder.h"
+#include "engine/core/DataFolder.h"
 #include "support/DiskFull.h"
 #include "support/TempDir.h"
 

@@ -24,7 +24,7 @@
 #include "engine/input/Camera.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Physics.h"
-#include "engine/storage/DataFolder.h"
+#include "engine/core/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/content/GameWorld.h"
 #include "game/level/GameManager.h"
