@@ -15,15 +15,7 @@ struct Sources {
     InputSystem::ClickResolver resolver;
 };
 
-Sources& Shared() {
-    static Sources sources;
-    static const bool registered = [] {
-        ProcessState::OnReset([] { sources = Sources{}; });
-        return true;
-    }();
-    (void)registered;
-    return sources;
-}
+Sources& Shared() { return ProcessState::Get<Sources>(); }
 
 InputSystem::Cover& TheCover() {
     static InputSystem::Cover cover;
