@@ -122,7 +122,9 @@ void GameManager::Update() {
 }
 
 void GameManager::FadeToScene(const std::string& sceneName) {
-    if (engine::World::Current().BuildIndexOf(sceneName) < 0) {
+    // Scenes listed after the levels (the sandbox) are reached from the command line only.
+    const int index = engine::World::Current().BuildIndexOf(sceneName);
+    if (index < 0 || index > kLastLevelIndex) {
         Log::Error("GameManager.FadeToScene: the remembered level \"last\" = '" + sceneName +
                    "' names no level scene; it is left as it is and '" +
                    engine::SceneManager::GetActiveScene().name + "' plays on");

@@ -19,8 +19,9 @@
 //
 // Resuming: "last" (missing: "lv1") names the level scene to resume. When it differs from the
 // loaded scene that scene is loaded by its exact name, so the resume ends in a scene named
-// "last" ("lv11" resumes level 11). A "last" that names no level scene is a damaged preference:
-// it is logged as an error, left as it is, and the loaded level plays on.
+// "last" ("lv11" resumes level 11). A "last" that names no level scene (one of build indices
+// 0..59; a scene listed after the levels, such as the sandbox, is not one) is a damaged
+// preference: it is logged as an error, left as it is, and the loaded level plays on.
 //
 // Time scale: pause and the level skip set it to 0; resume, restart, next level and a
 // completed revive set it to 1 (a revive after an unwatched skip video would otherwise resume

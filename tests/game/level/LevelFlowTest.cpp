@@ -236,14 +236,28 @@ TEST_F(LevelFlowTest, TheRememberedLevelIsResumedAfterARestartOfTheProcess) {
     EXPECT_EQ(Label("Canvas/GamePlayPanel/CurrentLv"), "11");
 }
 
+// Only a level is resumed: a name outside the build list, or a scene listed after the levels
+// (the sandbox, reached from the command line only), is reported and the loaded level plays on.
 TEST_F(LevelFlowTest, ADamagedRememberedLevelIsReportedAndTheLoadedLevelPlaysOn) {
-    engine::PlayerPrefs::SetString("last", "lv99");
-    Start(2);
-    Frames(2);
-    EXPECT_EQ(world->activeScene().name, "lv3");
-    EXPECT_EQ(engine::PlayerPrefs::GetString("last"), "lv99");
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "'lv99' names no level scene"), 1);
-    EXPECT_TRUE(Calls("SdkStats").size() == 1u) << "only the home milestone, no level start";
+    for (const char* last : {"lv99", "sandbox"}) {
+        Reset();
+        std::vector<engine::SceneSource> scenes = world->buildList();
+        scenes.push_back({"sandbox", [] {
+                              return engine::ParseJson(testing_support::TestLevelJson(), "sandbox");
+                          }});
+        world->SetBuildList(std::move(scenes));
+        engine::PlayerPrefs::SetString("last", last);
+        log.Clear();
+        Start(2);
+        Frames(2);
+        EXPECT_EQ(world->activeScene().name, "lv3") << last;
+        EXPECT_EQ(engine::PlayerPrefs::GetString("last"), last);
+        EXPECT_EQ(
+            log.Count(engine::LogLevel::Error, "'" + std::string(last) + "' names no level scene"),
+            1)
+            << last;
+        EXPECT_TRUE(Calls("SdkStats").size() == 1u) << "only the home milestone, no level start";
+    }
 }
 
 TEST_F(LevelFlowTest, ShowPushReachesEachLiveManagerOnceAndNoDestroyedOne) {
