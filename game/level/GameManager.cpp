@@ -18,6 +18,7 @@
 #include "game/level/MiniVideoRect.h"
 #include "game/level/PlayerPrefsManager.h"
 #include "game/level/SceneLoadManager.h"
+#include "game/level/UnsavedProgressNotice.h"
 #include "sdk/MediationAds.h"
 #include "sdk/PublisherSdk.h"
 
@@ -104,6 +105,7 @@ void GameManager::Start() {
     }
     CheckAdIsAeady();
     PublisherSdk::SdkTools::enableKeys();
+    UnsavedProgressNotice::TellOnce();
     engine::GameObject* winBar = engine::GameObject::Find("WinBar");
     if (!Require(winBar, *this, "Start", "WinBar (object found by name)")) {
         return;

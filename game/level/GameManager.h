@@ -23,6 +23,9 @@
 // 0..59; a scene listed after the levels, such as the sandbox, is not one) is a damaged
 // preference: it is logged as an error, left as it is, and the loaded level plays on.
 //
+// Progress that cannot be saved (a full disk) is still kept for the run by the preference
+// store; the first level started after that tells the player once (UnsavedProgressNotice).
+//
 // Time scale: pause and the level skip set it to 0; resume, restart, next level and a
 // completed revive set it to 1 (a revive after an unwatched skip video would otherwise resume
 // a frozen game).

@@ -13,6 +13,7 @@
 #include "game/gameplay/DefencePlayer.h"
 #include "game/gameplay/PlayerMovment.h"
 #include "tests/game/support/LevelWorld.h"
+#include "tests/support/FullDisk.h"
 
 namespace {
 
@@ -258,6 +259,33 @@ TEST_F(LevelFlowTest, ADamagedRememberedLevelIsReportedAndTheLoadedLevelPlaysOn)
             << last;
         EXPECT_TRUE(Calls("SdkStats").size() == 1u) << "only the home milestone, no level start";
     }
+}
+
+// The disk fills during play: every level reached is still the one the next load resumes, so
+// the player goes on (not back to the level the file remembers), and is told once that the
+// progress will not outlast the run. The next run resumes what the file still holds.
+TEST_F(LevelFlowTest, ProgressThatCannotBeSavedIsKeptForTheRunAndThePlayerToldOnce) {
+    engine::PlayerPrefs::SetString("last", "lv3");
+    Start(2);
+    engine::PlayerPrefs::Save();
+    Journal().Clear();
+    {
+        testing_support::FullDisk full;
+        for (int level = 4; level <= 6; ++level) {
+            Manager().NextLevelButton();
+            Frames(3);
+            EXPECT_EQ(world->activeScene().name, "lv" + std::to_string(level));
+        }
+    }
+    EXPECT_EQ(Journal().Find("SdkTools", "showToast").size(), 1u);
+    EXPECT_EQ(PublisherSdk::SdkBackend::Instance().toasts().at(0).text, "无法保存游戏进度");
+    EXPECT_EQ(testing_support::InfoTexts(log, "sceneName"), Texts{})
+        << "no level was resumed by name";
+
+    Reset();
+    Start(0);
+    Frames(1);
+    EXPECT_EQ(world->activeScene().name, "lv3");
 }
 
 TEST_F(LevelFlowTest, ShowPushReachesEachLiveManagerOnceAndNoDestroyedOne) {
