@@ -10,6 +10,7 @@
 #include "engine/graphics/Animator.h"
 #include "engine/ui/Button.h"
 #include "game/ads/DataMgr_qor.h"
+#include "game/ads/DelayShowBtn.h"
 #include "game/ads/MyAD.h"
 #include "game/analytics/TJ_Excute.h"
 #include "game/framework/EventManager.h"
@@ -317,7 +318,19 @@ void GameManager::SetSkipBtnState() {
 void GameManager::SkipBtn() {
     Log::Info("SkipBtn");
     engine::Time::SetTimeScale(0.0f);
+    ShowGiveUpNow();
     qor::MyAD::OpenVideo("dj_mfzs", qor::MyAD::VideoListener(this, &GameManager::OnSkipVideo));
+}
+
+// "giveup" pops in on the game clock (DelayShowBtn), which stands still from the skip until a
+// paid-out video loads the next level. A video closed early, failed, refused or never answered
+// pays out nothing and leaves the clock at 0, so a "giveup" still waiting would never come and
+// the lose panel would have no way out: it is shown now instead.
+void GameManager::ShowGiveUpNow() {
+    engine::Transform* giveup = LosePanel ? LosePanel->transform().Find("giveup") : nullptr;
+    if (auto* delayed = giveup ? giveup->gameObject().GetComponent<qor::DelayShowBtn>() : nullptr) {
+        delayed->ShowObj();
+    }
 }
 
 void GameManager::OnSkipVideo(bool result) {

@@ -28,7 +28,9 @@
 //
 // Time scale: pause and the level skip set it to 0; resume, restart, next level and a
 // completed revive set it to 1 (a revive after an unwatched skip video would otherwise resume
-// a frozen game).
+// a frozen game). A skip video that pays out nothing (closed early, failed, refused, never
+// answered) leaves it at 0, so the skip also shows "giveup" at once: its pop-in waits on the
+// game clock and would never come (see ShowGiveUpNow).
 //
 // Scene references (panels, labels, bars, actors, effects, the sound player) and the objects
 // found by name ("WinBar", "Btn_privacy", "giveup", "Canvas"/"LosePanel"/"BtnSkipLev") are
@@ -107,6 +109,7 @@ class GameManager : public engine::Component {
 
   private:
     void OnSkipVideo(bool result);
+    void ShowGiveUpNow();
     void OnReviveVideo(bool result);
     // Sets allowControl on the hole's PlayerMovment, then on the ball's DefencePlayer.
     void SetActorsControl(bool allow, const char* operation);
