@@ -29,11 +29,11 @@ const char* StepName(Step step) {
     }
 }
 
-// How every rewarded video of the run ends.
+// How every rewarded video of the run ends: the placements' "ending" setting, or (notReady)
+// refused when asked, as the videos stop being ready once the panel is up.
 struct Answer {
-    const char* ending;  // the placements' "ending" setting
-    bool notReady =
-        false;  // the video stops being ready once the panel is up: asked, it is refused
+    const char* ending;
+    bool notReady = false;
 };
 
 constexpr const char* kVideos[] = {"level_fail_mfzs", "dj_mfzs"};
@@ -139,9 +139,8 @@ class LosePanelSearch : public PlayFixture {
     engine::Handle scene_;
 };
 
-TEST_F(LosePanelSearch, EveryStateReachedFromTheLosePanelHasAWayOut) {
-    const Answer answers[] = {{"watched"}, {"closedEarly"}, {"failed"},       {"never"},
-                              {"late"},    {"twice"},       {"watched", true}};
+// Every sequence of up to two steps.
+std::vector<std::vector<Step>> Sequences() {
     std::vector<std::vector<Step>> sequences = {{}};
     for (std::size_t from = 0, depth = 0; depth < 2; ++depth) {
         const std::size_t to = sequences.size();
@@ -154,35 +153,50 @@ TEST_F(LosePanelSearch, EveryStateReachedFromTheLosePanelHasAWayOut) {
         }
         from = to;
     }
+    return sequences;
+}
+
+// One answer an instance, so that a slow (sanitizer) build runs them side by side.
+class LosePanelSearchFor : public LosePanelSearch, public ::testing::WithParamInterface<Answer> {};
+
+TEST_P(LosePanelSearchFor, EveryStateReachedFromTheLosePanelHasAWayOut) {
+    const Answer& answer = GetParam();
     std::vector<std::string> stuck;
     int searched = 0;
-    for (const Answer& answer : answers) {
-        for (const std::vector<Step>& sequence : sequences) {
-            std::string name = std::string(answer.notReady ? "not ready" : answer.ending) + ":";
-            for (Step step : sequence) {
-                name += std::string(" ") + StepName(step);
-            }
-            ASSERT_TRUE(LoseWith(answer)) << name << ": the idle player never lost";
-            bool taken = true;
-            for (Step step : sequence) {
-                taken = taken && Take(step);
-            }
-            if (!taken) {
-                continue;  // a button the panel did not offer at that moment
-            }
-            ++searched;
-            if (const std::string left = WayOut(); !left.empty()) {
-                stuck.push_back(name + " -> " + left);
-            }
+    for (const std::vector<Step>& sequence : Sequences()) {
+        std::string name = "after";
+        for (Step step : sequence) {
+            name += std::string(" ") + StepName(step);
+        }
+        ASSERT_TRUE(LoseWith(answer)) << name << ": the idle player never lost";
+        bool taken = true;
+        for (Step step : sequence) {
+            taken = taken && Take(step);
+        }
+        if (!taken) {
+            continue;  // a button the panel did not offer at that moment
+        }
+        ++searched;
+        if (const std::string left = WayOut(); !left.empty()) {
+            stuck.push_back(name + " -> " + left);
         }
     }
-    // At the least, each answer's single steps: the panel offers both videos at the loss.
-    EXPECT_GE(searched, 7 * 4) << "the search no longer reaches the panel's states";
+    // At the least the single steps: the panel offers both videos at the loss.
+    EXPECT_GE(searched, 4) << "the search no longer reaches the panel's states";
     std::string listed;
     for (const std::string& line : stuck) {
         listed += "\n  " + line;
     }
     EXPECT_TRUE(stuck.empty()) << stuck.size() << " dead ends:" << listed;
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, LosePanelSearchFor,
+                         ::testing::Values(Answer{"watched"}, Answer{"closedEarly"},
+                                           Answer{"failed"}, Answer{"never"}, Answer{"late"},
+                                           Answer{"twice"}, Answer{"watched", true}),
+                         [](const ::testing::TestParamInfo<Answer>& info) {
+                             return info.param.notReady ? std::string("notReady")
+                                                        : std::string(info.param.ending);
+                         });
 
 }  // namespace
