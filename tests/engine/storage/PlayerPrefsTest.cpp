@@ -13,8 +13,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
-#include "engine/storage/DataFolder.h"
-#include "support/FullDisk.h"
+#include "engine/core/DataFolder.h"
+#include "support/DiskFull.h"
 #include "support/TempDir.h"
 
 using engine::LogLevel;
@@ -374,7 +374,8 @@ TEST_F(PlayerPrefsTest, AFailedWriteIsKeptForTheRunAndTheFileKeepsTheEarlierValu
     PlayerPrefs::SetString("last", "lv4");
     PlayerPrefs::Save();
     {
-        testing_support::FullDisk full;
+        testing_support::DiskFull full;
+        ASSERT_TRUE(full.active());
         PlayerPrefs::SetInt("level_MRPL", 2);
         PlayerPrefs::SetString("last", "lv5");
         PlayerPrefs::DeleteKey("never there");

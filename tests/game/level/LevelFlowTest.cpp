@@ -13,7 +13,7 @@
 #include "game/gameplay/DefencePlayer.h"
 #include "game/gameplay/PlayerMovment.h"
 #include "tests/game/support/LevelWorld.h"
-#include "tests/support/FullDisk.h"
+#include "tests/support/DiskFull.h"
 
 namespace {
 
@@ -270,7 +270,8 @@ TEST_F(LevelFlowTest, ProgressThatCannotBeSavedIsKeptForTheRunAndThePlayerToldOn
     engine::PlayerPrefs::Save();
     Journal().Clear();
     {
-        testing_support::FullDisk full;
+        testing_support::DiskFull full;
+        ASSERT_TRUE(full.active());
         for (int level = 4; level <= 6; ++level) {
             Manager().NextLevelButton();
             Frames(3);
@@ -307,7 +308,10 @@ TEST_F(LevelFlowTest, AVideoAnswerAfterItsLevelIsGoneIsDropped) {
     Click("Canvas/LosePanel/ContinueButton");
     Click("Canvas/LosePanel/giveup");  // restart before the video ends
     Frames(1);
-    Seconds(2);
+    Seconds(20);  // the video ends and answers after the level is gone
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning,
+                        "\"level_fail_mfzs\" was watched after the screen that asked for it"),
+              1);
     EXPECT_FALSE(log.Contains(engine::LogLevel::Info, "level_fail_mfzsTrue"));
     EXPECT_TRUE(Active("Canvas/MainMenu")) << "the new level is not revived";
 }
