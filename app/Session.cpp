@@ -1,3 +1,5 @@
+#include "app/Session.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>

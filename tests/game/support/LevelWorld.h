@@ -21,7 +21,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Text.h"
 #include "engine/core/World.h"
-#include "engine/input/Camera.h"
+#include "engine/graphics/Camera.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/core/DataFolder.h"
