@@ -5,6 +5,7 @@
 // the level: the level was left, play goes on, or "giveup" restarts it.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,15 @@ struct Answer {
     const char* ending;
     bool notReady = false;
 };
+
+std::string NameOf(const Answer& answer) {
+    return answer.notReady ? "notReady" : answer.ending;
+}
+
+// How gtest shows the parameter.
+[[maybe_unused]] void PrintTo(const Answer& answer, std::ostream* out) {
+    *out << NameOf(answer);
+}
 
 constexpr const char* kVideos[] = {"level_fail_mfzs", "dj_mfzs"};
 
@@ -195,8 +205,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, LosePanelSearchFor,
                                            Answer{"failed"}, Answer{"never"}, Answer{"late"},
                                            Answer{"twice"}, Answer{"watched", true}),
                          [](const ::testing::TestParamInfo<Answer>& info) {
-                             return info.param.notReady ? std::string("notReady")
-                                                        : std::string(info.param.ending);
+                             return NameOf(info.param);
                          });
 
 }  // namespace
