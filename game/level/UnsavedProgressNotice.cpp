@@ -6,13 +6,14 @@
 
 namespace {
 
-bool told = false;
-[[maybe_unused]] const bool kResetRegistered =
-    (engine::ProcessState::OnReset([] { told = false; }), true);
+struct Notice {
+    bool told = false;  // this run's player has been told
+};
 
 }  // namespace
 
 void UnsavedProgressNotice::TellOnce() {
+    bool& told = engine::ProcessState::Get<Notice>().told;
     if (told || engine::PlayerPrefs::CanSave()) {
         return;
     }
