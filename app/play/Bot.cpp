@@ -114,12 +114,14 @@ void Bot::NewScene() {
     lastEnemies_.clear();
     finger_.reset();
     releaseNext_ = false;
+    skipped_ = false;
     cooldown_ = kClickGap;
 }
 
 const Sight& Bot::Act(engine::World& world) {
     lastEnemies_ = sight_.enemies;
     sight_ = Look(world);
+    skipped_ = skipped_ && sight_.lost;
     engine::InputQueue& input = engine::InputSystem::Queue();
     if (releaseNext_) {
         input.Release(clickPoint_.x, clickPoint_.y);
@@ -152,19 +154,26 @@ const Sight& Bot::Act(engine::World& world) {
     } else if (sight_.won) {
         ClickAt(ButtonPoint(world, "Canvas/WinPanel/BtnNext"));
     } else if (sight_.lost) {
-        auto skip = ButtonPoint(world, "Canvas/LosePanel/BtnSkipLev");
-        ClickAt(skip ? skip : ButtonPoint(world, "Canvas/LosePanel/giveup"));
+        // One skip a loss: a video that paid nothing is not asked for again, the bot gives up.
+        const auto skip =
+            skipped_ ? std::nullopt : ButtonPoint(world, "Canvas/LosePanel/BtnSkipLev");
+        if (skip) {
+            skipped_ = ClickAt(skip);
+        } else {
+            ClickAt(ButtonPoint(world, "Canvas/LosePanel/giveup"));
+        }
     }
     return sight_;
 }
 
-void Bot::ClickAt(std::optional<glm::vec2> point) {
+bool Bot::ClickAt(std::optional<glm::vec2> point) {
     if (!point || cooldown_ > 0 || finger_) {
-        return;
+        return false;
     }
     engine::InputSystem::Queue().Press(point->x, point->y);
     clickPoint_ = *point;
     releaseNext_ = true;
+    return true;
 }
 
 void Bot::Lift() {

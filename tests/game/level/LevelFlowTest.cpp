@@ -13,6 +13,7 @@
 #include "game/gameplay/DefencePlayer.h"
 #include "game/gameplay/PlayerMovment.h"
 #include "tests/game/support/LevelWorld.h"
+#include "tests/support/DiskFull.h"
 
 namespace {
 
@@ -236,14 +237,56 @@ TEST_F(LevelFlowTest, TheRememberedLevelIsResumedAfterARestartOfTheProcess) {
     EXPECT_EQ(Label("Canvas/GamePlayPanel/CurrentLv"), "11");
 }
 
+// Only a level is resumed: a name outside the build list, or a scene listed after the levels
+// (the sandbox, reached from the command line only), is reported and the loaded level plays on.
 TEST_F(LevelFlowTest, ADamagedRememberedLevelIsReportedAndTheLoadedLevelPlaysOn) {
-    engine::PlayerPrefs::SetString("last", "lv99");
+    for (const char* last : {"lv99", "sandbox"}) {
+        Reset();
+        std::vector<engine::SceneSource> scenes = world->buildList();
+        scenes.push_back({"sandbox", [] {
+                              return engine::ParseJson(testing_support::TestLevelJson(), "sandbox");
+                          }});
+        world->SetBuildList(std::move(scenes));
+        engine::PlayerPrefs::SetString("last", last);
+        log.Clear();
+        Start(2);
+        Frames(2);
+        EXPECT_EQ(world->activeScene().name, "lv3") << last;
+        EXPECT_EQ(engine::PlayerPrefs::GetString("last"), last);
+        EXPECT_EQ(
+            log.Count(engine::LogLevel::Error, "'" + std::string(last) + "' names no level scene"),
+            1)
+            << last;
+        EXPECT_TRUE(Calls("SdkStats").size() == 1u) << "only the home milestone, no level start";
+    }
+}
+
+// The disk fills during play: every level reached is still the one the next load resumes, so
+// the player goes on (not back to the level the file remembers), and is told once that the
+// progress will not outlast the run. The next run resumes what the file still holds.
+TEST_F(LevelFlowTest, ProgressThatCannotBeSavedIsKeptForTheRunAndThePlayerToldOnce) {
+    engine::PlayerPrefs::SetString("last", "lv3");
     Start(2);
-    Frames(2);
+    engine::PlayerPrefs::Save();
+    Journal().Clear();
+    {
+        testing_support::DiskFull full;
+        ASSERT_TRUE(full.active());
+        for (int level = 4; level <= 6; ++level) {
+            Manager().NextLevelButton();
+            Frames(3);
+            EXPECT_EQ(world->activeScene().name, "lv" + std::to_string(level));
+        }
+    }
+    EXPECT_EQ(Journal().Find("SdkTools", "showToast").size(), 1u);
+    EXPECT_EQ(PublisherSdk::SdkBackend::Instance().toasts().at(0).text, "无法保存游戏进度");
+    EXPECT_EQ(testing_support::InfoTexts(log, "sceneName"), Texts{})
+        << "no level was resumed by name";
+
+    Reset();
+    Start(0);
+    Frames(1);
     EXPECT_EQ(world->activeScene().name, "lv3");
-    EXPECT_EQ(engine::PlayerPrefs::GetString("last"), "lv99");
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "'lv99' names no level scene"), 1);
-    EXPECT_TRUE(Calls("SdkStats").size() == 1u) << "only the home milestone, no level start";
 }
 
 TEST_F(LevelFlowTest, ShowPushReachesEachLiveManagerOnceAndNoDestroyedOne) {
