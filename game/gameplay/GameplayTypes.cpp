@@ -26,6 +26,8 @@ void RegisterGameplayTypes(engine::TypeRegistry& registry) {
         .Field("groundLayer", &PlayerMovment::groundLayer)
         .Field("Powerbar", &PlayerMovment::Powerbar)
         .Field("sensitivity", &PlayerMovment::sensitivity)
+        .Field("maxBehindBall", &PlayerMovment::maxBehindBall)
+        .Field("maxAheadOfBall", &PlayerMovment::maxAheadOfBall)
         .Method("AllowControlPlayer", &PlayerMovment::AllowControlPlayer)
         .Method("TestAni", &PlayerMovment::TestAni)
         .Method("EndOfAnimation", &PlayerMovment::EndOfAnimation);
