@@ -54,7 +54,7 @@ class PlayerMovment : public engine::Component {
     // The forward stretch the hole keeps to, measured from the ball's x; the defaults keep the
     // whole hole at rest between the bottom banner and the HUD under the shipped camera.
     float maxBehindBall = 1.25f;
-    float maxAheadOfBall = 18.5f;
+    float maxAheadOfBall = 18.0f;
 
     // The game's own exit panel is on screen (kept by the back-key exit flow).
     static bool isExistExitPanel;
