@@ -34,6 +34,8 @@ void RegisterGameplayTypes(engine::TypeRegistry& registry) {
     registry.Register<DefencePlayer>("DefencePlayer")
         .Field("allowControl", &DefencePlayer::allowControl)
         .Field("Sounds", &DefencePlayer::Sounds)
+        .Field("Shield", &DefencePlayer::Shield)
+        .Field("shieldSeconds", &DefencePlayer::shieldSeconds)
         .Method("AllowControl", &DefencePlayer::AllowControl);
     registry.Register<EnemyMovement>("EnemyMovement")
         .Field("loop", &EnemyMovement::loop)

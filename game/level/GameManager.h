@@ -22,6 +22,10 @@
 // "last" ("lv11" resumes level 11). A "last" that names no level scene is a damaged preference:
 // it is logged as an error, left as it is, and the loaded level plays on.
 //
+// Revive: after the panels, the actors' control and the ball's "secondChance" animation, the
+// ball gets its second chance: a short visible shield against enemies (DefencePlayer), so the
+// contact the level was lost on cannot end the revived run at once.
+//
 // Time scale: pause and the level skip set it to 0; resume, restart, next level and a
 // completed revive set it to 1 (a revive after an unwatched skip video would otherwise resume
 // a frozen game).
