@@ -65,6 +65,14 @@ TEST_F(ReviveTest, ARevivedRunCanStillBeWonOnTheOneLoss) {
         const DefencePlayer& ball = *world->FindByPath("Ball")->GetComponent<DefencePlayer>();
         const engine::Transform& body = world->FindByPath("Ball/Body")->transform();
         float smallest = 1.0f;
+        // Hands off while the shield lasts: no enemy in reach, standing or walking, costs
+        // anything. Then the bot plays on.
+        while (ball.shielded()) {
+            ASSERT_FALSE(Shown("Canvas/LosePanel")) << "lost under the shield";
+            smallest = std::min(smallest, body.localScale().x);
+            EXPECT_EQ(ball.transform().lossyScale(), glm::vec3(1.0f));
+            world->Step();
+        }
         play::Bot bot;
         bool won = false;
         for (int i = 0; i * world->frameTime() < 60.0f; ++i) {
