@@ -3,7 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/ads/AdNames.h"
 #include "game/ads/BindPush.h"
-#include "game/ads/DataMgr_qor.h"
+#include "game/framework/DataMgr_qor.h"
 #include "game/ads/MyAD.h"
 #include "game/channel/ExitGameManager.h"
 #include "game/channel/ExitPanelTemplate.h"

@@ -11,7 +11,7 @@
 // Yes, No and Close free the manager, set the time scale to 1 and destroy the panel (its way out
 // runs at the end of the frame); Yes then leaves the game (CloseExitPanel).
 #include "engine/core/Component.h"
-#include "game/ads/GameState.h"
+#include "game/framework/GameState.h"
 
 namespace engine {
 class TypeRegistry;
