@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
-#include "engine/input/Camera.h"
+#include "engine/graphics/Camera.h"
 #include "engine/input/InputSystem.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"

@@ -15,8 +15,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
-#include "game/ads/DataMgr_qor.h"
 #include "game/audio_ui/Settings.h"
+#include "game/framework/DataMgr_qor.h"
 #include "tests/app/play/PlayFixture.h"
 
 namespace {

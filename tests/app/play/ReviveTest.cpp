@@ -8,7 +8,7 @@
 
 #include "app/play/Bot.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/Camera.h"
+#include "engine/graphics/Camera.h"
 #include "engine/input/InputSystem.h"
 #include "game/gameplay/DefencePlayer.h"
 #include "tests/app/play/PlayFixture.h"
