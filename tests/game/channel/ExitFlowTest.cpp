@@ -27,10 +27,15 @@ using Lines = std::vector<std::string>;
 // test says so (in the game it comes with the first level and survives from then on).
 class ExitFlowTest : public testing_support::LevelWorld {
   protected:
-    void Begin(const std::vector<std::string>& sdk = {}) {
+    // `managerFirst`: a manager made before the level (as the game's first level brings it),
+    // so it answers the back key before the hole does.
+    void Begin(const std::vector<std::string>& sdk = {}, bool managerFirst = false) {
         Reset(sdk);
         engine::Resources::Add("ExitPanel",
                                engine::ReadJsonFile(HOLE_CONTENT_DIR "/prefabs/ExitPanel.json"));
+        if (managerFirst) {
+            AddManager();
+        }
         Start();
     }
     qor::ExitGameManager& AddManager() {
@@ -81,39 +86,44 @@ TEST_F(ExitFlowTest, InLevelBackKeyFreezesAndShowsOnePanelHoweverOftenPressed) {
     EXPECT_EQ(ExitAds(), 3);
 }
 
-// One press with both handlers alive shows one panel, which both share; however it goes away,
-// both are freed and the next press shows one panel again.
+// One press with both handlers alive shows one panel, which both share, whichever answers
+// first; however it goes away, both are freed and the next press shows one panel again.
 TEST_F(ExitFlowTest, EveryWayOutOfThePanelLeavesTheBackKeyWorking) {
     using Leave = std::function<void(const std::string& panel)>;
+    const Leave no = [this](const std::string& p) { Click(p + "/Window/No"); };
+    const Leave load = [this](const std::string&) {
+        world->RequestLoad(0);
+        Frames(1);
+    };
     struct Case {
         const char* way;
         Leave leave;
-        bool resumes;  // the way out sets the time scale back to 1
+        bool resumes;       // the way out sets the time scale back to 1
+        bool managerFirst;  // the manager answers the key before the hole
     };
     const Case cases[] = {
-        {"No", [this](const std::string& p) { Click(p + "/Window/No"); }, true},
-        {"Close", [this](const std::string& p) { Click(p + "/Window/Close"); }, true},
+        {"No", no, true, false},
+        {"Close", [this](const std::string& p) { Click(p + "/Window/Close"); }, true, false},
         {"the bare panel's cancel",
          [this](const std::string& p) {
              world->FindByPath(p)->AddComponent<ExitPanel>()->CancleClick();
              Frames(1);
          },
-         false},
-        {"a scene load",
-         [this](const std::string&) {
-             world->RequestLoad(0);
-             Frames(1);
-         },
-         false},
+         false, false},
+        {"a scene load", load, false, false},
+        {"No, the manager first", no, true, true},
+        {"a scene load, the manager first", load, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.way);
-        Begin();
-        AddManager();
+        Begin({}, c.managerFirst);
+        if (!c.managerFirst) {
+            AddManager();
+        }
         Frames(1);
         Back();
         const Lines up = Panels();
-        ASSERT_EQ(up.size(), 1u) << ::testing::PrintToString(up);
+        ASSERT_EQ(up, Lines{c.managerFirst ? "ExitPanel" : "ExitPanel(Clone)"});
         EXPECT_TRUE(PlayerMovment::isExistExitPanel);
         EXPECT_TRUE(qor::ExitGameManager::isExistExitPanel);
         EXPECT_EQ(ExitAds(), 2);
