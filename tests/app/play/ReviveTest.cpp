@@ -1,15 +1,21 @@
 // A revive in the shipped levels, the first and the most crowded: the player loses, watches the
 // revive video, and the ball rolls on from where it was lost under its shield while the bot
-// takes over; the level is won on that one loss.
+// takes over; the level is won on that one loss (one failure report, one interstitial, one
+// death cue heard).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "app/play/Bot.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/InputSystem.h"
+#include "game/content/GameWorld.h"
 #include "game/gameplay/DefencePlayer.h"
 #include "tests/app/play/PlayFixture.h"
 
@@ -17,8 +23,36 @@ namespace {
 
 using testing_support::PlayFixture;
 
+// A sound device that hears nothing and counts every clip it is asked to start, by name.
+class CountingSound : public engine::AudioBackend {
+  public:
+    explicit CountingSound(std::map<std::string, int>& started) : started_(started) {}
+    Voice Start(const std::shared_ptr<const engine::AudioClip>& clip,
+                const engine::VoiceSettings&) override {
+        ++started_[clip->name];
+        return ++last_;
+    }
+    void Update(Voice, const engine::VoiceSettings&) override {}
+    void Stop(Voice) override {}
+
+  private:
+    std::map<std::string, int>& started_;
+    Voice last_ = 0;
+};
+
 class ReviveTest : public PlayFixture {
   protected:
+    // The game's world anew, its sound going to a CountingSound that fills `started`.
+    void CountSounds() {
+        world.reset();
+        world = std::make_unique<engine::World>();
+        game_content::InstallSystems(*world, {}, [this](engine::World& w) {
+            engine::InstallAudio(w, std::make_unique<CountingSound>(started));
+        });
+        levels = game_content::InstallLevels(*world, HOLE_CONTENT_DIR);
+    }
+    std::map<std::string, int> started;
+
     int Calls(const std::string& facet, const std::string& call) {
         const auto& entries = PublisherSdk::SdkBackend::Instance().journal().entries();
         return static_cast<int>(std::ranges::count_if(
@@ -54,6 +88,7 @@ TEST_F(ReviveTest, ARevivedRunCanStillBeWonOnTheOneLoss) {
                                         {"placements.level_fail_mfzs.ready=always",
                                          "placements.mediation_interstitial.ready=never"}));
         log.Clear();
+        CountSounds();
         StartAt(level);
         ASSERT_TRUE(Press("Canvas/MainMenu/Play"));
         DragHoleAside();
@@ -87,10 +122,12 @@ TEST_F(ReviveTest, ARevivedRunCanStillBeWonOnTheOneLoss) {
         }
         EXPECT_TRUE(won) << "ball at x " << ball.transform().position().x;
         EXPECT_LT(smallest, 1.0f) << "the revive shows";
-        EXPECT_EQ(log.Count(engine::LogLevel::Info, "LoseGame"), 1) << "one loss, one death cue";
+        EXPECT_EQ(log.Count(engine::LogLevel::Info, "LoseGame"), 1);
+        EXPECT_EQ(started["death"], 1);
         EXPECT_EQ(Calls("SdkStats", "failLevel"), 1);
         EXPECT_EQ(Calls("MediationAds", "showInterstitial"), 2)
             << "one for the loss, one for the win";
+        started.clear();
         Restart();
     }
 }
