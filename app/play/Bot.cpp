@@ -60,6 +60,12 @@ std::optional<glm::vec3> Seen(const engine::Camera& camera, const engine::GameOb
     return ray.origin + ray.direction * t;
 }
 
+// Whether `o` is the drawn part `part` of the actor `actor`.
+bool IsPartOf(const engine::GameObject& o, std::string_view part, std::string_view actor) {
+    return o.name() == part && o.transform().parent() &&
+           o.transform().parent()->gameObject().name() == actor;
+}
+
 void LookAtTrack(const engine::Camera& camera, const engine::GameObject& o, Sight& sight) {
     if (!o.activeInHierarchy()) {
         return;
@@ -70,10 +76,9 @@ void LookAtTrack(const engine::Camera& camera, const engine::GameObject& o, Sigh
             sight.enemies[KeyOf(o)] = *p;
             sight.enemyScreen[KeyOf(o)] = screen;
         }
-    } else if (o.name() == "Ball") {
+    } else if (IsPartOf(o, "Body", "Ball")) {
         sight.ball = Seen(camera, o);
-    } else if (o.name() == "Surface" && o.transform().parent() &&
-               o.transform().parent()->gameObject().name() == "Hole") {
+    } else if (IsPartOf(o, "Surface", "Hole")) {
         sight.hole = Seen(camera, o);
     }
     for (engine::Transform* child : o.transform().children()) {

@@ -366,9 +366,15 @@ void GameManager::Revive(bool completed) {
     LosePanel->SetActive(false);
     SetActorsControl(true, "Revive");
     engine::Time::SetTimeScale(1.0f);
-    auto* animator = DefencePlayer ? DefencePlayer->GetComponent<engine::Animator>() : nullptr;
-    if (Require(animator, *this, "Revive", "DefencePlayer's Animator")) {
+    // The animation may sit on the ball's drawn body, so that it never resizes the ball's
+    // trigger.
+    auto* animator =
+        DefencePlayer ? DefencePlayer->GetComponentInChildren<engine::Animator>() : nullptr;
+    if (Require(animator, *this, "Revive", "DefencePlayer's Animator (on it or a child)")) {
         animator->SetTrigger("secondChance");
+    }
+    if (auto* ball = DefencePlayer ? DefencePlayer->GetComponent<::DefencePlayer>() : nullptr) {
+        ball->SecondChance();
     }
 }
 

@@ -26,6 +26,10 @@
 // Progress that cannot be saved (a full disk) is still kept for the run by the preference
 // store; the first level started after that tells the player once (UnsavedProgressNotice).
 //
+// Revive: after the panels, the actors' control and the ball's "secondChance" animation, the
+// ball gets its second chance: a short visible shield against enemies (DefencePlayer), so the
+// contact the level was lost on cannot end the revived run at once.
+//
 // Time scale: pause and the level skip set it to 0; resume, restart, next level and a
 // completed revive set it to 1 (a revive after an unwatched skip video would otherwise resume
 // a frozen game). A skip video that pays out nothing (closed early, failed, refused, never

@@ -3,6 +3,8 @@
 // remembered level across a restart of the process.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/graphics/Animator.h"
 #include "engine/graphics/ParticleSystem.h"
@@ -140,6 +142,55 @@ TEST_F(LevelFlowTest, AWatchedReviveVideoResumesPlayWhereItWasLost) {
     EXPECT_EQ(Object("DefencePlayer").GetComponent<engine::Animator>()->currentStateName(),
               "Revived");
     EXPECT_GT(Position("DefencePlayer").x, ball.x);
+}
+
+// The revived ball starts inside the enemy it was lost on: its shield shows, blinks out at the
+// end and goes, and until then no enemy costs anything, not even one standing in its way. With
+// the hole back on the ball's lane the level is won on the one loss; left aside, with a short
+// shield, the next enemy the ball meets once the shield is gone loses the level again.
+TEST_F(LevelFlowTest, ARevivedBallIsShieldedForAMomentThenTheNormalRulesHoldAgain) {
+    struct Case {
+        const char* what;
+        float shieldSeconds;
+        bool steer;
+    };
+    for (const Case c :
+         {Case{"steered to the finish", 2.5f, true}, Case{"left to the next enemy", 0.5f, false}}) {
+        SCOPED_TRACE(c.what);
+        Reset();
+        log.Clear();
+        Start(0);
+        DefencePlayer& ball = *Object("DefencePlayer").GetComponent<DefencePlayer>();
+        ball.shieldSeconds = c.shieldSeconds;
+        PlayAndLose();
+        Click("Canvas/LosePanel/ContinueButton");
+        for (int i = 0; i < 180 && !ball.shielded(); ++i) {
+            Frames(1);
+        }
+        ASSERT_TRUE(ball.shielded()) << "no revive";
+        EXPECT_FALSE(Active("Canvas/LosePanel"));
+        if (c.steer) {
+            const glm::vec3 ahead = Position("DefencePlayer") + glm::vec3(1.5f, 0.0f, 0.0f);
+            Object("Enemies/Enemy3").transform().SetPosition(ahead);
+            DragHoleTo(0.0f);
+        }
+        int shownFrames = 0;
+        int blinkedFrames = 0;
+        while (ball.shielded()) {
+            shownFrames += Active("DefencePlayer/Shield");
+            blinkedFrames += !Active("DefencePlayer/Shield");
+            ASSERT_FALSE(Active("Canvas/LosePanel")) << "lost under the shield";
+            Frames(1);
+        }
+        EXPECT_GT(shownFrames, blinkedFrames);
+        EXPECT_GT(blinkedFrames, 0) << "the shield blinks out before it goes";
+        EXPECT_FALSE(Active("DefencePlayer/Shield"));
+        const char* end = c.steer ? "Canvas/WinPanel" : "Canvas/LosePanel";
+        ASSERT_TRUE(FramesUntilActive(end, 900)) << "ball at x " << Position("DefencePlayer").x;
+        EXPECT_EQ(log.Count(engine::LogLevel::Info, "LoseGame"), c.steer ? 1 : 2);
+        const Texts calls = Calls();
+        EXPECT_EQ(std::ranges::count(calls, "SdkStats.failLevel(Level0,0)"), c.steer ? 1 : 2);
+    }
 }
 
 TEST_F(LevelFlowTest, AReviveAfterAnUnwatchedSkipVideoResumesAtNormalSpeed) {
