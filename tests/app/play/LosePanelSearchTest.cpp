@@ -103,9 +103,11 @@ class LosePanelSearch : public PlayFixture {
             return {};  // left: the next level, or a restart
         }
         if (!Shown(kLose)) {
-            return Shown("Canvas/GamePlayPanel") && engine::Time::timeScale() == 1.0f
-                       ? std::string()
-                       : "neither the lose panel nor play";
+            // A revived ball may roll on to the finish: the win panel leads to the next level.
+            const bool playing =
+                Shown("Canvas/GamePlayPanel") && engine::Time::timeScale() == 1.0f;
+            return playing || Shown("Canvas/WinPanel") ? std::string()
+                                                       : "neither the lose panel nor play";
         }
         // "giveup" pops in on the game clock: give it the time it asks for, then press it.
         FramesUntil(5.0f, [&] { return GiveUpPoppedIn(); });
