@@ -104,6 +104,13 @@ int main(int argc, char** argv) {
     app.add_option("--report", options.reportFile,
                    "With --autoplay: write a balancing page (HTML with charts) to FILE")
         ->needs(autoplay);
+    app.add_option("--players", options.players,
+                   "With --autoplay: then N simulated human players, and the blind players, play "
+                   "each of the levels too (win rates per level)")
+        ->check(CLI::Range(1, 10000))
+        ->needs(autoplay);
+    app.add_option("--seed", options.seed, "With --players: the seed the players are drawn from")
+        ->needs(autoplay);
     std::string platform = "android";
     app.add_option("--platform", platform, "Platform to behave as: android (default) or desktop")
         ->check([](const std::string& name) -> std::string {
