@@ -35,6 +35,3 @@ struct Options {
     int players = 0;
     unsigned seed = 1;
 };
-
-// Runs the game as the options say; returns the process exit code.
-int RunSession(const Options& options);

@@ -1,3 +1,5 @@
+#include "app/Session.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -7,15 +9,15 @@
 #include "app/WindowMode.h"
 #include "app/play/Autoplay.h"
 #include "app/play/BalanceReport.h"
-#include "app/play/GameWorld.h"
 #include "app/play/Population.h"
+#include "game/content/GameWorld.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneFile.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
-#include "engine/storage/DataFolder.h"
+#include "engine/core/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/content/GameContent.h"
 #include "sdk/SdkBackend.h"
@@ -58,7 +60,7 @@ void AddExtraScenes(engine::World& world, const std::string& contentDir) {
 // The bot plays the asked levels; one line per level on stdout, then the summary. With
 // --players, the simulated players then play the same levels: one line per level and one per
 // blind player.
-int RunAutoplay(play::GameWorld& game, const Options& options) {
+int RunAutoplay(game_content::GameWorld& game, const Options& options) {
     play::BalanceRun run;
     run.bot =
         play::Autoplay(game, options.levelFrom, options.levelTo, [](const play::LevelResult& r) {
@@ -93,7 +95,7 @@ int RunAutoplay(play::GameWorld& game, const Options& options) {
 int Play(engine::World& world, const game_content::Levels& levels, WindowMode* window,
          const Options& options) {
     if (options.autoplay) {
-        play::GameWorld game{world, levels};
+        game_content::GameWorld game{world, levels};
         return RunAutoplay(game, options);
     }
     if (!StartScene(world, options.scene)) {
@@ -196,7 +198,7 @@ int RunSession(const Options& options) {
     }
     engine::DataFolder::SetPath(scratch ? scratch->path.string() : options.dataDir);
     engine::Application::SetPlatform(options.platform);
-    play::RegisterAllTypes();
+    game_content::RegisterAllTypes();
     int code = 0;
     std::unique_ptr<WindowMode> window;
     std::string windowError;
@@ -208,7 +210,7 @@ int RunSession(const Options& options) {
     } else {
         // Declared after the window, so that the world and its renderer go first.
         engine::World world;
-        play::InstallSystems(world, std::move(script), [&window](engine::World& w) {
+        game_content::InstallSystems(world, std::move(script), [&window](engine::World& w) {
             if (window) {
                 window->Install(w);  // the renderer and the sound device
             }

@@ -94,7 +94,7 @@ std::vector<NamedStyle> BlindPlayers() {
             sweep("sweep-slow", 4.0f, 4.0f, 4.0f)};
 }
 
-LevelResult PlayOnce(GameWorld& game, int level, const Style& style) {
+LevelResult PlayOnce(game_content::GameWorld& game, int level, const Style& style) {
     engine::PlayerPrefs::SetString("last", level_scene::SceneName(level));
     engine::PlayerPrefs::SetInt("Guidestate", 1);  // a returning player: the guide was answered
     game.world.LoadNow(0);
@@ -103,7 +103,7 @@ LevelResult PlayOnce(GameWorld& game, int level, const Style& style) {
     return PlayLevel(game, bot);
 }
 
-std::vector<LevelWinRate> RunPopulation(GameWorld& game, int from, int to,
+std::vector<LevelWinRate> RunPopulation(game_content::GameWorld& game, int from, int to,
                                         const std::vector<NamedStyle>& players,
                                         const std::function<void(const LevelWinRate&)>& onLevel) {
     std::vector<LevelWinRate> rates;
@@ -125,7 +125,7 @@ std::vector<LevelWinRate> RunPopulation(GameWorld& game, int from, int to,
     return rates;
 }
 
-std::vector<BlindRun> RunBlind(GameWorld& game, int from, int to) {
+std::vector<BlindRun> RunBlind(game_content::GameWorld& game, int from, int to) {
     std::vector<BlindRun> runs;
     for (const NamedStyle& player : BlindPlayers()) {
         BlindRun run{player.name, {}};

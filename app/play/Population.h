@@ -15,7 +15,7 @@
 
 #include "app/play/Autoplay.h"
 #include "app/play/Bot.h"
-#include "app/play/GameWorld.h"
+#include "game/content/GameWorld.h"
 
 namespace play {
 
@@ -30,7 +30,7 @@ std::vector<NamedStyle> HumanPlayers(int count, std::uint32_t seed);
 std::vector<NamedStyle> BlindPlayers();
 
 // Starts `level` from its main menu, as the game resumes it, and plays it once in `style`.
-LevelResult PlayOnce(GameWorld& game, int level, const Style& style);
+LevelResult PlayOnce(game_content::GameWorld& game, int level, const Style& style);
 
 struct LevelWinRate {
     int level = 0;
@@ -42,7 +42,7 @@ struct LevelWinRate {
 
 // Each player of `players` plays each level from..to once (its own seed per level).
 std::vector<LevelWinRate> RunPopulation(
-    GameWorld& game, int from, int to, const std::vector<NamedStyle>& players,
+    game_content::GameWorld& game, int from, int to, const std::vector<NamedStyle>& players,
     const std::function<void(const LevelWinRate&)>& onLevel = {});
 
 struct BlindRun {
@@ -51,7 +51,7 @@ struct BlindRun {
 };
 
 // Each blind player plays each level from..to once.
-std::vector<BlindRun> RunBlind(GameWorld& game, int from, int to);
+std::vector<BlindRun> RunBlind(game_content::GameWorld& game, int from, int to);
 
 // "population level=N won=W of=P rate=R difficulty=X"
 std::string WinRateLine(const LevelWinRate& rate);

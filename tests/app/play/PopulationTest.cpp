@@ -26,7 +26,7 @@ TEST_F(PopulationTest, ASeedDrawsTheSamePlayersWhoWinTheSameLevels) {
     EXPECT_LT(players[2].style.reactionFrames, players[0].style.reactionFrames);
     EXPECT_NE(play::HumanPlayers(3, 8)[0].style.seed, players[0].style.seed);
 
-    play::GameWorld g = game();
+    game_content::GameWorld g = game();
     const auto first = play::RunPopulation(g, 1, 2, players);
     const auto again = play::RunPopulation(g, 1, 2, play::HumanPlayers(3, 7));
     ASSERT_EQ(first.size(), 2u);
@@ -40,7 +40,7 @@ TEST_F(PopulationTest, ASeedDrawsTheSamePlayersWhoWinTheSameLevels) {
 TEST_F(PopulationTest, AHoldInFrontOfTheBallLosesToAChaserThatTheBotStops) {
     // Level 6 is the first group's hardest: chasers come back beside the ball and run it down
     // from behind, where a hole held in front never goes.
-    play::GameWorld g = game();
+    game_content::GameWorld g = game();
     play::Style hold;
     hold.plan = play::Style::Plan::Hold;
     hold.ahead = 1.5f;

@@ -1,4 +1,5 @@
-// The level table: the shipped one reads and rises in difficulty; a bad entry is refused with
+// The level table: the shipped one reads, in groups that end in their hardest level, and meets
+// its patterns one by one; a bad entry is refused with
 // an error naming the level and the field.
 #include "game/content/LevelTable.h"
 
@@ -12,6 +13,7 @@
 
 #include "engine/core/SceneFile.h"
 #include "game/content/EnemyPattern.h"
+#include "tests/support/FuzzCorpus.h"
 
 namespace {
 
@@ -190,17 +192,14 @@ TEST(LevelTable, LevelsMustBeSixtyInOrder) {
 
 // What the fuzzer found (and the seeds it started from) reads or is refused, never a crash.
 TEST(LevelTable, EveryFileOfTheFuzzCorpusReadsOrIsRefused) {
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(HOLE_LEVEL_TABLE_CORPUS)) {
-        ++files;
+    testing_support::ReplayCorpus("level_table", [](const testing_support::CorpusFile& file) {
         try {
-            for (const LevelSpec& level : LoadLevelTable(entry.path().string())) {
-                EXPECT_TRUE(std::isfinite(Difficulty(level))) << entry.path();
+            for (const LevelSpec& level : LoadLevelTable(file.path.string())) {
+                EXPECT_TRUE(std::isfinite(Difficulty(level)));
             }
         } catch (const LevelTableError&) {
         }
-    }
-    EXPECT_GT(files, 0);
+    });
 }
 
 TEST(LevelTable, AFileThatDoesNotParseIsALevelTableError) {
