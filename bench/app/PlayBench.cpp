@@ -1,20 +1,22 @@
 // The level scenes at run time. Goals on the studio machine: loading a level scene under 2 ms,
-// a frame of the largest level in play under 50 us; the bot's whole sixty-level run is reported
-// in seconds.
+// a frame of the largest level in play under 50 us; the bot's whole sixty-level run and a
+// balancing run of simulated players are reported in seconds.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/play/Autoplay.h"
-#include "app/play/GameWorld.h"
+#include "app/play/Population.h"
+#include "game/content/GameWorld.h"
 #include "bench/app/LargestLevel.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Screen.h"
 #include "engine/input/InputSystem.h"
-#include "engine/storage/DataFolder.h"
+#include "engine/core/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/UiSystem.h"
 #include "sdk/SdkBackend.h"
@@ -29,11 +31,11 @@ struct Game {
         data = std::filesystem::temp_directory_path() / "holegame-bench-data";
         std::filesystem::remove_all(data);
         engine::DataFolder::SetPath(data.string());
-        play::RegisterAllTypes();
+        game_content::RegisterAllTypes();
         PublisherSdk::SdkBackend::Instance().Configure(
             PublisherSdk::LoadSdkConfig(std::string(HOLE_CONTENT_DIR) + "/sdk.json", {}));
         engine::Screen::SetSize(1080, 1920);
-        play::InstallSystems(world);
+        game_content::InstallSystems(world);
         levels = game_content::InstallLevels(world, HOLE_CONTENT_DIR);
     }
     ~Game() {
@@ -93,12 +95,33 @@ BENCHMARK(BM_FrameStepLargestLevel)->Unit(benchmark::kMicrosecond);
 void BM_SixtyLevelBotRun(benchmark::State& state) {
     for (auto _ : state) {
         Game game;
-        play::GameWorld g{game.world, game.levels};
+        game_content::GameWorld g{game.world, game.levels};
         const auto results = play::Autoplay(g, 1, 60);
         state.counters["won"] = static_cast<double>(
             std::ranges::count_if(results, [](const play::LevelResult& r) { return r.won; }));
     }
 }
 BENCHMARK(BM_SixtyLevelBotRun)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Six simulated players and the blind players over the sixty levels, as the balancing run plays
+// them; the counters are the players' mean win rate and the most levels a blind player won.
+void BM_SixtyLevelPopulationRun(benchmark::State& state) {
+    for (auto _ : state) {
+        Game game;
+        game_content::GameWorld g{game.world, game.levels};
+        const auto rates = play::RunPopulation(g, 1, 60, play::HumanPlayers(6, 1));
+        double sum = 0.0;
+        for (const play::LevelWinRate& r : rates) {
+            sum += r.rate();
+        }
+        state.counters["winRate"] = sum / static_cast<double>(rates.size());
+        std::size_t blindBest = 0;
+        for (const play::BlindRun& b : play::RunBlind(g, 2, 60)) {
+            blindBest = std::max(blindBest, b.levelsWon.size());
+        }
+        state.counters["blindBest"] = static_cast<double>(blindBest);
+    }
+}
+BENCHMARK(BM_SixtyLevelPopulationRun)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The data folder in the browser: /data, which the page (web/page/storage.js) mounts on the
 // browser's IndexedDB and fills from it before the game starts. Files there live in memory;
 // Persist copies them back after every write, as a desktop write reaches the disk.
-#include "engine/storage/DataFolder.h"
+#include "engine/core/DataFolder.h"
 
 #include <emscripten.h>
 

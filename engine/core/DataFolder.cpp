@@ -1,4 +1,4 @@
-#include "engine/storage/DataFolder.h"
+#include "engine/core/DataFolder.h"
 
 #include <filesystem>
 #include <system_error>
@@ -10,17 +10,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string& Override() {
-    static std::string path;
-    return path;
-}
+struct OverridePath {
+    std::string path;
+};
 
-const bool kRegistered = (ProcessState::OnReset([] { Override().clear(); }), true);
+std::string& Override() { return ProcessState::Get<OverridePath>().path; }
 
 }  // namespace
 
 std::string DataFolder::Path() {
-    (void)kRegistered;
     return Override().empty() ? DefaultPath() : Override();
 }
 

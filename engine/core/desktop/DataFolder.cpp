@@ -1,6 +1,6 @@
 // The data folder on the desktop: the XDG data home, on a file system that keeps what is
 // written.
-#include "engine/storage/DataFolder.h"
+#include "engine/core/DataFolder.h"
 
 #include <pwd.h>
 #include <unistd.h>
