@@ -77,3 +77,22 @@ test("a level played by touch in the browser is remembered across a reload", { t
     await game.close();
   }
 });
+
+test("a browser that refuses storage says so on the page, and the game plays on", { timeout: 120000 }, async () => {
+  const game = await openGame(pageFolder);
+  try {
+    await game.page.addInitScript(() => Object.defineProperty(window, "indexedDB", { value: undefined }));
+    await game.page.goto(game.url);
+    await firstFrame(game.page);
+    const notice = await game.page.evaluate(() => {
+      const element = document.getElementById("notice");
+      return getComputedStyle(element).display === "none" ? "" : element.textContent;
+    });
+    assert.match(notice, /does not let the game store data/);
+    await game.page.waitForTimeout(500);
+    assert.ok(countColour(await pixels(game.page), playButtonYellow) > 5000, "the menu is drawn");
+    assert.deepEqual(game.problems, []);
+  } finally {
+    await game.close();
+  }
+});
