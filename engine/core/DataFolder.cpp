@@ -14,7 +14,9 @@ struct OverridePath {
     std::string path;
 };
 
-std::string& Override() { return ProcessState::Get<OverridePath>().path; }
+std::string& Override() {
+    return ProcessState::Get<OverridePath>().path;
+}
 
 }  // namespace
 

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Crc32.h"
-#include "engine/core/DataFolder.h"
 
 namespace engine {
 namespace {
