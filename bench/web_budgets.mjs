@@ -2,8 +2,9 @@
 //   - page load to the first drawn frame, from the local server (5 loads, each in a fresh
 //     profile: median and worst);
 //   - the whole download: page, script, wasm and data;
-//   - the mean frame of level 60 in play, the finger on the track (the time between frames, as
-//     the browser paints at most 60 a second, and the game's own share of each).
+//   - the mean frame of level 60 in play, the finger on the track: the time from one frame to
+//     the next (the browser paints at most one every 16.7 ms), and each frame's own work (the
+//     browser's paint callback that runs it, timed).
 // Needs the page (scripts/web --build) and the desktop build (scripts/build), whose bot plays
 // levels 1 to 59 to make a store that resumes at level 60.
 //   node bench/web_budgets.mjs
@@ -45,6 +46,16 @@ const store = [...readFileSync(join(scratch, "prefs.db"))];
 rmSync(scratch, { recursive: true });
 
 const game = await openGame(pageFolder);
+// How long each frame's own work takes: the browser's paint callbacks, timed.
+await game.page.addInitScript(() => {
+  window.frameWork = [];
+  const request = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) => request((t) => {
+    const start = performance.now();
+    callback(t);
+    window.frameWork.push(performance.now() - start);
+  });
+});
 await game.page.goto(game.url);
 await firstFrame(game.page);
 await game.page.evaluate((data) => {
@@ -60,6 +71,7 @@ await touchEvent(game.touch, "touchStart", [{ x: 270, y: 700 }]);
 await game.page.waitForTimeout(1000);
 // The time from one drawn frame to the next, the finger resting on the track.
 const frames = await game.page.evaluate(async () => {
+  window.frameWork = [];
   const stamps = [];
   const previous = Module.onFrame;
   Module.onFrame = () => { stamps.push(performance.now()); previous(); };
@@ -69,6 +81,7 @@ const frames = await game.page.evaluate(async () => {
   Module.onFrame = previous;
   return stamps;
 });
+const work = await game.page.evaluate(() => window.frameWork);
 for (let i = 0; i < 60; i++) {
   await touchEvent(game.touch, "touchMove", [{ x: 270 + 10 * Math.sin(i / 6), y: 700 }]);
 }
@@ -77,5 +90,8 @@ const level = game.log.find((l) => /sceneName60/.test(l)) ? 60 : "not 60";
 await game.close();
 const gaps = frames.slice(1).map((t, i) => t - frames[i]);
 const mean = gaps.reduce((a, b) => a + b, 0) / gaps.length;
-console.log(`level ${level}: mean frame ${mean.toFixed(2)} ms over ${gaps.length} frames ` +
-            `(worst ${Math.max(...gaps).toFixed(1)} ms)`);
+const meanWork = work.reduce((a, b) => a + b, 0) / work.length;
+console.log(`level ${level}: mean frame ${mean.toFixed(2)} ms from one to the next over ` +
+            `${gaps.length} frames (worst ${Math.max(...gaps).toFixed(1)} ms; the browser paints at ` +
+            `most every 16.7 ms), its own work ${meanWork.toFixed(2)} ms ` +
+            `(worst ${Math.max(...work).toFixed(1)} ms)`);

@@ -13,12 +13,11 @@ enable_language(C)
 add_compile_options(
   "$<$<COMPILE_LANGUAGE:CXX>:SHELL:-isystem ${CMAKE_SOURCE_DIR}/web/toolchain>"
   "$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${CMAKE_SOURCE_DIR}/web/toolchain/LibraryGaps.h>"
-  -fexceptions)
-# The frame loop pauses for the browser through Asyncify (engine/render/web/FrameLoop.cpp), over
-# the whole call graph: naming only the chain down to the loop, or leaving the libraries out,
-# left the pause half done through the exception wrappers (invoke_*). The web build and its
-# libraries are built for size (MinSizeRel) to keep the download within its budget.
-add_link_options(-fexceptions -sASYNCIFY)
+  -fwasm-exceptions)
+# The game's exceptions are WebAssembly's own (the browser's loop runs the frames, see
+# engine/render/web/FrameLoop.cpp). The web build and its libraries are built for size
+# (MinSizeRel) to keep the download small.
+add_link_options(-fwasm-exceptions)
 
 function(hole_web_target name)
   add_library(${name} INTERFACE IMPORTED GLOBAL)

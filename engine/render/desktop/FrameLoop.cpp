@@ -164,4 +164,8 @@ int RunWindow(World& world, GameWindow& window, RenderSystem& render, const Wind
     return done;
 }
 
+bool FramesOutliveRunWindow() {
+    return false;
+}
+
 }  // namespace engine

@@ -1,7 +1,6 @@
-// The browser's frame loop: the same loop as the desktop's, except that after each frame it
-// hands the thread back to the browser until the next paint (requestAnimationFrame), which the
-// build's Asyncify turns into a pause and resume of the C++ stack. So the session that called
-// it stays whole on its stack for as long as the page plays, and no state moves out of it.
+// The browser's frame loop: the page owns the thread, so the frames are handed to the browser's
+// own loop, one each time it paints (requestAnimationFrame), and RunWindow returns at once.
+// Its caller keeps the world, the window and the renderer alive (FramesOutliveRunWindow).
 #include <SDL.h>
 #include <emscripten.h>
 
@@ -16,41 +15,54 @@
 namespace engine {
 namespace {
 
-// Until the browser paints next. A hidden tab paints nothing, so the game stands still there
-// (its sound paused through the focus it lost), as the desktop's unfocused window.
-EM_ASYNC_JS(void, WaitForPaint, (), {
-    await new Promise(function(resolve) { requestAnimationFrame(resolve); });
-    if (Module.onFrame) {
-        Module.onFrame();
+struct Loop {
+    World& world;
+    GameWindow& window;
+    RenderSystem& render;
+    FrameClock clock;
+};
+
+void Frame(void* data) {
+    Loop& loop = *static_cast<Loop*>(data);
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        DispatchWindowEvent(event, loop.window, loop.render);
     }
-});
+    if (loop.world.quitRequested() || loop.window.closeRequested()) {
+        // The game's exit: the page stays with the last picture and says so (a page cannot
+        // close itself).
+        emscripten_cancel_main_loop();
+        EM_ASM({
+            if (Module.onGameEnded) {
+                Module.onGameEnded();
+            }
+        });
+        return;
+    }
+    // A hidden tab runs no frames (the browser paints none there either), as the desktop's
+    // unfocused window; its sound is paused through the focus it lost.
+    if (const std::optional<float> frame =
+            loop.clock.Next(SecondsNow(), Application::isFocused())) {
+        loop.world.Step(*frame);
+        loop.window.Present();
+        EM_ASM({
+            if (Module.onFrame) {
+                Module.onFrame();
+            }
+        });
+    }
+}
 
 }  // namespace
 
-int RunWindow(World& world, GameWindow& window, RenderSystem& render, const WindowRun& run) {
-    // Scripted runs (--frames, --screenshot) are the desktop's; the page is always played.
-    (void)run;
-    FrameClock clock;
-    int done = 0;
-    while (!world.quitRequested() && !window.closeRequested()) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            DispatchWindowEvent(event, window, render);
-        }
-        if (const std::optional<float> frame = clock.Next(SecondsNow(), Application::isFocused())) {
-            world.Step(*frame);
-            ++done;
-            window.Present();
-        }
-        WaitForPaint();
-    }
-    // The game's exit: the page stays with the last picture and says so (a page cannot close).
-    EM_ASM({
-        if (Module.onGameEnded) {
-            Module.onGameEnded();
-        }
-    });
-    return done;
+int RunWindow(World& world, GameWindow& window, RenderSystem& render, const WindowRun&) {
+    // Scripted runs (--frames, --screenshot, --input) are the desktop's; the page is played.
+    emscripten_set_main_loop_arg(Frame, new Loop{world, window, render, FrameClock()}, 0, 0);
+    return 0;
+}
+
+bool FramesOutliveRunWindow() {
+    return true;
 }
 
 }  // namespace engine
