@@ -96,3 +96,36 @@ test("a browser that refuses storage says so on the page, and the game plays on"
     await game.close();
   }
 });
+
+test("a hidden tab runs no frames, and the game goes on when it shows again", { timeout: 120000 }, async () => {
+  const game = await openGame(pageFolder);
+  try {
+    await game.page.goto(game.url);
+    await firstFrame(game.page);
+    const frames = () => game.page.evaluate(() => window.framesSeen);
+    const show = (visible) => game.page.evaluate((visible) => {
+      Object.defineProperty(document, "hidden", { value: !visible, configurable: true });
+      Object.defineProperty(document, "visibilityState",
+                            { value: visible ? "visible" : "hidden", configurable: true });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, visible);
+    await game.page.evaluate(() => {
+      window.framesSeen = 0;
+      const previous = Module.onFrame;
+      Module.onFrame = () => { window.framesSeen++; previous(); };
+    });
+    await game.page.waitForTimeout(300);
+    assert.ok(await frames() > 0, "frames run while the tab shows");
+    await show(false);
+    await game.page.waitForTimeout(100);
+    const hidden = await frames();
+    await game.page.waitForTimeout(500);
+    assert.equal(await frames(), hidden, "no frame while hidden");
+    await show(true);
+    await game.page.waitForTimeout(300);
+    assert.ok(await frames() > hidden, "frames again once shown");
+    assert.deepEqual(game.problems, []);
+  } finally {
+    await game.close();
+  }
+});
