@@ -62,7 +62,12 @@ inline void ReportNotSet(const engine::Component& who, std::string_view what) {
 template <class... R>
 const char* FirstMissing(const R&... refs) {
     const char* missing = nullptr;
-    ((missing == nullptr && !refs ? (missing = refs.name(), true) : false), ...);
+    const auto check = [&missing](const auto& ref) {
+        if (missing == nullptr && !ref) {
+            missing = ref.name();
+        }
+    };
+    (check(refs), ...);
     return missing;
 }
 
