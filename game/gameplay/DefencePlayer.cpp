@@ -42,11 +42,7 @@ void DefencePlayer::WearShield(float dt) {
 void DefencePlayer::Update() {
     const float dt = engine::Time::deltaTime();
     WearShield(dt);
-    LevelHost* level = LevelHost::Current();
-    if (!allowControl ||
-        !missingInUpdate_.RequireFound(level, *this, "Update", "GameManager.instance") ||
-        !missingInUpdate_.RequireFound(level->menu(), *this, "Update", "GameManager.MainMenu") ||
-        level->menu()->activeSelf()) {
+    if (!allowControl || LevelHost::ActorsWait(missingInUpdate_, *this)) {
         return;
     }
     glm::vec3 position = transform().position();

@@ -1,8 +1,10 @@
 #include "game/gameplay/LevelHost.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Ref.h"
+#include "game/framework/SceneRef.h"
 
 namespace {
 // A handle, so the host reads empty once its component is destroyed.
@@ -20,4 +22,13 @@ LevelHost* LevelHost::Current() {
 
 void LevelHost::BecomeCurrent(engine::Component& self) {
     current = self;
+}
+
+bool LevelHost::ActorsWait(MissingOnce& missing, const engine::Component& actor) {
+    const LevelHost* level = Current();
+    if (!missing.RequireFound(level, actor, "Update", "GameManager.instance") ||
+        !missing.RequireFound(level->menu(), actor, "Update", "GameManager.MainMenu")) {
+        return true;
+    }
+    return level->menu()->activeSelf();
 }

@@ -11,6 +11,8 @@ class Component;
 class GameObject;
 }  // namespace engine
 
+class MissingOnce;
+
 class LevelHost {
   public:
     virtual ~LevelHost() = default;
@@ -18,6 +20,10 @@ class LevelHost {
     // The host of the loaded level, or nullptr: none registered yet, or it was destroyed with
     // its scene.
     static LevelHost* Current();
+
+    // Whether `actor` waits this frame: the main menu is up, or there is no host or no menu to
+    // tell (an error `missing` logs once for the actor's Update).
+    static bool ActorsWait(MissingOnce& missing, const engine::Component& actor);
 
     // Scene objects of the level, nullptr where the scene lacks them.
     virtual engine::GameObject* menu() const = 0;

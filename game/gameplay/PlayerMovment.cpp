@@ -32,12 +32,7 @@ bool PlayerMovment::UnderControl() {
     if (!allowControl || engine::Time::timeScale() <= 0.0f) {
         return false;
     }
-    LevelHost* level = LevelHost::Current();
-    if (!missingInUpdate_.RequireFound(level, *this, "Update", "GameManager.instance") ||
-        !missingInUpdate_.RequireFound(level->menu(), *this, "Update", "GameManager.MainMenu")) {
-        return false;
-    }
-    return !level->menu()->activeSelf();
+    return !LevelHost::ActorsWait(missingInUpdate_, *this);
 }
 
 void PlayerMovment::Update() {
