@@ -4,9 +4,9 @@
 // its reach (its trigger volume) towards itself whether or not it is under control; its surface
 // texture scrolls.
 //
-// Input: the drag on the ground (GroundDrag: a press over ground, a ray from mainCamera through
-// the pointer against groundLayer, starts a drag from the offset to the ground point; a release
-// seen over ground ends it; z is clamped to [-5, 5]). While dragging, the hole moves to ground
+// Input: the drag on the ground (GroundDrag: over ground, which a ray from mainCamera through
+// the pointer finds on groundLayer, a press starts a drag and keeps the offset from the ground
+// point, a release ends it, and z is clamped to [-5, 5]). While dragging, the hole moves to ground
 // point + offset (interpolated by `sensitivity`, clamped to 0..1), which overrides the frame's
 // forward advance. Then x is clamped to the stretch of track the player sees around the ball
 // (the camera travels with it): from `maxBehindBall` behind it to `maxAheadOfBall` ahead, so the
