@@ -21,6 +21,8 @@ constexpr float kTurnSeconds = 1.0f;  // an enemy's motion is trusted this long:
 constexpr float kPredictStep = 1.0f / 15.0f;  // seconds between two looks into the future
 constexpr float kLead = 0.1f;                 // seconds ahead an enemy is met
 constexpr int kClickGap = 6;                  // frames between two clicks
+constexpr float kWaitBehind = 1.2f;  // where the hole waits behind the ball (it can go 1.25)
+constexpr float kOffBehind = 3.0f;   // an enemy vanishing this far behind the ball left the screen
 
 std::uint64_t KeyOf(const engine::GameObject& o) {
     return (static_cast<std::uint64_t>(o.handle().index) << 32) | o.handle().generation;
@@ -123,6 +125,7 @@ void Bot::NewScene() {
     cooldown_ = kClickGap;
     playFrames_ = 0;
     menuFrames_ = 0;
+    behindFrames_ = 0;
 }
 
 const Sight& Bot::Act(engine::World& world) {
@@ -238,7 +241,24 @@ glm::vec3 Bot::GuardTarget(const Sight& seen, const Sight& before) const {
             }
         }
     }
-    return target.value_or(glm::vec3(ball.x + style_.ahead, 0.0f, 0.0f));
+    const float wait = behindFrames_ > 0 ? -kWaitBehind : style_.ahead;
+    return target.value_or(glm::vec3(ball.x + wait, 0.0f, 0.0f));
+}
+
+// An enemy seen a frame ago well behind the ball and gone now went off the screen's bottom edge
+// (one the hole swallows vanishes nearer): it is kept in mind for `memory` seconds.
+void Bot::Remember(const Sight& seen, const Sight& before) {
+    if (behindFrames_ > 0) {
+        --behindFrames_;
+    }
+    if (style_.memory <= 0.0f || !before.ball) {
+        return;
+    }
+    for (const auto& [key, at] : before.enemies) {
+        if (!seen.enemies.contains(key) && at.x < before.ball->x - kOffBehind) {
+            behindFrames_ = static_cast<int>(style_.memory * kFrameRate);
+        }
+    }
 }
 
 glm::vec3 Bot::Target() {
@@ -248,6 +268,7 @@ glm::vec3 Bot::Target() {
     const Sight& seen = seen_[late];
     const Sight& before = late > 0 ? seen_[late - 1] : seen;
     const glm::vec3 ball = seen.ball ? *seen.ball : *sight_.ball;
+    Remember(seen, before);
     glm::vec3 t{ball.x + style_.ahead, 0.0f, 0.0f};
     switch (style_.plan) {
         case Style::Plan::Guard:
