@@ -22,7 +22,7 @@ constexpr float kPredictStep = 1.0f / 15.0f;  // seconds between two looks into 
 constexpr float kLead = 0.1f;                 // seconds ahead an enemy is met
 constexpr int kClickGap = 6;                  // frames between two clicks
 constexpr float kWaitBehind = 1.2f;  // where the hole waits behind the ball (it can go 1.25)
-constexpr float kOffBehind = 3.0f;   // an enemy vanishing this far behind the ball left the screen
+constexpr float kSwallowReach = 2.5f;  // an enemy vanishing nearer the hole than this fell in
 
 std::uint64_t KeyOf(const engine::GameObject& o) {
     return (static_cast<std::uint64_t>(o.handle().index) << 32) | o.handle().generation;
@@ -245,17 +245,20 @@ glm::vec3 Bot::GuardTarget(const Sight& seen, const Sight& before) const {
     return target.value_or(glm::vec3(ball.x + wait, 0.0f, 0.0f));
 }
 
-// An enemy seen a frame ago well behind the ball and gone now went off the screen's bottom edge
-// (one the hole swallows vanishes nearer): it is kept in mind for `memory` seconds.
+// An enemy seen a frame ago behind the ball and gone now, away from the hole, went off the
+// screen's bottom or side edge (one the hole swallows vanishes at the hole): it is kept in mind
+// for `memory` seconds.
 void Bot::Remember(const Sight& seen, const Sight& before) {
     if (behindFrames_ > 0) {
         --behindFrames_;
     }
-    if (style_.memory <= 0.0f || !before.ball) {
+    if (style_.memory <= 0.0f || !before.ball || !before.hole) {
         return;
     }
     for (const auto& [key, at] : before.enemies) {
-        if (!seen.enemies.contains(key) && at.x < before.ball->x - kOffBehind) {
+        const glm::vec2 fromHole{at.x - before.hole->x, at.z - before.hole->z};
+        if (!seen.enemies.contains(key) && at.x < before.ball->x &&
+            glm::length(fromHole) > kSwallowReach) {
             behindFrames_ = static_cast<int>(style_.memory * kFrameRate);
         }
     }
