@@ -21,7 +21,7 @@ constexpr float kTurnSeconds = 1.0f;  // an enemy's motion is trusted this long:
 constexpr float kPredictStep = 1.0f / 15.0f;  // seconds between two looks into the future
 constexpr float kLead = 0.1f;                 // seconds ahead an enemy is met
 constexpr int kClickGap = 6;                  // frames between two clicks
-constexpr float kWaitBehind = 1.2f;  // where the hole waits behind the ball (it can go 1.25)
+constexpr float kWaitBehind = 1.2f;    // where the hole waits behind the ball (it can go 1.25)
 constexpr float kSwallowReach = 2.5f;  // an enemy vanishing nearer the hole than this fell in
 
 std::uint64_t KeyOf(const engine::GameObject& o) {
