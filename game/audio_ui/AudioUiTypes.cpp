@@ -1,6 +1,7 @@
 #include "game/audio_ui/AudioUiTypes.h"
 
 #include "game/audio_ui/EventTriggerListener.h"
+#include "game/audio_ui/PanelFadeIn.h"
 #include "game/audio_ui/RippleButton.h"
 #include "game/audio_ui/Settings.h"
 #include "game/audio_ui/SoundManager.h"
@@ -10,6 +11,7 @@ void RegisterAudioUiTypes(engine::TypeRegistry& registry) {
     RegisterSettings(registry);
     qor::RegisterSoundManager(registry);
     RegisterRippleButton(registry);
+    RegisterPanelFadeIn(registry);
     RegisterEventTriggerListener(registry);
     qor::RegisterUIMainTest(registry);
 }

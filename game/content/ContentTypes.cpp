@@ -4,6 +4,7 @@
 #include "game/content/ChaseCamera.h"
 #include "game/content/HoleSurfaceTexture.h"
 #include "game/content/LayerCollisionRules.h"
+#include "game/content/SwallowFeedback.h"
 
 void RegisterContentTypes(engine::TypeRegistry& registry) {
     registry.Register<ChaseCamera>("ChaseCamera")
@@ -12,4 +13,12 @@ void RegisterContentTypes(engine::TypeRegistry& registry) {
     registry.Register<LayerCollisionRules>("LayerCollisionRules")
         .Field("ignore", &LayerCollisionRules::ignore);
     registry.Register<HoleSurfaceTexture>("HoleSurfaceTexture");
+    registry.Register<SwallowFeedback>("SwallowFeedback")
+        .Field("burst", &SwallowFeedback::burst)
+        .Field("burstCount", &SwallowFeedback::burstCount)
+        .Field("pop", &SwallowFeedback::pop)
+        .Field("audio", &SwallowFeedback::audio)
+        .Field("combo", &SwallowFeedback::combo)
+        .Field("comboWindow", &SwallowFeedback::comboWindow)
+        .Field("kickMagnitude", &SwallowFeedback::kickMagnitude);
 }
