@@ -4,6 +4,7 @@
 #include "game/audio_ui/PanelFadeIn.h"
 #include "game/audio_ui/RippleButton.h"
 #include "game/audio_ui/Settings.h"
+#include "game/audio_ui/SkinPicker.h"
 #include "game/audio_ui/SoundManager.h"
 #include "game/audio_ui/UIMainTest.h"
 
@@ -12,6 +13,7 @@ void RegisterAudioUiTypes(engine::TypeRegistry& registry) {
     qor::RegisterSoundManager(registry);
     RegisterRippleButton(registry);
     RegisterPanelFadeIn(registry);
+    RegisterSkinPicker(registry);
     RegisterEventTriggerListener(registry);
     qor::RegisterUIMainTest(registry);
 }
