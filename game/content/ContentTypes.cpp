@@ -5,6 +5,7 @@
 #include "game/content/HoleSurfaceTexture.h"
 #include "game/content/LayerCollisionRules.h"
 #include "game/content/SwallowFeedback.h"
+#include "game/content/TutorialMask.h"
 
 void RegisterContentTypes(engine::TypeRegistry& registry) {
     registry.Register<ChaseCamera>("ChaseCamera")
@@ -21,4 +22,11 @@ void RegisterContentTypes(engine::TypeRegistry& registry) {
         .Field("combo", &SwallowFeedback::combo)
         .Field("comboWindow", &SwallowFeedback::comboWindow)
         .Field("kickMagnitude", &SwallowFeedback::kickMagnitude);
+    registry.Register<TutorialMask>("TutorialMask")
+        .Field("hole", &TutorialMask::hole)
+        .Field("mask", &TutorialMask::mask)
+        .Field("shade", &TutorialMask::shade)
+        .Field("finger", &TutorialMask::finger)
+        .Field("window", &TutorialMask::window)
+        .Field("onlyOnLevel", &TutorialMask::onlyOnLevel);
 }
