@@ -286,13 +286,22 @@ TEST_F(SdkBackendTest, StoreWithoutExitDialogAndExitApplication) {
     EXPECT_TRUE(world.quitRequested());
 }
 
-TEST_F(SdkBackendTest, AnswersPostedBeforeAResetAreDropped) {
+TEST_F(SdkBackendTest, AnswersPostedForAWorldDieWithIt) {
     Configure(kVideo);
-    Request request;
-    request.Open("dj_mfzs");
-    engine::ProcessState::ResetAll();
+    // An unknown placement's NotReady is posted at once and delivered a frame later.
+    Request kept;
+    kept.Open("no_such_placement");
+    world.Step();
+    ASSERT_EQ(kept.answers.size(), 1u);
+
+    Request dropped;
+    {
+        engine::World gone;
+        dropped.Open("no_such_placement");
+        dropped.Open("dj_mfzs");
+    }
     RunSeconds(12);
-    EXPECT_TRUE(request.answers.empty());
+    EXPECT_TRUE(dropped.answers.empty());
 }
 
 // The developer overlay's switches: a forced readiness beats the fill until it is lifted, and a
