@@ -8,6 +8,7 @@
 
 #include "app/Options.h"
 #include "app/Session.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace {
 
@@ -43,6 +44,12 @@ bool ParseLevelRange(const std::string& text, int& from, int& to) {
     return from >= 1 && to <= 60 && from <= to;
 }
 
+// An output file is written in place of a regular file only: never over a device, a FIFO or a
+// folder that happens to sit at the path given.
+std::string WritableTarget(const std::string& path) {
+    return engine::AtomicFile::CheckTarget(path).error;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,7 +63,8 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     CLI::Option* screenshot =
         app.add_option("--screenshot", options.screenshotFile,
-                       "Window: write the picture of the last of --frames N to FILE (PNG)");
+                       "Window: write the picture of the last of --frames N to FILE (PNG)")
+            ->check(WritableTarget);
     app.add_option("--log", options.logFile, "Also write the log to FILE, one line an entry");
     app.add_option("--content", options.contentDir, "Folder of the game's content")
         ->check(CLI::ExistingDirectory);
@@ -104,7 +112,8 @@ int main(int argc, char** argv) {
         ->needs(autoplay);
     app.add_option("--report", options.reportFile,
                    "With --autoplay: write a balancing page (HTML with charts) to FILE")
-        ->needs(autoplay);
+        ->needs(autoplay)
+        ->check(WritableTarget);
     std::string platform = "android";
     app.add_option("--platform", platform, "Platform to behave as: android (default) or desktop")
         ->check([](const std::string& name) -> std::string {

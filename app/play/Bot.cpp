@@ -60,6 +60,12 @@ std::optional<glm::vec3> Seen(const engine::Camera& camera, const engine::GameOb
     return ray.origin + ray.direction * t;
 }
 
+// Whether `o` is the drawn part `part` of the actor `actor`.
+bool IsPartOf(const engine::GameObject& o, std::string_view part, std::string_view actor) {
+    return o.name() == part && o.transform().parent() &&
+           o.transform().parent()->gameObject().name() == actor;
+}
+
 void LookAtTrack(const engine::Camera& camera, const engine::GameObject& o, Sight& sight) {
     if (!o.activeInHierarchy()) {
         return;
@@ -70,10 +76,9 @@ void LookAtTrack(const engine::Camera& camera, const engine::GameObject& o, Sigh
             sight.enemies[KeyOf(o)] = *p;
             sight.enemyScreen[KeyOf(o)] = screen;
         }
-    } else if (o.name() == "Ball") {
+    } else if (IsPartOf(o, "Body", "Ball")) {
         sight.ball = Seen(camera, o);
-    } else if (o.name() == "Surface" && o.transform().parent() &&
-               o.transform().parent()->gameObject().name() == "Hole") {
+    } else if (IsPartOf(o, "Surface", "Hole")) {
         sight.hole = Seen(camera, o);
     }
     for (engine::Transform* child : o.transform().children()) {
@@ -114,12 +119,14 @@ void Bot::NewScene() {
     lastEnemies_.clear();
     finger_.reset();
     releaseNext_ = false;
+    skipped_ = false;
     cooldown_ = kClickGap;
 }
 
 const Sight& Bot::Act(engine::World& world) {
     lastEnemies_ = sight_.enemies;
     sight_ = Look(world);
+    skipped_ = skipped_ && sight_.lost;
     engine::InputQueue& input = engine::InputSystem::Queue();
     if (releaseNext_) {
         input.Release(clickPoint_.x, clickPoint_.y);
@@ -152,19 +159,26 @@ const Sight& Bot::Act(engine::World& world) {
     } else if (sight_.won) {
         ClickAt(ButtonPoint(world, "Canvas/WinPanel/BtnNext"));
     } else if (sight_.lost) {
-        auto skip = ButtonPoint(world, "Canvas/LosePanel/BtnSkipLev");
-        ClickAt(skip ? skip : ButtonPoint(world, "Canvas/LosePanel/giveup"));
+        // One skip a loss: a video that paid nothing is not asked for again, the bot gives up.
+        const auto skip =
+            skipped_ ? std::nullopt : ButtonPoint(world, "Canvas/LosePanel/BtnSkipLev");
+        if (skip) {
+            skipped_ = ClickAt(skip);
+        } else {
+            ClickAt(ButtonPoint(world, "Canvas/LosePanel/giveup"));
+        }
     }
     return sight_;
 }
 
-void Bot::ClickAt(std::optional<glm::vec2> point) {
+bool Bot::ClickAt(std::optional<glm::vec2> point) {
     if (!point || cooldown_ > 0 || finger_) {
-        return;
+        return false;
     }
     engine::InputSystem::Queue().Press(point->x, point->y);
     clickPoint_ = *point;
     releaseNext_ = true;
+    return true;
 }
 
 void Bot::Lift() {

@@ -13,7 +13,8 @@
 // little beyond it so the pull draws the enemy away from the ball, or else just ahead of the ball
 // on its lane; the finger moves at most kFingerPixelsPerFrame a frame. An ad on screen is closed
 // with its close button (a rewarded video is watched to its end). On the win panel it presses the
-// next-level button; on the lose panel the level-skip button when offered, else "giveup".
+// next-level button; on the lose panel the level-skip button when offered (once: a video that
+// paid nothing is not asked for again), else "giveup".
 #include <map>
 #include <optional>
 #include <string>
@@ -55,7 +56,8 @@ class Bot {
 
   private:
     void Steer();
-    void ClickAt(std::optional<glm::vec2> point);
+    // Queues a press at `point` (its release follows next frame); false when none was queued.
+    bool ClickAt(std::optional<glm::vec2> point);
     void Lift();
     glm::vec3 Target() const;
 
@@ -66,6 +68,7 @@ class Bot {
     bool releaseNext_ = false;         // a click's release is due this frame
     glm::vec2 clickPoint_{0.0f};
     int cooldown_ = 0;  // frames to wait before the next click
+    bool skipped_ = false;  // the skip video was asked for on the lose panel now shown
 };
 
 }  // namespace play
