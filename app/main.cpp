@@ -114,6 +114,13 @@ int main(int argc, char** argv) {
                    "With --autoplay: write a balancing page (HTML with charts) to FILE")
         ->needs(autoplay)
         ->check(WritableTarget);
+    app.add_option("--players", options.players,
+                   "With --autoplay: then N simulated human players, and the blind players, play "
+                   "each of the levels too (win rates per level)")
+        ->check(CLI::Range(1, 10000))
+        ->needs(autoplay);
+    app.add_option("--seed", options.seed, "With --players: the seed the players are drawn from")
+        ->needs(autoplay);
     std::string platform = "android";
     app.add_option("--platform", platform, "Platform to behave as: android (default) or desktop")
         ->check([](const std::string& name) -> std::string {

@@ -63,12 +63,9 @@ bool ShowExitPanel(ExitPanelHandler handler, engine::GameObject* (*spawn)()) {
 void CloseExitPanel(engine::GameObject& panel, bool leave) {
     engine::Time::SetTimeScale(1.0f);
     engine::Destroy(panel);
-    if (!leave) {
-        return;
-    }
-    if (engine::Application::platform() == engine::Platform::Android) {
+    // Only the phone leaves: elsewhere "退出" closes the panel as "No" does (the desktop player
+    // ends the game with the window's own close button).
+    if (leave && engine::Application::platform() == engine::Platform::Android) {
         PublisherSdk::SdkTools::exitApplication();
-    } else {
-        engine::Application::Quit();
     }
 }

@@ -103,8 +103,9 @@ class LosePanelSearch : public PlayFixture {
             return {};  // left: the next level, or a restart
         }
         if (!Shown(kLose)) {
-            // Play went on after a revive, or was won since (the win panel leads on).
-            const bool playing = Shown("Canvas/GamePlayPanel") && engine::Time::timeScale() == 1.0f;
+            // A revived ball may roll on to the finish: the win panel leads to the next level.
+            const bool playing =
+                Shown("Canvas/GamePlayPanel") && engine::Time::timeScale() == 1.0f;
             return playing || Shown("Canvas/WinPanel") ? std::string()
                                                        : "neither the lose panel nor play";
         }
