@@ -34,15 +34,17 @@ class Builder {
         }
     }
 
-    // An ellipsoid of `sides` around and `rings` from pole to pole.
-    void Ball(glm::vec3 centre, glm::vec3 radii, int sides, int rings, glm::vec3 colour) {
+    // An ellipsoid of `sides` around and `rings` from pole to pole; with `open` its lowest ring
+    // is left out (a figure standing on the ground is never seen from below).
+    void Ball(glm::vec3 centre, glm::vec3 radii, int sides, int rings, glm::vec3 colour,
+              bool open = false) {
         auto at = [&](int ring, int side) {
             const float theta = kPi * static_cast<float>(ring) / static_cast<float>(rings);
             const float phi = 2.0f * kPi * static_cast<float>(side) / static_cast<float>(sides);
             return centre + radii * glm::vec3(std::sin(theta) * std::cos(phi), std::cos(theta),
                                               std::sin(theta) * std::sin(phi));
         };
-        for (int r = 0; r < rings; ++r) {
+        for (int r = 0; r < rings - (open ? 1 : 0); ++r) {
             for (int s = 0; s < sides; ++s) {
                 const glm::vec3 a = at(r, s), b = at(r + 1, s), c = at(r + 1, s + 1),
                                 d = at(r, s + 1);
@@ -141,11 +143,11 @@ void AddScenery(Builder& b, const TrackTheme& t) {
 }  // namespace
 
 std::shared_ptr<const engine::Mesh> Critter(const TrackTheme& theme) {
-    // Few triangles (38, a cube has 12): the largest levels hold dozens of critters, each drawn
+    // Few triangles (32, a cube has 12): the largest levels hold dozens of critters, each drawn
     // twice (the shadow map), and the software renderer pays for every triangle.
     Builder b;
     const glm::vec3 body = theme.enemy;
-    b.Ball({0, 0, 0}, {0.46f, 0.44f, 0.46f}, 6, 3, body);
+    b.Ball({0, 0, 0}, {0.46f, 0.44f, 0.46f}, 6, 3, body, true);
     const glm::vec3 back{-1.0f, 0.0f, 0.0f};  // the eyes look back down the track
     for (float side : {-1.0f, 1.0f}) {
         b.Cone({0.02f, 0.3f, side * 0.18f}, 0.1f, 0.2f, 3, Mix(body, kWhite, 0.55f),

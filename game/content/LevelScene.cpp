@@ -147,27 +147,27 @@ void AddEdges(const TrackTheme& theme, float start, float end, const std::string
     }
 }
 
-// What stands beside the track, on both sides, at the same places on every run of the level.
+// What stands beside the track, a piece every kStep units on alternate sides, at the same places
+// on every run of the level. Few and small: every pixel of scenery costs the software renderer
+// what the cleared ground around it does not.
 Value SceneryBeside(const LevelSpec& level, const TrackTheme& theme, float start, float end,
                     const std::string& scene) {
-    constexpr float kStep = 9.0f;
+    constexpr float kStep = 12.0f;
     Value prefab = PrefabCopy("Scenery", scene);
     SetField(prefab, "MeshFilter", "mesh", std::string("Scenery_") + theme.name, scene);
     Value children = Value::MakeArray();
     int n = 0;
     for (float x = start; x <= end; x += kStep) {
-        for (float side : {-1.0f, 1.0f}) {
-            // A fixed scatter from the level and the spot: no two levels look alike.
-            const float r = std::fmod(
-                std::sin(static_cast<float>(n * 7 + level.number * 131)) * 43758.5453f, 1.0f);
-            const float u = std::abs(r);
-            Value item = prefab;
-            item.Set("name", "Scenery" + std::to_string(++n));
-            const float size = 0.7f + 0.4f * u;
-            item.Set("transform", Transform(Vec3(x + 2.0f * u, 0.0f, side * (7.2f + 2.5f * u)),
-                                            Vec3(size, size, size)));
-            children.Push(std::move(item));
-        }
+        // A fixed scatter from the level and the spot: no two levels look alike.
+        const float u = std::abs(std::fmod(
+            std::sin(static_cast<float>(n * 7 + level.number * 131)) * 43758.5453f, 1.0f));
+        const float side = n % 2 == 0 ? -1.0f : 1.0f;
+        Value item = prefab;
+        item.Set("name", "Scenery" + std::to_string(++n));
+        const float size = 0.55f + 0.3f * u;
+        item.Set("transform", Transform(Vec3(x + 4.0f * u, 0.0f, side * (7.0f + 2.0f * u)),
+                                        Vec3(size, size, size)));
+        children.Push(std::move(item));
     }
     Value root = Named("Scenery", Transform(Vec3(0, 0, 0)));
     root.Set("children", std::move(children));

@@ -25,7 +25,7 @@ TEST(Figures, EveryThemeHasItsCritterAndSceneryRegisteredAndColoured) {
 
 TEST(Figures, TheCritterFitsTheEnemysBoxAndItsBodyFacesOutwards) {
     const auto critter = Figures::Critter(track_theme::ForLevel(1));
-    EXPECT_LE(critter->triangleCount(), 40u) << "dozens are drawn at once";
+    EXPECT_LE(critter->triangleCount(), 32u) << "dozens are drawn at once";
     for (const glm::vec3& p : critter->positions) {
         EXPECT_LE(std::abs(p.x), 0.46f);
         EXPECT_LE(std::abs(p.y), 0.5f);
