@@ -4,6 +4,7 @@
 #include "game/content/ChaseCamera.h"
 #include "game/content/HoleSurfaceTexture.h"
 #include "game/content/LayerCollisionRules.h"
+#include "game/content/SkinPicker.h"
 #include "game/content/SwallowFeedback.h"
 #include "game/content/TutorialMask.h"
 
@@ -14,6 +15,7 @@ void RegisterContentTypes(engine::TypeRegistry& registry) {
     registry.Register<LayerCollisionRules>("LayerCollisionRules")
         .Field("ignore", &LayerCollisionRules::ignore);
     registry.Register<HoleSurfaceTexture>("HoleSurfaceTexture");
+    RegisterSkinPicker(registry);
     registry.Register<SwallowFeedback>("SwallowFeedback")
         .Field("burst", &SwallowFeedback::burst)
         .Field("burstCount", &SwallowFeedback::burstCount)

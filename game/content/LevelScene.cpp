@@ -97,7 +97,7 @@ Value Named(std::string name, Value transform) {
 }
 
 // The routes' spots and the enemies walking them.
-void AddEnemies(const LevelSpec& level, const std::string& scene, Value& routes, Value& enemies) {
+void AddEnemies(const LevelRow& level, const std::string& scene, Value& routes, Value& enemies) {
     Value enemyPrefab = PrefabCopy("Enemy", scene);
     // The theme's critter carries its colours in its mesh.
     const TrackTheme& theme = track_theme::ForLevel(level.number);
@@ -150,7 +150,7 @@ void AddEdges(const TrackTheme& theme, float start, float end, const std::string
 // What stands beside the track, a piece every kStep units on alternate sides, at the same places
 // on every run of the level. Few and small: every pixel of scenery costs the software renderer
 // what the cleared ground around it does not.
-Value SceneryBeside(const LevelSpec& level, const TrackTheme& theme, float start, float end,
+Value SceneryBeside(const LevelRow& level, const TrackTheme& theme, float start, float end,
                     const std::string& scene) {
     constexpr float kStep = 12.0f;
     Value prefab = PrefabCopy("Scenery", scene);
@@ -180,7 +180,7 @@ std::string SceneName(int number) {
     return "lv" + std::to_string(number);
 }
 
-Value BuildDocument(const LevelSpec& level) {
+Value BuildDocument(const LevelRow& level) {
     const std::string scene = SceneName(level.number);
     const float trackStart = track::kBallStartX - kTrackMargin;
     const float trackEnd = level.length + kTrackMargin;
@@ -237,7 +237,7 @@ Value BuildDocument(const LevelSpec& level) {
     return document;
 }
 
-std::vector<engine::SceneSource> BuildList(std::shared_ptr<const std::vector<LevelSpec>> levels) {
+std::vector<engine::SceneSource> BuildList(std::shared_ptr<const std::vector<LevelRow>> levels) {
     std::vector<engine::SceneSource> list;
     for (std::size_t i = 0; i < levels->size(); ++i) {
         list.push_back({SceneName(static_cast<int>(i) + 1),

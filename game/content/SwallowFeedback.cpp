@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/level/SoundPlayer.h"
+#include "game/audio_ui/SoundPlayer.h"
 #include "sdk/CameraShake.h"
 
 namespace {

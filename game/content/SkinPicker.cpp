@@ -1,4 +1,4 @@
-#include "game/audio_ui/SkinPicker.h"
+#include "game/content/SkinPicker.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
