@@ -6,6 +6,7 @@
 // A screen point's z is a depth: the distance from the camera along its forward axis.
 #include <glm/glm.hpp>
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/physics/Ray.h"
 
@@ -16,6 +17,8 @@ class Camera : public Component {
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
+    // What the window shows where nothing is drawn.
+    Color backgroundColor{0.56f, 0.79f, 0.99f, 1.0f};
 
     // From the near plane through the screen point.
     Ray ScreenPointToRay(glm::vec3 screenPoint) const;

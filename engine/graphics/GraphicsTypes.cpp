@@ -13,7 +13,8 @@ void RegisterGraphicsTypes(TypeRegistry& registry) {
     registry.Register<Camera>("Camera")
         .Field("fieldOfView", &Camera::fieldOfView)
         .Field("nearClipPlane", &Camera::nearClipPlane)
-        .Field("farClipPlane", &Camera::farClipPlane);
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("backgroundColor", &Camera::backgroundColor);
     registry.Register<MeshFilter>("MeshFilter").Field("mesh", &MeshFilter::mesh);
     registry.Register<MeshRenderer>("MeshRenderer")
         .Field("material", &MeshRenderer::material_)

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/AssetLibrary.h"
+
 namespace engine {
 namespace {
 
@@ -208,12 +210,16 @@ void FieldCodec<std::shared_ptr<const Mesh>>::Read(const Value& v, FieldContext&
         return;
     }
     ctx.Expect(v, Value::Kind::String);
-    const auto type = ParsePrimitiveType(v.asString());
-    if (!type) {
-        ctx.Fail("unknown mesh '" + v.asString() +
-                 "' (expected Cube, Sphere, Cylinder, Plane, Disc or Capsule)");
+    if (const auto type = ParsePrimitiveType(v.asString())) {
+        out = Mesh::Primitive(*type);
+        return;
     }
-    out = Mesh::Primitive(*type);
+    out = AssetLibrary<const Mesh>::Find(v.asString());
+    if (!out) {
+        ctx.Fail("unknown mesh '" + v.asString() +
+                 "' (expected Cube, Sphere, Cylinder, Plane, Disc, Capsule or a mesh the game "
+                 "registered)");
+    }
 }
 
 }  // namespace engine

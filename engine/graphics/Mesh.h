@@ -6,6 +6,10 @@
 // 0.5 and height 2 along y; Capsule radius 0.5 and height 2 along y; Plane 10 x 10 and Disc
 // radius 0.5, both in the x-z plane facing +y. Triangles wind counter-clockwise seen from
 // outside; every index is below vertexCount().
+//
+// A mesh may colour its vertices (a low-poly figure of several colours drawn at once); the
+// material's colour multiplies them. Meshes made in code are registered by name in
+// AssetLibrary<const Mesh>, and a scene's mesh field names a primitive or one of those.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -27,6 +31,8 @@ struct Mesh {
     std::vector<glm::vec3> normals;      // one per position, unit length
     std::vector<glm::vec2> uvs;          // one per position, in 0..1
     std::vector<std::uint32_t> indices;  // three per triangle
+    std::vector<glm::vec3> colors;       // one per position, or none (white)
+    static constexpr const char* kAssetKind = "mesh";
 
     std::size_t vertexCount() const { return positions.size(); }
     std::size_t triangleCount() const { return indices.size() / 3; }
@@ -38,7 +44,7 @@ struct Mesh {
 // "Cube", "Sphere", "Cylinder", "Plane", "Disc", "Capsule"; nullopt for anything else.
 std::optional<PrimitiveType> ParsePrimitiveType(std::string_view name);
 
-// A scene field holding a mesh names a primitive.
+// A scene field holding a mesh names a primitive or a registered mesh.
 template <>
 struct FieldCodec<std::shared_ptr<const Mesh>> {
     static void Read(const Value& v, FieldContext& ctx, std::shared_ptr<const Mesh>& out);

@@ -63,6 +63,9 @@ class ParticleSystem : public Component {
     void Play();
     void Stop();
     void Clear();
+    // Emits `count` particles at once from where the object stands now, playing or not (within
+    // maxParticles); they live out their lifetime wherever the object goes next.
+    void Emit(int count);
     bool isPlaying() const { return playing_; }
     bool isEmitting() const { return emitting_; }
     // Seconds into the current cycle.
@@ -80,7 +83,6 @@ class ParticleSystem : public Component {
   private:
     void Age(float seconds);
     void EmitOver(float from, float to);
-    void Emit(int count);
     float Random01();
 
     std::vector<Particle> particles_;

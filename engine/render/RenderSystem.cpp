@@ -183,7 +183,7 @@ void RenderSystem::OnRender(World& world) {
 
 void RenderSystem::Draw(World& world) {
     scene_->DrawShadows(world);
-    window_.BeginFrame(scene_->lighting.sky);
+    window_.BeginFrame(scene_->background());
     const PictureRect picture = window_.picture();
     int drawableHeight = 0;
     int drawableWidth = 0;

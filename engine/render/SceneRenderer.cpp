@@ -57,6 +57,7 @@ const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec3 aColor;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProj;
@@ -81,8 +82,9 @@ void main() {
     // in shadow are both worked out here, so a fragment only picks between them.
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) * 0.75;
     vec3 sun = uSunColor * facing * 0.5;
-    vLit = uColor.rgb * (ambient + sun);
-    vShaded = uColor.rgb * (ambient + sun * (1.0 - uShadowStrength));
+    vec3 albedo = uColor.rgb * aColor;
+    vLit = albedo * (ambient + sun);
+    vShaded = albedo * (ambient + sun * (1.0 - uShadowStrength));
     // The sun's projection is orthographic (w = 1), so the map position interpolates exactly.
     vec3 p = (uLightViewProj * world).xyz * 0.5 + 0.5;
     vShadow = vec3(p.xy, p.z - mix(0.0025, 0.0008, facing));
@@ -244,12 +246,14 @@ const SceneRenderer::GpuMesh& SceneRenderer::Upload(const std::shared_ptr<const 
     }
     slot = std::make_unique<GpuMesh>();
     std::vector<float> vertices;
-    vertices.reserve(mesh->vertexCount() * 8);
+    vertices.reserve(mesh->vertexCount() * 11);
     for (std::size_t i = 0; i < mesh->vertexCount(); ++i) {
         const glm::vec3 n = i < mesh->normals.size() ? mesh->normals[i] : glm::vec3(0, 1, 0);
         const glm::vec2 uv = i < mesh->uvs.size() ? mesh->uvs[i] : glm::vec2(0.0f);
-        vertices.insert(vertices.end(), {mesh->positions[i].x, mesh->positions[i].y,
-                                         mesh->positions[i].z, n.x, n.y, n.z, uv.x, uv.y});
+        const glm::vec3 c = i < mesh->colors.size() ? mesh->colors[i] : glm::vec3(1.0f);
+        vertices.insert(vertices.end(),
+                        {mesh->positions[i].x, mesh->positions[i].y, mesh->positions[i].z, n.x, n.y,
+                         n.z, uv.x, uv.y, c.r, c.g, c.b});
     }
     glGenVertexArrays(1, &slot->vao);
     glGenBuffers(2, slot->buffers);
@@ -261,7 +265,7 @@ const SceneRenderer::GpuMesh& SceneRenderer::Upload(const std::shared_ptr<const 
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(std::uint32_t)),
                  mesh->indices.data(), GL_STATIC_DRAW);
-    SetInterleavedFloats({3, 3, 2});  // position, normal, uv
+    SetInterleavedFloats({3, 3, 2, 3});  // position, normal, uv, colour
     glBindVertexArray(0);
     slot->indexCount = static_cast<GLsizei>(mesh->indices.size());
     slot->bounds = BoundingSphere(mesh->positions);
@@ -390,6 +394,14 @@ void SceneRenderer::DrawShadows(World& world) {
     lightViewProj_ =
         glm::ortho(-r, r, -r, r, 0.5f, 160.0f) * glm::lookAt(centre + sun * 60.0f, centre, lightUp);
     DrawShadowMap(items_, lightViewProj_);
+}
+
+glm::vec3 SceneRenderer::background() const {
+    if (!camera_) {
+        return lighting.sky;
+    }
+    const Color& c = camera_->backgroundColor;
+    return {c.r, c.g, c.b};
 }
 
 void SceneRenderer::Draw(World& world, int x, int y, int width, int height) {

@@ -7,7 +7,8 @@
 // then translucent ones from far to near, back faces culled; then the particles of every
 // playing particle system as soft round camera-facing sprites. Shadows are filtered (PCF), so
 // their edges are soft. Behind everything is the sky colour, which the window clears the
-// picture to (a clear costs the software renderer far less than a drawn gradient).
+// picture to: the main camera's background colour (a clear costs the software renderer far
+// less than a drawn gradient).
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -30,7 +31,7 @@ struct Lighting {
     glm::vec3 groundAmbient{0.42f, 0.38f, 0.36f};
     float shadowStrength = 0.6f;         // 1: nothing but ambient light in the shade
     float shadowRadius = 24.0f;          // half the side of the shadowed square, world units
-    glm::vec3 sky{0.56f, 0.79f, 0.99f};  // the colour behind everything
+    glm::vec3 sky{0.56f, 0.79f, 0.99f};  // behind everything when there is no camera
 };
 
 class SceneRenderer {
@@ -47,6 +48,8 @@ class SceneRenderer {
     // Then the world into the viewport of `width` x `height` pixels at (x, y) (GL's origin,
     // bottom left), as DrawShadows found it.
     void Draw(World& world, int x, int y, int width, int height);
+    // The colour the picture is cleared to: the main camera's background, else the sky.
+    glm::vec3 background() const;
     Lighting lighting;
 
   private:

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -94,6 +95,42 @@ void DrawAligned(ImDrawList& list, ImFont& font, float size, ImU32 colour, ImVec
     }
 }
 
+// Sprites name shapes drawn here, not files: the game's look is drawn.
+enum class Shape { Rounded, Square, Circle, Pause, Cross };
+
+Shape ShapeOf(const std::string& sprite) {
+    return sprite == "square"   ? Shape::Square
+           : sprite == "circle" ? Shape::Circle
+           : sprite == "pause"  ? Shape::Pause
+           : sprite == "cross"  ? Shape::Cross
+                                : Shape::Rounded;
+}
+
+// An icon fills the middle of its rectangle, in its own proportions.
+void DrawIcon(ImDrawList& list, Shape shape, ImVec2 tl, ImVec2 br, ImU32 colour) {
+    const ImVec2 centre((tl.x + br.x) * 0.5f, (tl.y + br.y) * 0.5f);
+    const float side = std::min(br.x - tl.x, br.y - tl.y);
+    if (shape == Shape::Circle) {
+        list.AddCircleFilled(centre, side * 0.5f, colour, 32);
+    } else if (shape == Shape::Pause) {
+        const float w = side * 0.16f;
+        const float h = side * 0.3f;
+        const float gap = side * 0.1f;
+        for (float sign : {-1.0f, 1.0f}) {
+            const float x = centre.x + sign * (gap + w * 0.5f);
+            list.AddRectFilled(ImVec2(x - w * 0.5f, centre.y - h),
+                               ImVec2(x + w * 0.5f, centre.y + h), colour, w * 0.3f);
+        }
+    } else if (shape == Shape::Cross) {
+        const float r = side * 0.24f;
+        const float thickness = side * 0.12f;
+        list.AddLine(ImVec2(centre.x - r, centre.y - r), ImVec2(centre.x + r, centre.y + r), colour,
+                     thickness);
+        list.AddLine(ImVec2(centre.x - r, centre.y + r), ImVec2(centre.x + r, centre.y - r), colour,
+                     thickness);
+    }
+}
+
 void DrawImage(CanvasPass& pass, const Image& image, const Color& colour) {
     glm::vec2 tl;
     glm::vec2 br;
@@ -102,13 +139,19 @@ void DrawImage(CanvasPass& pass, const Image& image, const Color& colour) {
         return;
     }
     pass.space.ToPoints(drawn, tl, br);
+    const Shape shape = ShapeOf(image.sprite);
+    if (shape != Shape::Rounded && shape != Shape::Square) {
+        DrawIcon(pass.list, shape, Im(tl), Im(br), ToU32(colour));
+        return;
+    }
     // Panels and buttons get round corners; a backdrop across the whole picture stays square.
     const bool backdrop = drawn.width >= static_cast<float>(pass.space.picture.width) - 1.0f;
-    const float radius = backdrop ? 0.0f
-                                  : std::min(std::min(br.x - tl.x, br.y - tl.y) * 0.25f,
-                                             pass.space.ToPoints(14.0f * pass.scale));
+    const float radius = backdrop || shape == Shape::Square
+                             ? 0.0f
+                             : std::min(std::min(br.x - tl.x, br.y - tl.y) * 0.25f,
+                                        pass.space.ToPoints(14.0f * pass.scale));
     const float lift = pass.space.ToPoints(4.0f * pass.scale);
-    if (!backdrop && colour.a >= 0.99f && br.y - tl.y > 2.0f * lift) {
+    if (!backdrop && shape == Shape::Rounded && colour.a >= 0.99f && br.y - tl.y > 2.0f * lift) {
         pass.list.AddRectFilled(ImVec2(tl.x, tl.y + lift), ImVec2(br.x, br.y + lift),
                                 IM_COL32(20, 30, 60, 45), radius);
     }
@@ -146,6 +189,14 @@ void DrawText(CanvasPass& pass, const Text& text, const Color& colour) {
     const float unitsToPixels = local > 0.0f ? screen.height / local : pass.scale;
     const float size =
         pass.space.ToPoints(static_cast<float>(std::max(text.fontSize, 1)) * unitsToPixels);
+    // A light text gets a dark shadow, so it reads over the brightest track as over a panel.
+    if (0.3f * colour.r + 0.59f * colour.g + 0.11f * colour.b > 0.5f && colour.a > 0.0f) {
+        const float offset = std::max(1.0f, size / 16.0f);
+        DrawAligned(pass.list, pass.font, size,
+                    IM_COL32(10, 14, 28, static_cast<int>(150.0f * std::min(colour.a, 1.0f))),
+                    ImVec2(tl.x + offset, tl.y + offset), ImVec2(br.x + offset, br.y + offset),
+                    text.text, text.alignment);
+    }
     DrawAligned(pass.list, pass.font, size, ToU32(colour), Im(tl), Im(br), text.text,
                 text.alignment);
 }

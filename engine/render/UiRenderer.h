@@ -4,11 +4,13 @@
 // Graphics are drawn in the UI's draw order and by its rule for what is shown, the ones its
 // hit tests see (GraphicsInDrawOrder: canvases by sortingOrder, parents below their children,
 // nothing under a scale of 0). Images are flat colours with rounded corners and a soft shadow
-// under opaque panels (a sprite name picks no file: the game's look is drawn, not loaded), only
-// their filled part when filled; raw images show their texture; texts are aligned in their
-// rectangle, wrapped at its width and scaled with it. A button's target graphic is drawn in
-// its colour times the button's tint, so hover and press show. OnGUI labels come last, over the
-// canvases.
+// under opaque panels, only their filled part when filled. A sprite name picks no file (the
+// game's look is drawn, not loaded) but a shape: "square" (no rounding, no shadow), or an icon
+// centred in the rectangle: "circle", "pause" (two bars), "cross" (a close mark). Raw images
+// show their texture; texts are aligned in their rectangle, wrapped at its width and scaled
+// with it, light ones over a dark shadow so that they read over the scene. A button's target
+// graphic is drawn in its colour times the button's tint, so hover and press show. OnGUI
+// labels come last, over the canvases.
 #include <functional>
 #include <string_view>
 

@@ -18,7 +18,7 @@ enum class FillOrigin { Left, Right };
 
 class Image : public Graphic {
   public:
-    std::string sprite;  // empty: a flat rectangle of `color`
+    std::string sprite;  // empty: a flat rectangle of `color`; the window draws named shapes
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     FillOrigin fillOrigin = FillOrigin::Left;

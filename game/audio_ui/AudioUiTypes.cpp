@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/audio_ui/EventTriggerListener.h"
+#include "game/audio_ui/PanelFadeIn.h"
 #include "game/audio_ui/RippleButton.h"
 #include "game/audio_ui/Settings.h"
 #include "game/audio_ui/SoundManager.h"
@@ -21,6 +22,7 @@ void RegisterAudioUiTypes(engine::TypeRegistry& registry) {
     RegisterSettings(registry);
     qor::RegisterSoundManager(registry);
     RegisterRippleButton(registry);
+    RegisterPanelFadeIn(registry);
     RegisterEventTriggerListener(registry);
     qor::RegisterUIMainTest(registry);
 }

@@ -7,10 +7,11 @@ namespace {
 bool MusicOn() {
     return engine::PlayerPrefs::GetInt("music", 1) == 1;
 }
-bool SoundOn() {
+}  // namespace
+
+bool SoundPlayer::CuesOn() {
     return engine::PlayerPrefs::GetInt("sound", 1) != 0;
 }
-}  // namespace
 
 void SoundPlayer::Start() {
     aSource = GetComponent<engine::AudioSource>();
@@ -33,7 +34,7 @@ void SoundPlayer::PlaySound(const std::string& name) {
             aSource->Stop();
         }
     }
-    if (!SoundOn()) {
+    if (!CuesOn()) {
         return;
     }
     const std::shared_ptr<engine::AudioClip>* cue = name == "button"  ? &button

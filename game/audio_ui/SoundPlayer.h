@@ -24,4 +24,8 @@ class SoundPlayer : public engine::Component {
 
     void Start() override;
     void PlaySound(const std::string& name);
+
+    // Whether cues play now: the "sound" preference (missing: 1) is not 0. Every cue of the
+    // game follows it, also those played by other components.
+    static bool CuesOn();
 };

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/Resources.h"
+#include "game/content/Figures.h"
 #include "game/content/GameSounds.h"
 #include "game/content/GuideVideo.h"
 #include "game/content/LevelScene.h"
@@ -15,6 +16,7 @@ Levels InstallLevels(engine::World& world, const std::string& contentDir) {
         LoadLevelTable((root / "levels" / "levels.json").string()));
     engine::Resources::AddFolder((root / "prefabs").string());
     GameSounds::Register();
+    Figures::Register();
     GuideVideo::Register();
     world.SetBuildList(level_scene::BuildList(levels));
     return levels;

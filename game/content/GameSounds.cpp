@@ -48,11 +48,20 @@ std::vector<float> Button() {
     return w;
 }
 
+// Louder than the music it plays over: a loss has to be heard.
 std::vector<float> Death() {
     std::vector<float> w;
     for (float hz : {392.0f, 330.0f, 262.0f, 196.0f}) {
-        Tone(w, {hz, 0.14f}, 0.4f, 6.0f);
+        Tone(w, {hz, 0.14f}, 0.75f, 6.0f);
     }
+    return w;
+}
+
+// A swallow: two quick rising blips, short enough that a run of swallows stays crisp.
+std::vector<float> Pop() {
+    std::vector<float> w;
+    Tone(w, {660.0f, 0.035f}, 0.45f, 30.0f);
+    Tone(w, {990.0f, 0.06f}, 0.45f, 35.0f);
     return w;
 }
 
@@ -123,11 +132,14 @@ std::shared_ptr<engine::AudioClip> Make(std::string_view name) {
     if (name == "music") {
         return ToClip("music", Music());
     }
+    if (name == "pop") {
+        return ToClip("pop", Pop());
+    }
     return nullptr;
 }
 
 void Register() {
-    for (const char* name : {"button", "death", "win", "music"}) {
+    for (const char* name : {"button", "death", "win", "music", "pop"}) {
         engine::AssetLibrary<engine::AudioClip>::Add(name, Make(name));
     }
 }

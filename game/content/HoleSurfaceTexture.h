@@ -1,15 +1,11 @@
 #pragma once
-// HoleSurfaceTexture: gives the renderer on its object the hole's rings texture (generated once
-// and shared), so the hole's scrolling surface visibly moves. Put it on the hole's surface.
-#include <memory>
-
+// HoleSurfaceTexture: gives the renderer on its object the rings texture of the chosen hole skin
+// (HoleSkins), so the hole's scrolling surface visibly moves and wears the player's skin. Put
+// it on the hole's surface; Apply() again when the choice changes.
 #include "engine/core/Component.h"
-#include "engine/core/Texture.h"
 
 class HoleSurfaceTexture : public engine::Component {
   public:
-    void Awake() override;
-
-    // Dark rings on black, tiling along v: they seem to sink when the offset scrolls.
-    static std::shared_ptr<engine::Texture> Rings();
+    void Awake() override { Apply(); }
+    void Apply();
 };

@@ -1,8 +1,11 @@
 #include "game/content/LevelScene.h"
 
+#include <cmath>
+
 #include "engine/core/Resources.h"
 #include "engine/core/SceneError.h"
 #include "game/content/EnemyPattern.h"
+#include "game/content/TrackTheme.h"
 
 namespace level_scene {
 namespace {
@@ -62,6 +65,30 @@ void SetField(Value& entry, const std::string& type, const std::string& field, V
                              "' has no component '" + type + "' to set '" + field + "' on");
 }
 
+Value Colour(const glm::vec3& c) {
+    return Value(Value::Array{Value(static_cast<double>(c.r)), Value(static_cast<double>(c.g)),
+                              Value(static_cast<double>(c.b)), Value(1.0)});
+}
+
+Value Material(const std::string& name, const glm::vec3& colour) {
+    Value m = Value::MakeObject();
+    m.Set("name", name);
+    m.Set("color", Colour(colour));
+    return m;
+}
+
+// The child entry of that name (a prefab's own children); throws when there is none.
+Value& ChildOf(Value& entry, const std::string& name, const std::string& scene) {
+    if (Value* children = entry.Find("children"); children && children->isArray()) {
+        for (Value& c : children->asArray()) {
+            if (const Value* n = c.Find("name"); n && n->isString() && n->asString() == name) {
+                return c;
+            }
+        }
+    }
+    throw engine::SceneError(scene + ": a shared prefab has no child '" + name + "'");
+}
+
 Value Named(std::string name, Value transform) {
     Value e = Value::MakeObject();
     e.Set("name", std::move(name));
@@ -71,7 +98,11 @@ Value Named(std::string name, Value transform) {
 
 // The routes' spots and the enemies walking them.
 void AddEnemies(const LevelRow& level, const std::string& scene, Value& routes, Value& enemies) {
-    const Value enemyPrefab = PrefabCopy("Enemy", scene);
+    Value enemyPrefab = PrefabCopy("Enemy", scene);
+    // The theme's critter carries its colours in its mesh.
+    const TrackTheme& theme = track_theme::ForLevel(level.number);
+    SetField(enemyPrefab, "MeshFilter", "mesh", std::string("Critter_") + theme.name, scene);
+    SetField(enemyPrefab, "MeshRenderer", "material", Material("Enemy", glm::vec3(1.0f)), scene);
     Value spots = Value::MakeArray();
     Value walkers = Value::MakeArray();
     for (std::size_t g = 0; g < level.groups.size(); ++g) {
@@ -102,6 +133,47 @@ void AddEnemies(const LevelRow& level, const std::string& scene, Value& routes, 
     enemies.Set("children", std::move(walkers));
 }
 
+// The kerbs along both sides of the track.
+void AddEdges(const TrackTheme& theme, float start, float end, const std::string& scene,
+              Value& objects) {
+    for (float side : {-1.0f, 1.0f}) {
+        Value edge = PrefabCopy("TrackEdge", scene);
+        edge.Set("name", side < 0 ? "EdgeLeft" : "EdgeRight");
+        edge.Set("transform",
+                 Transform(Vec3((start + end) / 2, 0.0f, side * (track::kHalfWidth + 0.15f)),
+                           Vec3(end - start, 0.4f, 0.3f)));
+        SetField(edge, "MeshRenderer", "material", Material("TrackEdge", theme.edge), scene);
+        objects.Push(std::move(edge));
+    }
+}
+
+// What stands beside the track, a piece every kStep units on alternate sides, at the same places
+// on every run of the level. Few and small: every pixel of scenery costs the software renderer
+// what the cleared ground around it does not.
+Value SceneryBeside(const LevelRow& level, const TrackTheme& theme, float start, float end,
+                    const std::string& scene) {
+    constexpr float kStep = 12.0f;
+    Value prefab = PrefabCopy("Scenery", scene);
+    SetField(prefab, "MeshFilter", "mesh", std::string("Scenery_") + theme.name, scene);
+    Value children = Value::MakeArray();
+    int n = 0;
+    for (float x = start; x <= end; x += kStep) {
+        // A fixed scatter from the level and the spot: no two levels look alike.
+        const float u = std::abs(std::fmod(
+            std::sin(static_cast<float>(n * 7 + level.number * 131)) * 43758.5453f, 1.0f));
+        const float side = n % 2 == 0 ? -1.0f : 1.0f;
+        Value item = prefab;
+        item.Set("name", "Scenery" + std::to_string(++n));
+        const float size = 0.55f + 0.3f * u;
+        item.Set("transform", Transform(Vec3(x + 4.0f * u, 0.0f, side * (7.0f + 2.0f * u)),
+                                        Vec3(size, size, size)));
+        children.Push(std::move(item));
+    }
+    Value root = Named("Scenery", Transform(Vec3(0, 0, 0)));
+    root.Set("children", std::move(children));
+    return root;
+}
+
 }  // namespace
 
 std::string SceneName(int number) {
@@ -125,13 +197,24 @@ Value BuildDocument(const LevelRow& level) {
     hole.Set("transform", Transform(Vec3(5.0f, -1.5f, level.holeLane)));
     SetField(hole, "PlayerMovment", "speed", static_cast<double>(level.holeSpeed), scene);
 
+    const TrackTheme& theme = track_theme::ForLevel(level.number);
+    Value track = PrefabCopy("Track", scene);
+    track.Set("transform", Transform(Vec3((trackStart + trackEnd) / 2, -0.5f, 0),
+                                     Vec3(trackEnd - trackStart, 1, 2 * track::kHalfWidth)));
+    SetField(track, "MeshRenderer", "material", Material("Track", theme.track), scene);
+
+    Value camera = PrefabCopy("CameraRig", scene);
+    SetField(ChildOf(camera, "Main Camera", scene), "Camera", "backgroundColor",
+             Colour(theme.ground), scene);
+
     Value objects = Value::MakeArray();
     objects.Push(Value(Value::Object{{"prefab", Value("LayerRules")}}));
     objects.Push(Value(Value::Object{{"prefab", Value("SoundPlayer")}}));
     objects.Push(Value(Value::Object{{"prefab", Value("GameManager")}}));
     objects.Push(Value(Value::Object{{"prefab", Value("Canvas")}}));
-    objects.Push(Placed("Track", Transform(Vec3((trackStart + trackEnd) / 2, -0.5f, 0),
-                                           Vec3(trackEnd - trackStart, 1, 2 * track::kHalfWidth))));
+    objects.Push(std::move(track));
+    AddEdges(theme, trackStart, trackEnd, scene, objects);
+    objects.Push(SceneryBeside(level, theme, trackStart, trackEnd, scene));
     objects.Push(std::move(routes));
     objects.Push(std::move(enemies));
     objects.Push(std::move(powerHole));
@@ -141,7 +224,7 @@ Value BuildDocument(const LevelRow& level) {
     objects.Push(Placed("WinParticles", Transform(Vec3(level.length, 0, 0))));
     // The arch over the finish; the level flow moves it 8 units along the track at the start.
     objects.Push(Placed("WinBar", Transform(Vec3(level.length - 8.0f, 3.0f, 0))));
-    objects.Push(Value(Value::Object{{"prefab", Value("CameraRig")}}));
+    objects.Push(std::move(camera));
     // The back-key manager survives every later load, so only the first level brings it; the
     // game always starts there, and a copy a later return to it brings removes itself.
     if (level.number == 1) {

@@ -31,7 +31,9 @@ set(blue "30,136,229~25")   # the lose panel's skip button
 shot(menu 30 --input ${FIXTURES}/window_menu.txt)
 probe(menu "140,500-400,560:${yellow}>=8000")
 shot(play 120 --input ${FIXTURES}/window_play.txt)
-probe(play "270,560=186,201,215~30" "40,50=84,110,122~30"  # the track; the pause button
+# The track in the clear window the first level's drag lesson leaves around the hole; the pause
+# button and the white bars of its icon.
+probe(play "140,555=186,201,215~30" "55,50=84,110,122~30" "40,50=255,255,255~20"
            "130,500-410,630:${yellow}<=0" "130,500-410,630:${blue}<=0")
 # The restart button pops in 2 s after the loss (frame 317), label and all: no trace of its
 # white label before that.

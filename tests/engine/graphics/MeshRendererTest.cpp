@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/EngineTypes.h"
+#include "engine/core/AssetLibrary.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/SceneFile.h"
 #include "engine/core/TypeRegistry.h"
@@ -71,6 +72,15 @@ TEST(MeshRenderer, SceneFieldsDescribeMeshAndMaterial) {
     EXPECT_EQ(m.GetColor("_EmissionColor"), (Color{0.5f, 0.5f, 0.5f, 1}));
     EXPECT_EQ(m.mainTextureOffset(), glm::vec2(0.0f, 0.25f));
     EXPECT_FALSE(hole.GetComponent<MeshRenderer>()->castShadows);
+
+    // A mesh the game made and registered is named like a primitive.
+    auto figure = std::make_shared<const Mesh>(Mesh{"Figure", {}, {}, {}, {}, {}});
+    AssetLibrary<const Mesh>::Add("Figure", figure);
+    world.LoadDocumentNow(ParseJson(R"({"objects": [{"name": "F", "components": [
+        {"type": "MeshFilter", "fields": {"mesh": "Figure"}}]}]})",
+                                    "figure.json"),
+                          "figure.json");
+    EXPECT_EQ(world.Find("F")->GetComponent<MeshFilter>()->mesh, figure);
 
     const char* bad[] = {
         R"({"type": "MeshFilter", "fields": {"mesh": "Teapot"}})",

@@ -11,16 +11,17 @@
 
 namespace {
 
-TEST(GameSounds, RegistersTheFourClipsTheScenesName) {
+TEST(GameSounds, RegistersTheFiveClipsTheScenesName) {
     engine::ProcessState::ResetAll();
     GameSounds::Register();
-    for (const char* name : {"button", "death", "win", "music"}) {
+    for (const char* name : {"button", "death", "win", "music", "pop"}) {
         const auto clip = engine::AssetLibrary<engine::AudioClip>::Find(name);
         ASSERT_TRUE(clip) << name;
         EXPECT_EQ(clip->frequency, GameSounds::kFrequency) << name;
         EXPECT_GT(clip->length(), 0.05f) << name;
     }
     EXPECT_LT(engine::AssetLibrary<engine::AudioClip>::Find("button")->length(), 0.2f);
+    EXPECT_LT(engine::AssetLibrary<engine::AudioClip>::Find("pop")->length(), 0.15f);
     EXPECT_GT(engine::AssetLibrary<engine::AudioClip>::Find("music")->length(), 2.0f);
     EXPECT_EQ(GameSounds::Make("applause"), nullptr);
 }
@@ -37,6 +38,19 @@ TEST(GameSounds, AreTheSameOnEveryRunAndTheMusicLoopsWithoutAClick) {
         loudest = std::max(loudest, std::abs(static_cast<int>(v)));
     }
     EXPECT_GT(loudest, 3000) << "the music is silent";
+}
+
+int Loudest(const std::vector<std::int16_t>& samples) {
+    int loudest = 0;
+    for (std::int16_t v : samples) {
+        loudest = std::max(loudest, std::abs(static_cast<int>(v)));
+    }
+    return loudest;
+}
+
+TEST(GameSounds, TheLossCueStandsOutOfTheMusicItPlaysOver) {
+    EXPECT_GT(Loudest(GameSounds::Make("death")->samples),
+              3 * Loudest(GameSounds::Make("music")->samples) / 2);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/ProcessState.h"
@@ -100,6 +101,49 @@ TEST_F(LevelSceneTest, TheTableSetsTheHoleThePowerBarTheTrackAndTheFinish) {
     const auto& scale = track.Find("transform")->Find("scale")->asArray();
     EXPECT_GT(At(track, 0) + scale[0].asNumber() / 2, 40.0);
     EXPECT_LT(At(track, 0) - scale[0].asNumber() / 2, track::kBallStartX);
+}
+
+// The theme a level wears, as its scene document says it: the critters' mesh, the track's
+// colour and the camera's background.
+struct Look {
+    std::string critter;
+    double trackRed;
+    double groundRed;
+    bool operator==(const Look&) const = default;
+};
+
+Look LookOf(int number) {
+    LevelRow level = TwoGroups();
+    level.number = number;
+    const Value doc = level_scene::BuildDocument(level);
+    const Value& enemy = Child(doc, "Enemies")->Find("children")->asArray()[0];
+    const Value& track = Fields(*Child(doc, "Track"), "MeshRenderer");
+    const Value& rig = *Child(doc, "CameraRig");
+    const Value& camera = Fields(rig.Find("children")->asArray()[0], "Camera");
+    return {Fields(enemy, "MeshFilter").Find("mesh")->asString(),
+            track.Find("material")->Find("color")->asArray()[0].asNumber(),
+            camera.Find("backgroundColor")->asArray()[0].asNumber()};
+}
+
+TEST_F(LevelSceneTest, EachGroupOfTenLevelsWearsItsOwnThemeFromTheLevelNumberAlone) {
+    EXPECT_EQ(LookOf(1), LookOf(10));
+    EXPECT_EQ(LookOf(51), LookOf(60));
+    EXPECT_EQ(LookOf(1).critter, "Critter_meadow");
+    EXPECT_EQ(LookOf(60).critter, "Critter_lava");
+    for (int group = 1; group < 6; ++group) {
+        EXPECT_FALSE(LookOf(group * 10) == LookOf(group * 10 + 1))
+            << "levels " << group * 10 << " and " << group * 10 + 1;
+    }
+    EXPECT_EQ(LookOf(61), LookOf(1)) << "a longer table starts the themes again";
+
+    // Kerbs along both sides, and scenery beside the track, never on it.
+    const Value doc = level_scene::BuildDocument(TwoGroups());
+    EXPECT_TRUE(Child(doc, "EdgeLeft") && Child(doc, "EdgeRight"));
+    const Value::Array& scenery = Child(doc, "Scenery")->Find("children")->asArray();
+    ASSERT_FALSE(scenery.empty());
+    for (const Value& item : scenery) {
+        EXPECT_GT(std::abs(At(item, 2)), track::kHalfWidth + 1.0f);
+    }
 }
 
 TEST_F(LevelSceneTest, AMissingSharedPrefabNamesTheLevelAndThePrefab) {
