@@ -3,11 +3,36 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/Screen.h"
 #include "engine/core/Text.h"
 
 namespace engine {
+namespace {
+
+std::vector<Canvas*>& LiveCanvases() {
+    static std::vector<Canvas*> live;
+    return live;
+}
+
+}  // namespace
+
+Canvas::~Canvas() {
+    std::erase(LiveCanvases(), this);
+}
+
+const std::vector<Canvas*>& Canvas::Live() {
+    return LiveCanvases();
+}
+
+void Canvas::OnEnable() {
+    LiveCanvases().push_back(this);
+}
+
+void Canvas::OnDisable() {
+    std::erase(LiveCanvases(), this);
+}
 
 void Canvas::SetReferenceResolution(glm::vec2 resolution) {
     if (!(resolution.x > 0.0f && resolution.y > 0.0f) || !std::isfinite(resolution.x) ||
