@@ -55,17 +55,22 @@ class OpenWindow : public WindowMode {
     engine::GameWindow window_;
 };
 
-}  // namespace
-
-std::string WindowMode::Unavailable() {
+std::string Unavailable() {
     return engine::GameWindow::MissingDisplayReason();
 }
 
-std::unique_ptr<WindowMode> WindowMode::Open(const Options& options, std::string& error) {
+std::unique_ptr<WindowMode> Open(const Options& options, std::string& error) {
     try {
         return std::make_unique<OpenWindow>(options);
     } catch (const engine::WindowError& e) {
         error = e.what();
         return nullptr;
     }
+}
+
+}  // namespace
+
+extern "C" const WindowLibrary* HoleGameWindowLibrary() {
+    static const WindowLibrary library{&Unavailable, &Open};
+    return &library;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // WindowMode: the windowed side of a session: the window, its renderer, the SDK's views and
-// the sound device. Builds without a window (-DHOLE_WINDOW=OFF) have a WindowMode that never
-// opens and says why.
+// the sound device. They live in their own library, holegame-window.so beside the executable,
+// which holegame loads only when a window is asked for (WindowLoader.cpp), so a headless run
+// never loads SDL, OpenGL or the sound libraries. Builds without a window (-DHOLE_WINDOW=OFF)
+// have a WindowMode that never opens and says why.
 #include <memory>
 #include <string>
 
@@ -26,3 +28,12 @@ class WindowMode {
     // Plays until the window closes, the game quits or --frames are done; the exit code.
     virtual int Run(engine::World& world, const Options& options) = 0;
 };
+
+// What the window's library hands out: WindowMode's two static functions, its side of them.
+struct WindowLibrary {
+    std::string (*unavailable)();
+    std::unique_ptr<WindowMode> (*open)(const Options& options, std::string& error);
+};
+
+// The window library's one entry point, looked up by name when it is loaded.
+extern "C" const WindowLibrary* HoleGameWindowLibrary();
