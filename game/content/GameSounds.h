@@ -1,7 +1,8 @@
 #pragma once
-// GameSounds: the game's sound clips, synthesised at start-up and registered as audio clips
-// under the names the level scenes use: "button" (a short click), "death" (a falling buzz),
-// "win" (a rising arpeggio) and "music" (a seamless loop for the level's audio source).
+// GameSounds: the game's sound clips, registered as audio clips under the names the level scenes
+// use: "button" (a short click), "death" (a falling buzz), "win" (a rising arpeggio) and "music"
+// (a seamless loop for the level's audio source). Each is synthesised the first time its samples
+// are asked for (AudioClip::Deferred): its length is known from its notes alone.
 //
 // Synthesis is deterministic: the same clips, sample for sample, on every run.
 #include <memory>
@@ -15,7 +16,8 @@ constexpr int kFrequency = 22050;
 
 // Registers the four clips (replacing clips of those names).
 void Register();
-// One clip by name, made afresh; nullptr for a name that is none of the four.
+// One clip by name, afresh (its samples not made yet); nullptr for a name that is none of the
+// four.
 std::shared_ptr<engine::AudioClip> Make(std::string_view name);
 
 }  // namespace GameSounds
