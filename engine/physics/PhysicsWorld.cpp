@@ -189,6 +189,7 @@ struct PhysicsWorld::Impl {
     std::vector<Touch> touching;                       // by key
     std::vector<Touch> found;                          // this step's, by key
     int dynamicBodies = 0;
+    bool bulletStepping = false;  // the last step was Bullet's: motion states are current
     std::uint64_t nextSerial = 1;
     unsigned matrixVersion = Physics::matrixVersion();
     long long steps = 0;
@@ -275,24 +276,42 @@ struct PhysicsWorld::Impl {
     }
 
     // Moves a built body to its synced pose.
+    // Moves a built body to its synced pose. Without a dynamic body Bullet only answers rays,
+    // which read the body's own pose: its motion state waits for the next real step
+    // (BeginBulletSteps).
     void Move(PhysicsBody& b, bool turned) {
         const glm::vec3 center = ShapeCenterOf(b);
         Place(b, center, b.syncedRotation, turned);
-        btTransform pose = b.body->getWorldTransform();
+        btTransform& pose = b.body->getWorldTransform();
         if (turned) {
             pose.setRotation(ToBt(b.syncedRotation));
         }
         pose.setOrigin(ToBt(center));
+        b.broadphaseStale = true;
+        if (dynamicBodies == 0) {
+            return;
+        }
         b.motionState->pose = pose;
         b.body->setWorldTransform(pose);
-        b.broadphaseStale = true;
         if (b.motion == PhysicsBody::Motion::Dynamic) {
             b.body->setInterpolationWorldTransform(pose);
             b.body->activate(true);
-        } else if (b.motion == PhysicsBody::Motion::Kinematic && dynamicBodies == 0) {
-            // What Bullet's step would have kept: so a body that turns dynamic later meets
-            // kinematic ones with the velocity of their last step, not of a jump.
-            b.body->setInterpolationWorldTransform(pose);
+        }
+    }
+
+    // Before the first Bullet step after steps without one: kinematic bodies start it where
+    // they are, at rest (their motion states were not kept while nothing could meet them).
+    void BeginBulletSteps() {
+        if (bulletStepping) {
+            return;
+        }
+        bulletStepping = true;
+        for (auto& b : bodies) {
+            if (b->motion == PhysicsBody::Motion::Kinematic) {
+                const btTransform pose = b->body->getWorldTransform();
+                b->motionState->pose = pose;
+                b->body->setInterpolationWorldTransform(pose);
+            }
         }
     }
 
@@ -578,7 +597,9 @@ void PhysicsWorld::OnFixedStep(World&, float step) {
         m.Sync(*body, refilterAll);
     }
     // Without a dynamic body a step would only move what game code has moved already.
+    m.bulletStepping = m.bulletStepping && m.dynamicBodies > 0;
     if (m.dynamicBodies > 0) {
+        m.BeginBulletSteps();
         m.RefreshBroadphase();
         m.dynamics.stepSimulation(step, 1, step);
         for (auto& body : m.bodies) {
