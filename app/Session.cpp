@@ -1,19 +1,23 @@
+#include "app/Session.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/Options.h"
 #include "app/WindowMode.h"
 #include "app/play/Autoplay.h"
 #include "app/play/BalanceReport.h"
-#include "app/play/GameWorld.h"
+#include "game/content/GameWorld.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneFile.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
-#include "engine/storage/DataFolder.h"
+#include "engine/core/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/content/GameContent.h"
 #include "sdk/SdkBackend.h"
@@ -54,7 +58,7 @@ void AddExtraScenes(engine::World& world, const std::string& contentDir) {
 }
 
 // The bot plays the asked levels; one line per level on stdout, then the summary.
-int RunAutoplay(play::GameWorld& game, const Options& options) {
+int RunAutoplay(game_content::GameWorld& game, const Options& options) {
     const std::vector<play::LevelResult> results =
         play::Autoplay(game, options.levelFrom, options.levelTo, [](const play::LevelResult& r) {
             std::printf("%s\n", play::ResultLine(r).c_str());
@@ -74,16 +78,16 @@ int RunAutoplay(play::GameWorld& game, const Options& options) {
 // Runs the world as asked: the bot's levels, or the scene (the remembered level by default) in
 // the window or for --frames headless frames.
 int Play(engine::World& world, const game_content::Levels& levels, WindowMode* window,
-         const Options& options) {
+         const Options& options, std::vector<engine::InputEvent> windowScript) {
     if (options.autoplay) {
-        play::GameWorld game{world, levels};
+        game_content::GameWorld game{world, levels};
         return RunAutoplay(game, options);
     }
     if (!StartScene(world, options.scene)) {
         return 1;
     }
     if (window) {
-        return window->Run(world, options);
+        return window->Run(world, options, std::move(windowScript));
     }
     world.RunFrames(options.frames.value_or(600));
     return 0;
@@ -179,7 +183,7 @@ int RunSession(const Options& options) {
     }
     engine::DataFolder::SetPath(scratch ? scratch->path.string() : options.dataDir);
     engine::Application::SetPlatform(options.platform);
-    play::RegisterAllTypes();
+    game_content::RegisterAllTypes();
     int code = 0;
     std::unique_ptr<WindowMode> window;
     std::string windowError;
@@ -191,7 +195,12 @@ int RunSession(const Options& options) {
     } else {
         // Declared after the window, so that the world and its renderer go first.
         engine::World world;
-        play::InstallSystems(world, std::move(script), [&window](engine::World& w) {
+        // In the window the script plays through the window's events, overlays first.
+        std::vector<engine::InputEvent> windowScript;
+        if (window) {
+            windowScript = std::exchange(script, {});
+        }
+        game_content::InstallSystems(world, std::move(script), [&window](engine::World& w) {
             if (window) {
                 window->Install(w);  // the renderer and the sound device
             }
@@ -205,7 +214,7 @@ int RunSession(const Options& options) {
             code = 1;
         }
         if (code == 0) {
-            code = Play(world, levels, window.get(), options);
+            code = Play(world, levels, window.get(), options, std::move(windowScript));
         }
     }
     engine::PlayerPrefs::Close();

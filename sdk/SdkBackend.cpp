@@ -1,6 +1,7 @@
 #include "sdk/SdkBackend.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/core/Application.h"
@@ -10,6 +11,8 @@
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace PublisherSdk {
@@ -17,8 +20,6 @@ namespace {
 
 constexpr double kForever = std::numeric_limits<double>::infinity();
 constexpr const char* kMediationBanner = "MediationAds";
-
-unsigned g_epoch = 0;  // bumped at every reset, so answers posted before it are dropped
 
 // The UI rectangle's pixels at the moment of the call, held with its object's handle so that a
 // destroyed object drops its native ad.
@@ -32,6 +33,19 @@ std::optional<AnchoredRect> ScreenRectOfWidget(engine::RectTransform& rect) {
 RectResolver& Resolver() {
     static RectResolver resolver = ScreenRectOfWidget;
     return resolver;
+}
+
+// A rectangle given on a screen of `fromWidth` x `fromHeight` pixels, on the screen as it is now.
+PixelRect OnScreenNow(const PixelRect& r, int fromWidth, int fromHeight) {
+    const int width = engine::Screen::width();
+    const int height = engine::Screen::height();
+    if (fromWidth <= 0 || fromHeight <= 0 || (width == fromWidth && height == fromHeight)) {
+        return r;
+    }
+    const double sx = static_cast<double>(width) / fromWidth;
+    const double sy = static_cast<double>(height) / fromHeight;
+    const auto scaled = [](int v, double s) { return static_cast<int>(std::lround(v * s)); };
+    return {scaled(r.x, sx), scaled(r.y, sy), scaled(r.width, sx), scaled(r.height, sy)};
 }
 
 float Remaining(double until, double now) {
@@ -53,16 +67,26 @@ std::string_view ResultName(AdResult result) {
     return "?";
 }
 
+namespace {
+struct Holder {
+    std::unique_ptr<SdkBackend> backend = std::make_unique<SdkBackend>();
+};
+
+// A full-screen ad takes the player's presses from the game, whichever backend is current.
+void CoverTheGameUnderFullscreenAds() {
+    engine::InputSystem::SetCover({[] { return SdkBackend::Instance().coversGame(); },
+                                   [](int key) {
+                                       if (key == engine::Input::kBackKey) {
+                                           SdkBackend::Instance().BackKey();
+                                       }
+                                   }});
+}
+}  // namespace
+
 SdkBackend& SdkBackend::Instance() {
-    static std::unique_ptr<SdkBackend> instance = [] {
-        engine::ProcessState::OnReset([] {
-            ++g_epoch;
-            instance = std::make_unique<SdkBackend>();
-            instance->epoch_ = g_epoch;
-        });
-        return std::make_unique<SdkBackend>();
-    }();
-    return *instance;
+    static const bool covering = (CoverTheGameUnderFullscreenAds(), true);
+    (void)covering;
+    return *engine::ProcessState::Get<Holder>().backend;
 }
 
 void SdkBackend::SetRectResolver(RectResolver resolver) {
@@ -118,7 +142,8 @@ std::vector<NativeAdView> SdkBackend::nativeAds() const {
     for (const Native& native : natives_) {
         const bool ownerGone = native.owner && !engine::detail::Resolve(native.owner);
         if (!ownerGone && IsReady(native.placement)) {
-            shown.push_back({native.placement, native.rect});
+            shown.push_back({native.placement,
+                             OnScreenNow(native.rect, native.screenWidth, native.screenHeight)});
         }
     }
     return shown;
@@ -312,6 +337,12 @@ void SdkBackend::EndFullscreen(bool watched) {
            delay, times);
 }
 
+void SdkBackend::BackKey() {
+    if (keysEnabled_) {
+        CloseFullscreen();
+    }
+}
+
 void SdkBackend::CloseFullscreen() {
     if (fullscreen_) {
         EndFullscreen(Now() >= fullscreen_->shownAt + fullscreen_->seconds);
@@ -351,18 +382,15 @@ void SdkBackend::Later(float seconds, std::function<void(SdkBackend&)> call) {
         }
         return;
     }
-    const unsigned epoch = epoch_;
-    world->scheduler().Post(seconds, [epoch, call = std::move(call)] {
-        SdkBackend& backend = Instance();
-        if (backend.epoch_ == epoch) {
-            call(backend);
-        }
-    });
+    // Posted to the world's own scheduler: an answer still waiting dies with its world.
+    world->scheduler().Post(seconds, [call = std::move(call)] { call(Instance()); });
 }
 
 // ---------------------------------------------------------------- native ads
 
 void SdkBackend::AddNative(Native native) {
+    native.screenWidth = engine::Screen::width();
+    native.screenHeight = engine::Screen::height();
     std::erase_if(natives_, [&](const Native& n) {
         return n.placement == native.placement || (n.owner && !engine::detail::Resolve(n.owner));
     });

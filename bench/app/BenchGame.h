@@ -6,11 +6,11 @@
 
 #include <unistd.h>
 
-#include "app/play/GameWorld.h"
+#include "game/content/GameWorld.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Screen.h"
 #include "engine/input/InputSystem.h"
-#include "engine/storage/DataFolder.h"
+#include "engine/core/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/UiSystem.h"
 #include "sdk/SdkBackend.h"
@@ -25,11 +25,11 @@ struct Game {
                ("holegame-bench-data-" + std::to_string(getpid()));
         std::filesystem::remove_all(data);
         engine::DataFolder::SetPath(data.string());
-        play::RegisterAllTypes();
+        game_content::RegisterAllTypes();
         PublisherSdk::SdkBackend::Instance().Configure(
             PublisherSdk::LoadSdkConfig(std::string(HOLE_CONTENT_DIR) + "/sdk.json", {}));
         engine::Screen::SetSize(1080, 1920);
-        play::InstallSystems(world);
+        game_content::InstallSystems(world);
         levels = game_content::InstallLevels(world, HOLE_CONTENT_DIR);
     }
     ~Game() {

@@ -44,7 +44,7 @@ BENCHMARK(BM_FrameStepLargestLevel)->Unit(benchmark::kMicrosecond);
 void BM_SixtyLevelBotRun(benchmark::State& state) {
     for (auto _ : state) {
         bench::Game game;
-        play::GameWorld g{game.world, game.levels};
+        game_content::GameWorld g{game.world, game.levels};
         const auto results = play::Autoplay(g, 1, 60);
         state.counters["won"] = static_cast<double>(
             std::ranges::count_if(results, [](const play::LevelResult& r) { return r.won; }));

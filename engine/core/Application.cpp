@@ -2,22 +2,24 @@
 
 #include <map>
 
+#include "engine/core/DataFolder.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/World.h"
-#include "engine/storage/DataFolder.h"
-#include "engine/storage/PlayerPrefs.h"
 
 namespace engine {
 namespace {
 
-Platform& CurrentPlatform() {
-    static Platform platform = Platform::Android;
-    return platform;
-}
+struct AppState {
+    Platform platform = Platform::Android;
+    bool focused = true;
+};
 
-bool& Focused() {
-    static bool focused = true;
-    return focused;
+Platform& CurrentPlatform() { return ProcessState::Get<AppState>().platform; }
+bool& Focused() { return ProcessState::Get<AppState>().focused; }
+
+std::map<std::string, Application::Store>& Stores() {
+    static std::map<std::string, Application::Store> stores;
+    return stores;
 }
 
 // Listeners belong to live systems, which remove themselves: a reset leaves them in place.
@@ -26,16 +28,9 @@ std::map<int, std::function<void(bool)>>& FocusListeners() {
     return listeners;
 }
 
-const bool kRegistered = (ProcessState::OnReset([] {
-                              CurrentPlatform() = Platform::Android;
-                              Focused() = true;
-                          }),
-                          true);
-
 }  // namespace
 
 Platform Application::platform() {
-    (void)kRegistered;
     return CurrentPlatform();
 }
 
@@ -44,12 +39,10 @@ void Application::SetPlatform(Platform platform) {
 }
 
 bool Application::isFocused() {
-    (void)kRegistered;
     return Focused();
 }
 
 void Application::SetFocused(bool focused) {
-    (void)kRegistered;
     if (Focused() == focused) {
         return;
     }
@@ -87,15 +80,23 @@ std::string Application::persistentDataPath() {
     return DataFolder::Path();
 }
 
+void Application::RegisterStore(const std::string& name, Store store) {
+    Stores()[name] = std::move(store);
+}
+
 void Application::Quit() {
-    PlayerPrefs::Save();
+    for (const auto& [name, store] : Stores()) {
+        store.flush();
+    }
     if (World* world = World::CurrentOrNull()) {
         world->RequestQuit();
     }
 }
 
 void Application::Shutdown() {
-    PlayerPrefs::Close();
+    for (const auto& [name, store] : Stores()) {
+        store.close();
+    }
 }
 
 }  // namespace engine

@@ -5,9 +5,10 @@
 #include <memory>
 #include <system_error>
 
+#include "engine/core/Application.h"
+#include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
-#include "engine/storage/DataFolder.h"
 #include "engine/storage/PrefsDatabase.h"
 
 namespace engine {
@@ -19,14 +20,12 @@ struct Store {
     std::unique_ptr<PrefsDatabase> database;
     bool opened = false;
     bool persistent = false;
+
+    // A fresh process starts with the store closed, its writes flushed first.
+    void Reset() { PlayerPrefs::Close(); }
 };
 
-Store& Current() {
-    static Store store;
-    return store;
-}
-
-const bool kRegistered = (ProcessState::OnReset([] { PlayerPrefs::Close(); }), true);
+Store& Current() { return ProcessState::Get<Store>(); }
 
 std::string Timestamp() {
     const std::time_t now = std::time(nullptr);
@@ -105,9 +104,9 @@ void Open(Store& store) {
 
 // The open store, or null if even an in-memory one could not be made.
 PrefsDatabase* Database() {
-    (void)kRegistered;
     Store& store = Current();
     if (!store.opened) {
+        Application::RegisterStore("preferences", {&PlayerPrefs::Save, &PlayerPrefs::Close});
         Open(store);
     }
     return store.database.get();

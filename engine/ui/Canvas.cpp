@@ -11,6 +11,8 @@
 namespace engine {
 namespace {
 
+// Not process state to reset: it follows the canvases alive in every world, which a reset of
+// the process's settings leaves alive.
 std::vector<Canvas*>& LiveCanvases() {
     static std::vector<Canvas*> live;
     return live;

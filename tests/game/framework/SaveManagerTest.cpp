@@ -8,7 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
-#include "engine/storage/DataFolder.h"
+#include "engine/core/DataFolder.h"
 #include "support/TempDir.h"
 
 namespace {
