@@ -88,17 +88,9 @@ const glm::mat4& Transform::worldToLocalMatrix() const {
     return worldToLocal_;
 }
 
-glm::vec3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(position_) : position_;
-}
-
 void Transform::SetPosition(const glm::vec3& p) {
     position_ = parent_ ? parent_->InverseTransformPoint(p) : p;
     Changed();
-}
-
-glm::quat Transform::rotation() const {
-    return parent_ ? parent_->rotation() * rotation_ : rotation_;
 }
 
 void Transform::SetRotation(const glm::quat& q) {
@@ -109,10 +101,6 @@ void Transform::SetRotation(const glm::quat& q) {
 glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
 
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
-
-glm::vec3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * scale_ : scale_;
-}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
     return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));

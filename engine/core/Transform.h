@@ -47,14 +47,14 @@ public:
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
-    glm::vec3 position() const;
+    glm::vec3 position() const { return parent_ ? parent_->TransformPoint(position_) : position_; }
     void SetPosition(const glm::vec3& p);
-    glm::quat rotation() const;
+    glm::quat rotation() const { return parent_ ? parent_->rotation() * rotation_ : rotation_; }
     void SetRotation(const glm::quat& q);
     glm::vec3 eulerAngles() const;
     void SetEulerAngles(const glm::vec3& degrees);
     // World scale ignoring shear, as the product of the chain's local scales.
-    glm::vec3 lossyScale() const;
+    glm::vec3 lossyScale() const { return parent_ ? parent_->lossyScale() * scale_ : scale_; }
 
     const glm::mat4& localToWorldMatrix() const;
     const glm::mat4& worldToLocalMatrix() const;
