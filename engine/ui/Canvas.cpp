@@ -12,10 +12,11 @@ namespace engine {
 namespace {
 
 // Not process state to reset: it follows the canvases alive in every world, which a reset of
-// the process's settings leaves alive.
+// the process's settings leaves alive. Never destroyed, so a canvas that outlives the statics
+// at exit still finds it.
 std::vector<Canvas*>& LiveCanvases() {
-    static std::vector<Canvas*> live;
-    return live;
+    static auto* const live = new std::vector<Canvas*>();
+    return *live;
 }
 
 }  // namespace
