@@ -149,9 +149,10 @@ std::unique_ptr<btCollisionShape> MakeShape(const ShapeSpec& geometry) {
         case ShapeSpec::Kind::Box:
             break;
     }
+    // Bullet carves its collision margin out of the box, BoxMargin's size (trigger tests round
+    // boxes the same way). Setting it again, even to the same size, would move the box's faces
+    // by a rounding step.
     auto box = std::make_unique<btBoxShape>(ToBt(geometry.halfExtents));
-    // The collision margin is carved out of the box; trigger tests round it the same way.
-    box->setMargin(BoxMargin(geometry.halfExtents));
     return box;
 }
 
@@ -250,10 +251,21 @@ struct PhysicsWorld::Impl {
     }
 
     // Where the collider's shape is: its centre in the object's space, carried to the world.
+    // The numbers are those of the object's own matrix applied to the centre, to the last bit
+    // (a ray that grazes a collider's edge must meet it as it always did); a collider at its
+    // object's origin reads them without building that matrix.
     static glm::vec3 ShapeCenterOf(const PhysicsBody& b) {
-        return b.syncedCenter == glm::vec3(0.0f)
-                   ? b.syncedPosition
-                   : b.owner->transform().TransformPoint(b.syncedCenter);
+        const Transform& t = b.owner->transform();
+        if (b.syncedCenter != glm::vec3(0.0f)) {
+            return t.TransformPoint(b.syncedCenter);
+        }
+        if (!t.parent()) {
+            return t.localPosition();
+        }
+        // Column 3 of parent * local, summed in the order the matrix product sums it.
+        const glm::mat4& m = t.parent()->localToWorldMatrix();
+        const glm::vec3& p = t.localPosition();
+        return glm::vec3(m[0] * p.x + m[1] * p.y + m[2] * p.z + m[3]);
     }
 
     // The trigger-test shape at a pose; `turned` false when only the place changed.
@@ -353,7 +365,9 @@ struct PhysicsWorld::Impl {
         }
         b.body->setCollisionFlags(flags);
         dynamics.addRigidBody(b.body.get(), kBodyGroup, kAllMask);
-        b.broadphaseStale = false;
+        // Bullet adds a body with its bare bounding box; a refresh widens it by the contact
+        // threshold, as a step does, and rays near a face need that.
+        b.broadphaseStale = true;
     }
 
     void Unbuild(PhysicsBody& b) {
@@ -637,8 +651,10 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance,
     const btVector3 from = ToBt(ray.origin);
     const btVector3 to = ToBt(ray.origin + direction * length);
     LayerRay result(from, to, layerMask);
-    impl_->RefreshBroadphase(glm::min(ray.origin, glm::vec3(ToGlm(to))),
-                             glm::max(ray.origin, glm::vec3(ToGlm(to))));
+    // Widened by more than Bullet's contact threshold, which widens its bounding boxes.
+    const glm::vec3 slack(0.1f);
+    impl_->RefreshBroadphase(glm::min(ray.origin, glm::vec3(ToGlm(to))) - slack,
+                             glm::max(ray.origin, glm::vec3(ToGlm(to))) + slack);
     impl_->dynamics.rayTest(from, to, result);
     const PhysicsBody* body = BodyOf(result.m_collisionObject);
     if (!result.hasHit() || !body) {
