@@ -14,7 +14,7 @@ struct Segment {
 
 // Spheres are capsules whose segment is a point.
 Segment SegmentOf(const WorldShape& s) {
-    if (s.geometry.kind != ShapeSpec::Kind::Capsule) {
+    if (s.geometry.kind != ColliderShape::Kind::Capsule) {
         return {s.center, s.center};
     }
     const float half = std::max(0.0f, s.geometry.height * 0.5f - s.geometry.radius);
@@ -174,7 +174,7 @@ bool BoxesOverlap(const WorldShape& a, const WorldShape& b) {
 }
 
 float RadiusOf(const WorldShape& s) {
-    return s.geometry.kind == ShapeSpec::Kind::Box ? 0.0f : s.geometry.radius;
+    return s.geometry.kind == ColliderShape::Kind::Box ? 0.0f : s.geometry.radius;
 }
 
 }  // namespace
@@ -185,8 +185,8 @@ float BoxMargin(const glm::vec3& halfExtents) {
 }
 
 bool Overlaps(const WorldShape& a, const WorldShape& b) {
-    const bool boxA = a.geometry.kind == ShapeSpec::Kind::Box;
-    const bool boxB = b.geometry.kind == ShapeSpec::Kind::Box;
+    const bool boxA = a.geometry.kind == ColliderShape::Kind::Box;
+    const bool boxB = b.geometry.kind == ColliderShape::Kind::Box;
     if (boxA && boxB) {
         return BoxesOverlap(a, b);
     }
@@ -207,7 +207,7 @@ bool Overlaps(const WorldShape& a, const WorldShape& b) {
 }
 
 glm::vec3 BoundingHalfExtents(const WorldShape& s) {
-    if (s.geometry.kind == ShapeSpec::Kind::Box) {
+    if (s.geometry.kind == ColliderShape::Kind::Box) {
         const glm::vec3& h = s.geometry.halfExtents;
         return glm::abs(s.axes[0]) * h.x + glm::abs(s.axes[1]) * h.y + glm::abs(s.axes[2]) * h.z;
     }

@@ -17,7 +17,7 @@
 namespace engine {
 
 struct WorldShape {
-    ShapeSpec geometry;      // in world units
+    ColliderShape geometry;  // in world units
     glm::vec3 center{0.0f};  // world position of the shape's centre
     glm::mat3 axes{1.0f};    // its local axes in world space (columns), rotation only
 };

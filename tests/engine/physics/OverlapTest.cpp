@@ -11,7 +11,7 @@ namespace {
 
 WorldShape Box(glm::vec3 center, glm::vec3 half, glm::quat rotation = {1, 0, 0, 0}) {
     WorldShape s;
-    s.geometry.kind = ShapeSpec::Kind::Box;
+    s.geometry.kind = ColliderShape::Kind::Box;
     s.geometry.halfExtents = half;
     s.center = center;
     s.axes = glm::mat3_cast(rotation);
@@ -20,7 +20,7 @@ WorldShape Box(glm::vec3 center, glm::vec3 half, glm::quat rotation = {1, 0, 0, 
 
 WorldShape Sphere(glm::vec3 center, float radius) {
     WorldShape s;
-    s.geometry.kind = ShapeSpec::Kind::Sphere;
+    s.geometry.kind = ColliderShape::Kind::Sphere;
     s.geometry.radius = radius;
     s.center = center;
     return s;
@@ -29,7 +29,7 @@ WorldShape Sphere(glm::vec3 center, float radius) {
 // `height` from end to end along the axis `direction` (0 = x, 1 = y).
 WorldShape Capsule(glm::vec3 center, float radius, float height, int direction = 1) {
     WorldShape s;
-    s.geometry.kind = ShapeSpec::Kind::Capsule;
+    s.geometry.kind = ColliderShape::Kind::Capsule;
     s.geometry.radius = radius;
     s.geometry.height = height;
     s.geometry.direction = direction;
