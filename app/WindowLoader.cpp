@@ -43,6 +43,12 @@ std::string WindowMode::Unavailable() {
     return library ? library->unavailable() : error;
 }
 
+bool WindowMode::FramesOutliveRun() {
+    std::string error;
+    const WindowLibrary* library = Library(error);
+    return library && library->framesOutliveRun();
+}
+
 std::unique_ptr<WindowMode> WindowMode::Open(const Options& options, std::string& error) {
     const WindowLibrary* library = Library(error);
     return library ? library->open(options, error) : nullptr;

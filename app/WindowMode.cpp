@@ -60,6 +60,10 @@ std::string Unavailable() {
     return engine::GameWindow::MissingDisplayReason();
 }
 
+bool FramesOutliveRun() {
+    return engine::FramesOutliveRunWindow();
+}
+
 std::unique_ptr<WindowMode> Open(const Options& options, std::string& error) {
     try {
         return std::make_unique<OpenWindow>(options);
@@ -72,6 +76,6 @@ std::unique_ptr<WindowMode> Open(const Options& options, std::string& error) {
 }  // namespace
 
 extern "C" const WindowLibrary* HoleGameWindowLibrary() {
-    static const WindowLibrary library{&Unavailable, &Open};
+    static const WindowLibrary library{&Unavailable, &FramesOutliveRun, &Open};
     return &library;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // WindowMode: the windowed side of a session: the window, its renderer, the SDK's views and
-// the sound device. They live in their own library, holegame-window.so beside the executable,
-// which holegame loads only when a window is asked for (WindowLoader.cpp), so a headless run
-// never loads SDL, OpenGL or the sound libraries. Builds without a window (-DHOLE_WINDOW=OFF)
+// the sound device. On the desktop they live in their own library, holegame-window.so beside
+// the executable, which holegame loads only when a window is asked for (WindowLoader.cpp), so a
+// headless run never loads SDL, OpenGL or the sound libraries; the browser build links them in
+// (WindowLinked.cpp). Builds without a window (-DHOLE_WINDOW=OFF)
 // have a WindowMode that never opens and says why.
 #include <memory>
 #include <string>
@@ -19,6 +20,9 @@ class WindowMode {
   public:
     // Why this process cannot open a window (no display, or a build without one), or empty.
     static std::string Unavailable();
+    // Whether Run returns while the platform goes on running the frames (the browser): the
+    // session then keeps its world and window instead of ending.
+    static bool FramesOutliveRun();
     // Opens the window (of --screen's size in points when given); nullptr with the reason in
     // `error` when it cannot.
     static std::unique_ptr<WindowMode> Open(const Options& options, std::string& error);
@@ -36,6 +40,7 @@ class WindowMode {
 // What the window's library hands out: WindowMode's two static functions, its side of them.
 struct WindowLibrary {
     std::string (*unavailable)();
+    bool (*framesOutliveRun)();
     std::unique_ptr<WindowMode> (*open)(const Options& options, std::string& error);
 };
 
