@@ -56,21 +56,26 @@ class OpenWindow : public WindowMode {
     engine::GameWindow window_;
 };
 
-}  // namespace
-
-std::string WindowMode::Unavailable() {
+std::string Unavailable() {
     return engine::GameWindow::MissingDisplayReason();
 }
 
-bool WindowMode::FramesOutliveRun() {
+bool FramesOutliveRun() {
     return engine::FramesOutliveRunWindow();
 }
 
-std::unique_ptr<WindowMode> WindowMode::Open(const Options& options, std::string& error) {
+std::unique_ptr<WindowMode> Open(const Options& options, std::string& error) {
     try {
         return std::make_unique<OpenWindow>(options);
     } catch (const engine::WindowError& e) {
         error = e.what();
         return nullptr;
     }
+}
+
+}  // namespace
+
+extern "C" const WindowLibrary* HoleGameWindowLibrary() {
+    static const WindowLibrary library{&Unavailable, &FramesOutliveRun, &Open};
+    return &library;
 }

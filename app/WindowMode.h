@@ -1,7 +1,10 @@
 #pragma once
 // WindowMode: the windowed side of a session: the window, its renderer, the SDK's views and
-// the sound device. Builds without a window (-DHOLE_WINDOW=OFF) have a WindowMode that never
-// opens and says why.
+// the sound device. On the desktop they live in their own library, holegame-window.so beside
+// the executable, which holegame loads only when a window is asked for (WindowLoader.cpp), so a
+// headless run never loads SDL, OpenGL or the sound libraries; the browser build links them in
+// (WindowLinked.cpp). Builds without a window (-DHOLE_WINDOW=OFF)
+// have a WindowMode that never opens and says why.
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,3 +36,13 @@ class WindowMode {
     virtual int Run(engine::World& world, const Options& options,
                     std::vector<engine::InputEvent> script) = 0;
 };
+
+// What the window's library hands out: WindowMode's two static functions, its side of them.
+struct WindowLibrary {
+    std::string (*unavailable)();
+    bool (*framesOutliveRun)();
+    std::unique_ptr<WindowMode> (*open)(const Options& options, std::string& error);
+};
+
+// The window library's one entry point, looked up by name when it is loaded.
+extern "C" const WindowLibrary* HoleGameWindowLibrary();

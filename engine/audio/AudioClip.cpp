@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "engine/core/AssetLibrary.h"
 #include "engine/core/Log.h"
@@ -28,23 +29,62 @@ std::shared_ptr<AudioClip> Refuse(std::string_view source, const std::string& wh
     return nullptr;
 }
 
+bool ValidFormat(const std::string& name, int frequency, int channels, bool wholeFrames) {
+    if (frequency <= 0 || frequency > kMaxFrequency || channels <= 0 || channels > kMaxChannels ||
+        !wholeFrames) {
+        Log::Error("Audio clip '" + name + "' needs a frequency of 1.." +
+                   std::to_string(kMaxFrequency) + ", 1.." + std::to_string(kMaxChannels) +
+                   " channels and whole frames of samples");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int frequency, int channels,
                                              std::vector<std::int16_t> samples) {
-    if (frequency <= 0 || frequency > kMaxFrequency || channels <= 0 || channels > kMaxChannels ||
-        samples.size() % static_cast<std::size_t>(channels) != 0) {
-        Log::Error("Audio clip '" + name + "' needs a frequency of 1.." +
-                   std::to_string(kMaxFrequency) + ", 1.." + std::to_string(kMaxChannels) +
-                   " channels and whole frames of samples");
+    if (!ValidFormat(name, frequency, channels,
+                     channels > 0 && samples.size() % static_cast<std::size_t>(channels) == 0)) {
         return nullptr;
     }
     auto clip = std::make_shared<AudioClip>();
     clip->name = std::move(name);
     clip->frequency = frequency;
     clip->channels = channels;
-    clip->samples = std::move(samples);
+    clip->frames_ = static_cast<int>(samples.size() / static_cast<std::size_t>(channels));
+    clip->samples_ = std::move(samples);
     return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Deferred(std::string name, int frequency, int channels,
+                                               int frames,
+                                               std::function<std::vector<std::int16_t>()> make) {
+    if (!ValidFormat(name, frequency, channels, frames >= 0)) {
+        return nullptr;
+    }
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = std::move(name);
+    clip->frequency = frequency;
+    clip->channels = channels;
+    clip->frames_ = frames;
+    clip->make_ = std::move(make);
+    return clip;
+}
+
+const std::vector<std::int16_t>& AudioClip::samples() const {
+    if (make_) {
+        samples_ = std::exchange(make_, nullptr)();
+        const std::size_t expected =
+            static_cast<std::size_t>(frames_) * static_cast<std::size_t>(channels);
+        if (samples_.size() != expected) {
+            Log::Error("Audio clip '" + name + "' was made with " +
+                       std::to_string(samples_.size()) + " samples instead of " +
+                       std::to_string(expected) + "; it stays silent");
+            samples_.assign(expected, 0);
+        }
+    }
+    return samples_;
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromWav(std::span<const std::uint8_t> b, std::string name,

@@ -1,10 +1,13 @@
 #pragma once
 // AudioClip: a sound as 16-bit PCM samples in memory, interleaved by channel. Made in code from
-// samples, or read from a WAV file (PCM, 8 or 16 bits, 1 to 8 channels).
+// samples, read from a WAV file (PCM, 8 or 16 bits, 1 to 8 channels), or deferred: of a known
+// length, its samples made by a function the first time they are asked for (a sound synthesised
+// in code costs more than the start of a game should, and a headless run never plays one).
 //
 // Scene files name clips registered with AssetLibrary<AudioClip>::Add (the game registers its
 // sound folder at start-up with AddAudioClipFolder).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -19,12 +22,13 @@ struct AudioClip {
     std::string name;
     int frequency = 0;  // sample frames per second
     int channels = 0;
-    std::vector<std::int16_t> samples;
 
-    int frames() const { return channels > 0 ? static_cast<int>(samples.size()) / channels : 0; }
+    int frames() const { return frames_; }
     float length() const {
         return frequency > 0 ? static_cast<float>(frames()) / static_cast<float>(frequency) : 0.0f;
     }
+    // Interleaved by channel, frames() * channels of them; a deferred clip makes them now.
+    const std::vector<std::int16_t>& samples() const;
 
     // nullptr (with an error line) for a frequency or channel count out of range, or samples
     // that are not whole frames.
@@ -35,6 +39,16 @@ struct AudioClip {
     static std::shared_ptr<AudioClip> FromWav(std::span<const std::uint8_t> bytes, std::string name,
                                               std::string_view source);
     static std::shared_ptr<AudioClip> LoadWav(const std::string& path);
+    // Refused as Create refuses. Samples that `make` returns of another count than frames *
+    // channels are an error line, and the clip stays silent.
+    static std::shared_ptr<AudioClip> Deferred(std::string name, int frequency, int channels,
+                                               int frames,
+                                               std::function<std::vector<std::int16_t>()> make);
+
+  private:
+    int frames_ = 0;
+    mutable std::vector<std::int16_t> samples_;
+    mutable std::function<std::vector<std::int16_t>()> make_;
 };
 
 // Registers every "*.wav" file of a folder under its file name without extension; returns how

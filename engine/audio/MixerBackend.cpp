@@ -104,10 +104,10 @@ class MixerBackend : public AudioBackend {
         }
         Converted c;
         c.clip = clip;
-        const int length = static_cast<int>(clip->samples.size() * sizeof(std::int16_t));
+        const int length = static_cast<int>(clip->samples().size() * sizeof(std::int16_t));
         c.bytes.resize(static_cast<std::size_t>(length) *
                        static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
-        std::memcpy(c.bytes.data(), clip->samples.data(), static_cast<std::size_t>(length));
+        std::memcpy(c.bytes.data(), clip->samples().data(), static_cast<std::size_t>(length));
         cvt.buf = c.bytes.data();
         cvt.len = length;
         if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {

@@ -57,6 +57,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, unsigned hoo
     c->owner_ = this;
     c->hooks_ = hookMask;
     components_.push_back(std::move(component));
+    ++componentsVersion_;
     world_->OnComponentAttached(*c);
     return c;
 }

@@ -57,8 +57,12 @@ public:
     T* GetComponentInParent() const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Changes whenever a component is added or removed, so lookups can be kept until then.
+    unsigned componentsVersion() const { return componentsVersion_; }
 
     bool isPendingDestroy() const { return pendingDestroy_; }
+    // Ascending in the order objects were created (not a count: gaps come and go).
+    std::size_t creationOrder() const { return slot_; }
     bool survivesLoads() const { return survivesLoads_; }
 
     // The first object active in the hierarchy with that exact name, in creation order (objects
@@ -80,6 +84,7 @@ private:
     bool activeSelf_ = true;
     bool pendingDestroy_ = false;
     std::size_t slot_ = 0;  // index in the world's creation-order list
+    unsigned componentsVersion_ = 0;
     bool survivesLoads_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -50,39 +50,57 @@ glm::vec3 Transform::QuatToEuler(const glm::quat& q) {
 
 glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(rotation_); }
 
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { rotation_ = EulerToQuat(degrees); }
-
-glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), position_) * glm::mat4_cast(rotation_) *
-                      glm::scale(glm::mat4(1.0f), scale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    rotation_ = EulerToQuat(degrees);
+    Changed();
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+void Transform::Changed() {
+    ++version_;
+    // A transform whose matrix is stale has not been read since its last change, and neither
+    // has anything below it (reading a child's pose computes this matrix): they are all stale
+    // already, with their versions moved on.
+    if (matrixStale_) {
+        return;
+    }
+    matrixStale_ = true;
+    inverseStale_ = true;
+    for (Transform* child : children_) {
+        child->Changed();
+    }
+}
 
-glm::vec3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(position_) : position_;
+const glm::mat4& Transform::localToWorldMatrix() const {
+    if (matrixStale_) {
+        const glm::mat4 local = glm::translate(glm::mat4(1.0f), position_) *
+                                glm::mat4_cast(rotation_) * glm::scale(glm::mat4(1.0f), scale_);
+        localToWorld_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+        matrixStale_ = false;
+    }
+    return localToWorld_;
+}
+
+const glm::mat4& Transform::worldToLocalMatrix() const {
+    if (inverseStale_ || matrixStale_) {
+        worldToLocal_ = glm::inverse(localToWorldMatrix());
+        inverseStale_ = false;
+    }
+    return worldToLocal_;
 }
 
 void Transform::SetPosition(const glm::vec3& p) {
     position_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-}
-
-glm::quat Transform::rotation() const {
-    return parent_ ? parent_->rotation() * rotation_ : rotation_;
+    Changed();
 }
 
 void Transform::SetRotation(const glm::quat& q) {
     rotation_ = parent_ ? glm::inverse(parent_->rotation()) * q : q;
+    Changed();
 }
 
 glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
 
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
-
-glm::vec3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * scale_ : scale_;
-}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
     return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
@@ -108,6 +126,7 @@ void Transform::Rotate(const glm::vec3& degrees, Space space) {
     const glm::quat delta = EulerToQuat(degrees);
     if (space == Space::Self) {
         rotation_ = rotation_ * delta;
+        Changed();
     } else {
         SetRotation(delta * rotation());
     }
@@ -117,6 +136,7 @@ void Transform::DetachFromParent() {
     if (parent_) {
         std::erase(parent_->children_, this);
         parent_ = nullptr;
+        Changed();
     }
 }
 
@@ -140,11 +160,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent_) {
         parent_->children_.push_back(this);
     }
+    Changed();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         const glm::vec3 parentScale = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
         scale_ = worldScale / parentScale;
+        Changed();
     }
 }
 

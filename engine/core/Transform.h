@@ -5,6 +5,10 @@
 // Rotations are quaternions; Euler angles are degrees applied z, then x, then y, and are
 // re-derived from the quaternion whenever they are read (so reads may differ from what was set
 // by a whole turn or a mirrored triple).
+//
+// The local-to-world matrix and its inverse are computed when first asked for after a change of
+// this transform or of one above it, and kept until the next change. version() changes with
+// every change that may move the world pose, so a reader can tell that nothing moved.
 #include <string_view>
 #include <vector>
 
@@ -26,25 +30,36 @@ public:
     GameObject& gameObject() const { return *owner_; }
 
     const glm::vec3& localPosition() const { return position_; }
-    void SetLocalPosition(const glm::vec3& p) { position_ = p; }
+    void SetLocalPosition(const glm::vec3& p) {
+        position_ = p;
+        Changed();
+    }
     const glm::quat& localRotation() const { return rotation_; }
-    void SetLocalRotation(const glm::quat& q) { rotation_ = q; }
+    void SetLocalRotation(const glm::quat& q) {
+        rotation_ = q;
+        Changed();
+    }
     const glm::vec3& localScale() const { return scale_; }
-    void SetLocalScale(const glm::vec3& s) { scale_ = s; }
+    void SetLocalScale(const glm::vec3& s) {
+        scale_ = s;
+        Changed();
+    }
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
-    glm::vec3 position() const;
+    glm::vec3 position() const { return parent_ ? parent_->TransformPoint(position_) : position_; }
     void SetPosition(const glm::vec3& p);
-    glm::quat rotation() const;
+    glm::quat rotation() const { return parent_ ? parent_->rotation() * rotation_ : rotation_; }
     void SetRotation(const glm::quat& q);
     glm::vec3 eulerAngles() const;
     void SetEulerAngles(const glm::vec3& degrees);
     // World scale ignoring shear, as the product of the chain's local scales.
-    glm::vec3 lossyScale() const;
+    glm::vec3 lossyScale() const { return parent_ ? parent_->lossyScale() * scale_ : scale_; }
 
-    glm::mat4 localToWorldMatrix() const;
-    glm::mat4 worldToLocalMatrix() const;
+    const glm::mat4& localToWorldMatrix() const;
+    const glm::mat4& worldToLocalMatrix() const;
+    // Changes whenever this transform or one above it changes.
+    unsigned long long version() const { return version_; }
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
     glm::vec3 TransformDirection(const glm::vec3& local) const;
@@ -73,6 +88,8 @@ public:
 private:
     friend class World;
     void DetachFromParent();
+    // This transform and everything below it moved: forget their matrices.
+    void Changed();
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -80,6 +97,11 @@ private:
     glm::vec3 position_{0.0f};
     glm::quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 scale_{1.0f};
+    unsigned long long version_ = 0;
+    mutable bool matrixStale_ = true;
+    mutable bool inverseStale_ = true;
+    mutable glm::mat4 localToWorld_{1.0f};
+    mutable glm::mat4 worldToLocal_{1.0f};
 };
 
 }  // namespace engine

@@ -76,6 +76,21 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
     return object;
 }
 
+void World::ListByHooks(const Component& c) {
+    if (c.hooks_ & hooks::kUpdate) {
+        updaters_.push_back(c.slot_);
+    }
+    if (c.hooks_ & hooks::kLateUpdate) {
+        lateUpdaters_.push_back(c.slot_);
+    }
+    if (c.hooks_ & hooks::kGui) {
+        guiComponents_.push_back(c.slot_);
+    }
+    if (!c.started_) {
+        unstarted_.push_back(c.slot_);
+    }
+}
+
 // --- the lifecycle transitions: each is written here once ---
 
 // Awake once in a component's life, then OnEnable if it may run. The state is checked again
@@ -115,6 +130,7 @@ void World::Retire(Component& c) {
 void World::OnComponentAttached(Component& component) {
     components_.push_back(&component);
     component.slot_ = components_.size() - 1;
+    ListByHooks(component);
     if (building_ == 0 && component.gameObject().activeInHierarchy()) {
         Wake(component);
     }
@@ -281,8 +297,9 @@ void World::Step(float frameTime) {
 }
 
 void World::RunStarts() {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
+    // Components added by a Start are started in the same pass, as they come.
+    for (std::size_t i = 0; i < unstarted_.size(); ++i) {
+        Component* c = components_[unstarted_[i]];
         if (!c || c->started_ || !c->live_ || c->pendingDestroy_) {
             continue;
         }
@@ -291,26 +308,31 @@ void World::RunStarts() {
             CallHook(*c, "Start", &Component::Start);
         }
     }
+    std::erase_if(unstarted_, [&](std::size_t slot) {
+        const Component* c = components_[slot];
+        return !c || c->started_;
+    });
 }
 
 void World::RunUpdates(bool late) {
-    const unsigned bit = late ? hooks::kLateUpdate : hooks::kUpdate;
+    const std::vector<std::size_t>& slots = late ? lateUpdaters_ : updaters_;
     const auto method = late ? &Component::LateUpdate : &Component::Update;
     const char* name = late ? "LateUpdate" : "Update";
-    const std::size_t count = components_.size();
+    // Components added during the pass wait for the next frame.
+    const std::size_t count = slots.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && (c->hooks_ & bit) && c->started_ && c->live_ && !c->pendingDestroy_) {
+        Component* c = components_[slots[i]];
+        if (c && c->started_ && c->live_ && !c->pendingDestroy_) {
             CallHook(*c, name, method);
         }
     }
 }
 
 void World::RunGui() {
-    const std::size_t count = components_.size();
+    const std::size_t count = guiComponents_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && (c->hooks_ & hooks::kGui) && c->live_ && !c->pendingDestroy_) {
+        Component* c = components_[guiComponents_[i]];
+        if (c && c->live_ && !c->pendingDestroy_) {
             CallHook(*c, "OnGUI", &Component::OnGUI);
         }
     }
@@ -322,8 +344,10 @@ void World::DestroyNow(Component& c) {
     Retire(c);
     components_[c.slot_] = nullptr;
     needsCompact_ = true;
-    auto& owned = c.gameObject().components_;
-    std::erase_if(owned, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+    GameObject& owner = c.gameObject();
+    ++owner.componentsVersion_;
+    std::erase_if(owner.components_,
+                  [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
 }
 
 void World::DestroyNow(GameObject& object) {
@@ -383,8 +407,13 @@ void World::CompactIfIdle() {
 
 void World::Compact() {
     std::erase(components_, nullptr);
+    updaters_.clear();
+    lateUpdaters_.clear();
+    guiComponents_.clear();
+    unstarted_.clear();
     for (std::size_t i = 0; i < components_.size(); ++i) {
         components_[i]->slot_ = i;
+        ListByHooks(*components_[i]);
     }
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& p) { return !p; });
     for (std::size_t i = 0; i < objects_.size(); ++i) {

@@ -152,6 +152,7 @@ private:
 
     void RunStarts();
     void RunUpdates(bool late);
+    void ListByHooks(const Component& component);
     void RunGui();
     void Flush();
     void DestroyNow(GameObject& object);
@@ -168,6 +169,12 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
     std::vector<Component*> components_;                // creation order; null once destroyed
+    // Slots in components_ (creation order) of the components with each hook, and of those not
+    // started yet, so a frame visits only them. Rebuilt when components_ is compacted.
+    std::vector<std::size_t> updaters_;
+    std::vector<std::size_t> lateUpdaters_;
+    std::vector<std::size_t> guiComponents_;
+    std::vector<std::size_t> unstarted_;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     std::vector<SystemEntry> systems_;

@@ -5,16 +5,25 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Overlap.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
+
+// The pose Bullet reads for a kinematic body and writes for a dynamic one, kept as it is given
+// (Bullet's default motion state multiplies every pose by an offset we never set).
+struct PoseState : btMotionState {
+    explicit PoseState(const btTransform& start) : pose(start) {}
+    void getWorldTransform(btTransform& out) const override { out = pose; }
+    void setWorldTransform(const btTransform& in) override { pose = in; }
+    btTransform pose;
+};
 
 // One collider's presence in the simulation.
 struct PhysicsBody {
@@ -30,8 +39,17 @@ struct PhysicsBody {
     glm::vec3 syncedPosition{0.0f};  // the object's world pose as last written to or read from
     glm::quat syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 syncedCenter{0.0f};
+    glm::vec3 syncedScale{1.0f};
+    unsigned long long transformVersion = 0;  // of the transform when its pose was last read
+    Rigidbody* rigidbody = nullptr;           // the owner's, as of componentsVersion
+    unsigned componentsVersion = ~0u;
+    WorldShape world;        // the shape where it is now, for trigger tests
+    glm::vec3 reach{0.0f};   // half the size of its world-aligned bounding box, for that rotation
+    glm::vec3 lowest{0.0f};  // its world-aligned bounding box
+    glm::vec3 highest{0.0f};
+    bool broadphaseStale = false;  // moved since Bullet's bounding box was last updated
     std::unique_ptr<btCollisionShape> shape;
-    std::unique_ptr<btDefaultMotionState> motionState;
+    std::unique_ptr<PoseState> motionState;
     std::unique_ptr<btRigidBody> body;
 };
 
@@ -70,40 +88,38 @@ bool CanPair(const PhysicsBody& a, const PhysicsBody& b) {
     return a.owner != b.owner && !Physics::GetIgnoreLayerCollision(a.layer, b.layer);
 }
 
-// Solid contacts follow the layer matrix: pairs the matrix rules out are never created.
+bool Solid(const PhysicsBody& b) {
+    return !b.trigger;
+}
+
+// Bullet computes contacts only where a response can follow: solid pairs with a dynamic body,
+// on layers that collide. Trigger pairs are found by the physics world itself (Overlap.h).
 struct LayerFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         const PhysicsBody* a = BodyOf(p0);
         const PhysicsBody* b = BodyOf(p1);
-        return a && b && CanPair(*a, *b);
+        return a && b && Solid(*a) && Solid(*b) &&
+               (a->motion == PhysicsBody::Motion::Dynamic ||
+                b->motion == PhysicsBody::Motion::Dynamic) &&
+               CanPair(*a, *b);
     }
 };
 
-// Everything one trigger touches: shapes that really overlap, not just their bounding boxes.
-struct TriggerContacts : btCollisionWorld::ContactResultCallback {
-    explicit TriggerContacts(const PhysicsBody& trigger) : trigger(trigger) {}
+bool BoundsMeet(const PhysicsBody& a, const PhysicsBody& b) {
+    return a.lowest.x < b.highest.x && b.lowest.x < a.highest.x && a.lowest.y < b.highest.y &&
+           b.lowest.y < a.highest.y && a.lowest.z < b.highest.z && b.lowest.z < a.highest.z;
+}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const PhysicsBody* other = BodyOf(proxy);
-        return other && CanPair(trigger, *other);
-    }
+bool BoundsMeet(const PhysicsBody& b, const glm::vec3& lowest, const glm::vec3& highest) {
+    return b.lowest.x <= highest.x && lowest.x <= b.highest.x && b.lowest.y <= highest.y &&
+           lowest.y <= b.highest.y && b.lowest.z <= highest.z && lowest.z <= b.highest.z;
+}
 
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
-                             const btCollisionObjectWrapper* b, int, int) override {
-        if (point.getDistance() < 0.0f) {
-            PhysicsBody* other = BodyOf(a->getCollisionObject());
-            if (other == &trigger) {
-                other = BodyOf(b->getCollisionObject());
-            }
-            if (other && std::find(touched.begin(), touched.end(), other) == touched.end()) {
-                touched.push_back(other);
-            }
-        }
-        return 0.0f;
-    }
-
-    const PhysicsBody& trigger;
-    std::vector<PhysicsBody*> touched;
+// Two colliders touching, keyed by their serials (lower first): the order pairs are delivered.
+struct Touch {
+    PairKey key;
+    Ref<Collider> first;
+    Ref<Collider> second;
 };
 
 struct LayerRay : btCollisionWorld::ClosestRayResultCallback {
@@ -133,12 +149,10 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& geometry) {
         case ColliderShape::Kind::Box:
             break;
     }
+    // Bullet carves its collision margin out of the box, BoxMargin's size (trigger tests round
+    // boxes the same way). Setting it again, even to the same size, would move the box's faces
+    // by a rounding step.
     auto box = std::make_unique<btBoxShape>(ToBt(geometry.halfExtents));
-    // The collision margin is carved out of the box; thin boxes need a thinner one.
-    const float thinnest = std::min({geometry.halfExtents.x, geometry.halfExtents.y, geometry.halfExtents.z});
-    if (thinnest < 2.0f * box->getMargin()) {
-        box->setMargin(std::max(thinnest * 0.5f, 1.0e-4f));
-    }
     return box;
 }
 
@@ -154,9 +168,18 @@ bool& WarnedMissing() {
 
 }  // namespace
 
+// Bullet's default pools hold 4096 contact manifolds and algorithms (megabytes touched at start);
+// contacts exist here only for dynamic bodies, and Bullet allocates past a full pool.
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 64;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 64;
+    return info;
+}
+
 struct PhysicsWorld::Impl {
     // Declared in construction order; ~Impl tears them down in reverse.
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
@@ -164,13 +187,21 @@ struct PhysicsWorld::Impl {
     LayerFilter filter;
 
     std::vector<std::unique_ptr<PhysicsBody>> bodies;  // in order of addition
-    std::map<PairKey, std::pair<Ref<Collider>, Ref<Collider>>> touching;
+    std::vector<Touch> touching;                       // by key
+    std::vector<Touch> found;                          // this step's, by key
+    int dynamicBodies = 0;
+    bool bulletStepping = false;  // the last step was Bullet's: motion states are current
     std::uint64_t nextSerial = 1;
     unsigned matrixVersion = Physics::matrixVersion();
     long long steps = 0;
     bool shutDown = false;
 
-    Impl() { broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter); }
+    Impl() {
+        broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+        // Bounding boxes of moved bodies are brought up to date before a step or a ray needs
+        // them (RefreshBroadphase), not for every body at every step.
+        dynamics.setForceUpdateAllAabbs(false);
+    }
     ~Impl() { Clear(); }
 
     void Clear() {
@@ -182,16 +213,25 @@ struct PhysicsWorld::Impl {
         touching.clear();
     }
 
-    static PhysicsBody::Motion MotionOf(const Collider& collider) {
-        const Rigidbody* rigidbody = collider.GetComponent<Rigidbody>();
+    static Rigidbody* RigidbodyOf(PhysicsBody& b) {
+        const unsigned version = b.owner->componentsVersion();
+        if (version != b.componentsVersion) {
+            b.rigidbody = b.owner->GetComponent<Rigidbody>();
+            b.componentsVersion = version;
+        }
+        return b.rigidbody;
+    }
+
+    static PhysicsBody::Motion MotionOf(PhysicsBody& b) {
+        const Rigidbody* rigidbody = RigidbodyOf(b);
         if (!rigidbody) {
             return PhysicsBody::Motion::Static;
         }
         if (rigidbody->isKinematic) {
             return PhysicsBody::Motion::Kinematic;
         }
-        return DriverOf(collider.gameObject()) == &collider ? PhysicsBody::Motion::Dynamic
-                                                            : PhysicsBody::Motion::Kinematic;
+        return DriverOf(*b.owner) == b.collider ? PhysicsBody::Motion::Dynamic
+                                                : PhysicsBody::Motion::Kinematic;
     }
 
     // The collider that carries a dynamic object's mass: its first solid one, else its first.
@@ -210,28 +250,107 @@ struct PhysicsWorld::Impl {
         return first;
     }
 
-    btTransform PoseOf(const PhysicsBody& b) const {
+    // Where the collider's shape is: its centre in the object's space, carried to the world.
+    // The numbers are those of the object's own matrix applied to the centre, to the last bit
+    // (a ray that grazes a collider's edge must meet it as it always did); a collider at its
+    // object's origin reads them without building that matrix.
+    static glm::vec3 ShapeCenterOf(const PhysicsBody& b) {
         const Transform& t = b.owner->transform();
-        return btTransform(ToBt(b.syncedRotation), ToBt(t.TransformPoint(b.collider->center)));
+        if (b.syncedCenter != glm::vec3(0.0f)) {
+            return t.TransformPoint(b.syncedCenter);
+        }
+        if (!t.parent()) {
+            return t.localPosition();
+        }
+        // Column 3 of parent * local, summed in the order the matrix product sums it.
+        const glm::mat4& m = t.parent()->localToWorldMatrix();
+        const glm::vec3& p = t.localPosition();
+        return glm::vec3(m[0] * p.x + m[1] * p.y + m[2] * p.z + m[3]);
     }
 
-    void Build(PhysicsBody& b) {
+    // The trigger-test shape at a pose; `turned` false when only the place changed.
+    static void Place(PhysicsBody& b, const glm::vec3& center, const glm::quat& rotation,
+                      bool turned = true) {
+        b.world.center = center;
+        if (turned) {
+            b.world.geometry = b.geometry;
+            b.world.axes = glm::mat3_cast(rotation);
+            b.reach = BoundingHalfExtents(b.world);
+        }
+        b.lowest = center - b.reach;
+        b.highest = center + b.reach;
+    }
+
+    btTransform PoseOf(PhysicsBody& b) const {
+        const glm::vec3 center = ShapeCenterOf(b);
+        Place(b, center, b.syncedRotation);
+        return btTransform(ToBt(b.syncedRotation), ToBt(center));
+    }
+
+    // Moves a built body to its synced pose.
+    // Moves a built body to its synced pose. Without a dynamic body Bullet only answers rays,
+    // which read the body's own pose: its motion state waits for the next real step
+    // (BeginBulletSteps).
+    void Move(PhysicsBody& b, bool turned) {
+        const glm::vec3 center = ShapeCenterOf(b);
+        Place(b, center, b.syncedRotation, turned);
+        btTransform& pose = b.body->getWorldTransform();
+        if (turned) {
+            pose.setRotation(ToBt(b.syncedRotation));
+        }
+        pose.setOrigin(ToBt(center));
+        b.broadphaseStale = true;
+        if (dynamicBodies == 0) {
+            return;
+        }
+        b.motionState->pose = pose;
+        b.body->setWorldTransform(pose);
+        if (b.motion == PhysicsBody::Motion::Dynamic) {
+            b.body->setInterpolationWorldTransform(pose);
+            b.body->activate(true);
+        }
+    }
+
+    // Before the first Bullet step after steps without one: kinematic bodies start it where
+    // they are, at rest (their motion states were not kept while nothing could meet them).
+    void BeginBulletSteps() {
+        if (bulletStepping) {
+            return;
+        }
+        bulletStepping = true;
+        for (auto& b : bodies) {
+            if (b->motion == PhysicsBody::Motion::Kinematic) {
+                const btTransform pose = b->body->getWorldTransform();
+                b->motionState->pose = pose;
+                b->body->setInterpolationWorldTransform(pose);
+            }
+        }
+    }
+
+    void ReadPose(PhysicsBody& b) {
         const Transform& t = b.owner->transform();
         b.syncedPosition = t.position();
         b.syncedRotation = t.rotation();
+        b.syncedScale = t.lossyScale();
+        b.transformVersion = t.version();
+    }
+
+    void Build(PhysicsBody& b) {
+        ReadPose(b);
         b.syncedCenter = b.collider->center;
         b.layer = b.owner->layer();
         b.trigger = b.collider->isTrigger;
-        b.geometry = b.collider->Shape(t.lossyScale());
-        b.motion = MotionOf(*b.collider);
+        b.geometry = b.collider->Shape(b.syncedScale);
+        b.motion = MotionOf(b);
         b.shape = MakeShape(b.geometry);
-        b.motionState = std::make_unique<btDefaultMotionState>(PoseOf(b));
+        b.motionState = std::make_unique<PoseState>(PoseOf(b));
 
         float mass = 0.0f;
         btVector3 inertia(0.0f, 0.0f, 0.0f);
         if (b.motion == PhysicsBody::Motion::Dynamic) {
-            mass = std::max(b.collider->GetComponent<Rigidbody>()->mass, 1.0e-3f);
+            mass = std::max(b.rigidbody->mass, 1.0e-3f);
             b.shape->calculateLocalInertia(mass, inertia);
+            ++dynamicBodies;
         }
         b.body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(
             mass, b.motionState.get(), b.shape.get(), inertia));
@@ -246,11 +365,17 @@ struct PhysicsWorld::Impl {
         }
         b.body->setCollisionFlags(flags);
         dynamics.addRigidBody(b.body.get(), kBodyGroup, kAllMask);
+        // Bullet adds a body with its bare bounding box; a refresh widens it by the contact
+        // threshold, as a step does, and rays near a face need that.
+        b.broadphaseStale = true;
     }
 
     void Unbuild(PhysicsBody& b) {
         if (b.body) {
             dynamics.removeRigidBody(b.body.get());
+            if (b.motion == PhysicsBody::Motion::Dynamic) {
+                --dynamicBodies;
+            }
         }
         b.body.reset();
         b.motionState.reset();
@@ -276,34 +401,33 @@ struct PhysicsWorld::Impl {
     }
 
     void Sync(PhysicsBody& b, bool refilterAll) {
-        Rigidbody* rigidbody = b.collider->GetComponent<Rigidbody>();
+        Rigidbody* rigidbody = RigidbodyOf(b);
         if (rigidbody) {
             ApplyMoves(*rigidbody);
         }
         const Transform& t = b.owner->transform();
-        if (b.motion != MotionOf(*b.collider) || b.trigger != b.collider->isTrigger ||
-            !(b.geometry == b.collider->Shape(t.lossyScale()))) {
+        const bool moved = t.version() != b.transformVersion;
+        if (moved) {
+            b.syncedScale = t.lossyScale();
+        }
+        if (b.motion != MotionOf(b) || b.trigger != b.collider->isTrigger ||
+            !(b.geometry == b.collider->Shape(b.syncedScale))) {
             Unbuild(b);
             Build(b);
         } else if (refilterAll || b.layer != b.owner->layer()) {
             b.layer = b.owner->layer();
             Refilter(b);
         }
-        const glm::vec3 position = t.position();
-        const glm::quat rotation = t.rotation();
-        if (position != b.syncedPosition || rotation != b.syncedRotation ||
-            b.collider->center != b.syncedCenter) {
-            b.syncedPosition = position;
-            b.syncedRotation = rotation;
-            b.syncedCenter = b.collider->center;
-            const btTransform pose = PoseOf(b);
-            b.motionState->setWorldTransform(pose);
-            b.body->setWorldTransform(pose);
-            if (b.motion == PhysicsBody::Motion::Dynamic) {
-                b.body->setInterpolationWorldTransform(pose);
-                b.body->activate(true);
-            } else if (b.motion == PhysicsBody::Motion::Static) {
-                dynamics.updateSingleAabb(b.body.get());
+        if (moved || b.collider->center != b.syncedCenter) {
+            b.transformVersion = t.version();
+            const glm::vec3 position = t.position();
+            const glm::quat rotation = t.rotation();
+            const bool turned = rotation != b.syncedRotation;
+            if (turned || position != b.syncedPosition || b.collider->center != b.syncedCenter) {
+                b.syncedPosition = position;
+                b.syncedRotation = rotation;
+                b.syncedCenter = b.collider->center;
+                Move(b, turned);
             }
         }
         if (b.motion == PhysicsBody::Motion::Dynamic) {
@@ -319,6 +443,18 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    // Bullet's bounding boxes of the moved bodies that meet the box given (all of them by
+    // default), so its broadphase finds what a step or a ray needs.
+    void RefreshBroadphase(const glm::vec3& lowest = glm::vec3(-INFINITY),
+                           const glm::vec3& highest = glm::vec3(INFINITY)) {
+        for (auto& b : bodies) {
+            if (b->broadphaseStale && BoundsMeet(*b, lowest, highest)) {
+                dynamics.updateSingleAabb(b->body.get());
+                b->broadphaseStale = false;
+            }
+        }
+    }
+
     void ReadBack(PhysicsBody& b) {
         if (b.motion != PhysicsBody::Motion::Dynamic) {
             return;
@@ -328,31 +464,50 @@ struct PhysicsWorld::Impl {
         const glm::quat rotation = ToGlm(pose.getRotation());
         t.SetRotation(rotation);
         t.SetPosition(ToGlm(pose.getOrigin()) - rotation * (b.collider->center * t.lossyScale()));
-        b.syncedPosition = t.position();
-        b.syncedRotation = t.rotation();
+        ReadPose(b);
+        Place(b, ToGlm(pose.getOrigin()), rotation);
     }
 
-    std::map<PairKey, std::pair<Ref<Collider>, Ref<Collider>>> FindTouching() {
-        std::map<PairKey, std::pair<Ref<Collider>, Ref<Collider>>> found;
-        for (const auto& b : bodies) {
-            if (!b->trigger) {
+    // Every pair with a trigger whose shapes overlap now, by key. Each trigger is tested against
+    // every body whose bounding box meets its own; a pair of triggers once.
+    void FindTouching() {
+        found.clear();
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            const PhysicsBody& trigger = *bodies[i];
+            if (!trigger.trigger) {
                 continue;
             }
-            TriggerContacts contacts(*b);
-            dynamics.contactTest(b->body.get(), contacts);
-            for (const PhysicsBody* other : contacts.touched) {
-                const PhysicsBody* first = b->serial < other->serial ? b.get() : other;
-                const PhysicsBody* second = first == b.get() ? other : b.get();
-                found.emplace(
-                    PairKey{first->serial, second->serial},
-                    std::pair{Ref<Collider>(first->collider), Ref<Collider>(second->collider)});
+            for (std::size_t j = 0; j < bodies.size(); ++j) {
+                const PhysicsBody& other = *bodies[j];
+                if (j == i || (other.trigger && j < i) || !BoundsMeet(trigger, other) ||
+                    !CanPair(trigger, other) || !Overlaps(trigger.world, other.world)) {
+                    continue;
+                }
+                const PhysicsBody& first = trigger.serial < other.serial ? trigger : other;
+                const PhysicsBody& second = &first == &trigger ? other : trigger;
+                found.push_back({PairKey{first.serial, second.serial},
+                                 Ref<Collider>(first.collider), Ref<Collider>(second.collider)});
             }
         }
-        return found;
+        std::ranges::sort(found, {}, &Touch::key);
     }
 };
 
 namespace {
+
+// Calls `missing` for every touch of `a` whose key is not in `b`, in key order (both are sorted).
+template <class F>
+void ForEachMissing(const std::vector<Touch>& a, const std::vector<Touch>& b, F&& missing) {
+    auto j = b.begin();
+    for (const Touch& t : a) {
+        while (j != b.end() && j->key < t.key) {
+            ++j;
+        }
+        if (j == b.end() || j->key != t.key) {
+            missing(t);
+        }
+    }
+}
 
 struct TriggerEvent {
     Ref<Collider> a;
@@ -432,8 +587,8 @@ void PhysicsWorld::Remove(Collider& collider) {
         return;
     }
     // Leaving by removal raises no exit: its pairs are simply forgotten.
-    std::erase_if(impl_->touching, [&](const auto& entry) {
-        return entry.first.first == body->serial || entry.first.second == body->serial;
+    std::erase_if(impl_->touching, [&](const Touch& touch) {
+        return touch.key.first == body->serial || touch.key.second == body->serial;
     });
     impl_->Unbuild(*body);
     collider.body_ = nullptr;
@@ -455,24 +610,26 @@ void PhysicsWorld::OnFixedStep(World&, float step) {
     for (auto& body : m.bodies) {
         m.Sync(*body, refilterAll);
     }
-    m.dynamics.stepSimulation(step, 1, step);
-    for (auto& body : m.bodies) {
-        m.ReadBack(*body);
+    // Without a dynamic body a step would only move what game code has moved already.
+    m.bulletStepping = m.bulletStepping && m.dynamicBodies > 0;
+    if (m.dynamicBodies > 0) {
+        m.BeginBulletSteps();
+        m.RefreshBroadphase();
+        m.dynamics.stepSimulation(step, 1, step);
+        for (auto& body : m.bodies) {
+            m.ReadBack(*body);
+        }
     }
 
-    auto now = m.FindTouching();
+    m.FindTouching();
     std::vector<TriggerEvent> events;
-    for (const auto& [key, pair] : m.touching) {
-        if (!now.contains(key)) {
-            events.push_back({pair.first, pair.second, false});
-        }
-    }
-    for (const auto& [key, pair] : now) {
-        if (!m.touching.contains(key)) {
-            events.push_back({pair.first, pair.second, true});
-        }
-    }
-    m.touching = std::move(now);
+    ForEachMissing(m.touching, m.found, [&](const Touch& t) {
+        events.push_back({t.first, t.second, false});
+    });
+    ForEachMissing(m.found, m.touching, [&](const Touch& t) {
+        events.push_back({t.first, t.second, true});
+    });
+    std::swap(m.touching, m.found);
     for (const TriggerEvent& event : events) {
         if (!StillTouchable(event.a) || !StillTouchable(event.b)) {
             continue;
@@ -494,6 +651,10 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance,
     const btVector3 from = ToBt(ray.origin);
     const btVector3 to = ToBt(ray.origin + direction * length);
     LayerRay result(from, to, layerMask);
+    // Widened by more than Bullet's contact threshold, which widens its bounding boxes.
+    const glm::vec3 slack(0.1f);
+    impl_->RefreshBroadphase(glm::min(ray.origin, glm::vec3(ToGlm(to))) - slack,
+                             glm::max(ray.origin, glm::vec3(ToGlm(to))) + slack);
     impl_->dynamics.rayTest(from, to, result);
     const PhysicsBody* body = BodyOf(result.m_collisionObject);
     if (!result.hasHit() || !body) {

@@ -3,11 +3,39 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/Screen.h"
 #include "engine/core/Text.h"
 
 namespace engine {
+namespace {
+
+// Not process state to reset: it follows the canvases alive in every world, which a reset of
+// the process's settings leaves alive. Never destroyed, so a canvas that outlives the statics
+// at exit still finds it.
+std::vector<Canvas*>& LiveCanvases() {
+    static auto* const live = new std::vector<Canvas*>();
+    return *live;
+}
+
+}  // namespace
+
+Canvas::~Canvas() {
+    std::erase(LiveCanvases(), this);
+}
+
+const std::vector<Canvas*>& Canvas::Live() {
+    return LiveCanvases();
+}
+
+void Canvas::OnEnable() {
+    LiveCanvases().push_back(this);
+}
+
+void Canvas::OnDisable() {
+    std::erase(LiveCanvases(), this);
+}
 
 void Canvas::SetReferenceResolution(glm::vec2 resolution) {
     if (!(resolution.x > 0.0f && resolution.y > 0.0f) || !std::isfinite(resolution.x) ||

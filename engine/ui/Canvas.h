@@ -11,6 +11,8 @@
 //
 // Several canvases are drawn by ascending sortingOrder, then in hierarchy order of their roots;
 // later ones lie on top. A canvas below another canvas is laid out as a canvas of its own.
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -20,6 +22,8 @@ namespace engine {
 
 class Canvas : public Component {
   public:
+    ~Canvas() override;
+
     // Both sides must be positive; anything else is refused with std::invalid_argument.
     void SetReferenceResolution(glm::vec2 resolution);
     glm::vec2 referenceResolution() const { return referenceResolution_; }
@@ -34,6 +38,12 @@ class Canvas : public Component {
     glm::vec2 size() const;
     // The whole screen, in pixels.
     Rect screenRect() const;
+
+    // Every canvas that is enabled on an active object, in every world, in no set order: the
+    // UI's walks start from these instead of from every object.
+    static const std::vector<Canvas*>& Live();
+    void OnEnable() override;
+    void OnDisable() override;
 
   private:
     glm::vec2 referenceResolution_{1080.0f, 1920.0f};

@@ -25,17 +25,28 @@ bool HasRect(const GameObject& object) {
     return object.GetComponent<RectTransform>() || object.GetComponent<Canvas>();
 }
 
-void CollectCanvases(GameObject& object, std::vector<Canvas*>& out) {
-    if (!Shown(object)) {
-        return;
+// A canvas inside another canvas's tree is drawn as part of that tree.
+bool InsideAnotherCanvas(const Canvas& canvas) {
+    for (const Transform* t = canvas.transform().parent(); t; t = t->parent()) {
+        if (const Canvas* outer = t->gameObject().GetComponent<Canvas>();
+            outer && outer->enabled()) {
+            return true;
+        }
     }
-    if (Canvas* canvas = object.GetComponent<Canvas>(); canvas && canvas->enabled()) {
-        out.push_back(canvas);
-        return;  // a canvas inside it is drawn as part of its tree
+    return false;
+}
+
+// Where an object comes in a walk of the hierarchy: its root's place among the roots (creation
+// order), then its place among its siblings at every level down.
+std::vector<std::size_t> HierarchyPlace(const GameObject& object) {
+    std::vector<std::size_t> place;
+    const Transform* t = &object.transform();
+    for (; t->parent(); t = t->parent()) {
+        place.push_back(static_cast<std::size_t>(t->GetSiblingIndex()));
     }
-    for (Transform* child : object.transform().children()) {
-        CollectCanvases(child->gameObject(), out);
-    }
+    place.push_back(t->gameObject().creationOrder());
+    std::ranges::reverse(place);
+    return place;
 }
 
 void CollectGraphics(GameObject& object, std::vector<Graphic*>& out) {
@@ -66,14 +77,22 @@ bool FoldedInUi(const GameObject& object) {
 }
 
 std::vector<Graphic*> GraphicsInDrawOrder(const World& world) {
-    std::vector<Canvas*> canvases;
-    for (GameObject* root : world.roots()) {
-        CollectCanvases(*root, canvases);
+    std::vector<std::pair<std::vector<std::size_t>, Canvas*>> canvases;
+    for (Canvas* canvas : Canvas::Live()) {
+        // Shown and unfolded all the way up, as a walk down from the roots would find it.
+        if (&canvas->world() == &world && Shown(canvas->gameObject()) &&
+            !FoldedInUi(canvas->gameObject()) && !InsideAnotherCanvas(*canvas)) {
+            canvases.emplace_back(HierarchyPlace(canvas->gameObject()), canvas);
+        }
     }
-    std::ranges::stable_sort(canvases, {}, [](const Canvas* c) { return c->sortingOrder; });
     std::vector<Graphic*> out;
-    for (Canvas* canvas : canvases) {
-        CollectGraphics(canvas->gameObject(), out);
+    if (canvases.empty()) {
+        return out;
+    }
+    std::ranges::sort(canvases, {}, &std::pair<std::vector<std::size_t>, Canvas*>::first);
+    std::ranges::stable_sort(canvases, {}, [](const auto& c) { return c.second->sortingOrder; });
+    for (const auto& entry : canvases) {
+        CollectGraphics(entry.second->gameObject(), out);
     }
     return out;
 }

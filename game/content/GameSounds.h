@@ -1,8 +1,9 @@
 #pragma once
-// GameSounds: the game's sound clips, synthesised at start-up and registered as audio clips
-// under the names the level scenes use: "button" (a short click), "death" (a falling buzz),
-// "win" (a rising arpeggio), "music" (a seamless loop for the level's audio source) and "pop"
-// (a swallow).
+// GameSounds: the game's sound clips, registered as audio clips under the names the level scenes
+// use: "button" (a short click), "death" (a falling buzz), "win" (a rising arpeggio), "music"
+// (a seamless loop for the level's audio source) and "pop" (a swallow). Each is synthesised the
+// first time its samples are asked for (AudioClip::Deferred): its length is known from its notes
+// alone.
 //
 // Synthesis is deterministic: the same clips, sample for sample, on every run.
 #include <memory>
@@ -16,7 +17,8 @@ constexpr int kFrequency = 22050;
 
 // Registers the five clips (replacing clips of those names).
 void Register();
-// One clip by name, made afresh; nullptr for a name that is none of the five.
+// One clip by name, afresh (its samples not made yet); nullptr for a name that is none of the
+// five.
 std::shared_ptr<engine::AudioClip> Make(std::string_view name);
 
 }  // namespace GameSounds

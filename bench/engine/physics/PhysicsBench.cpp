@@ -1,68 +1,43 @@
-// Physics step with trigger delivery: N patrolling kinematic boxes beside one trigger that sweeps
-// through them, the way enemies walk past the hole. Reports time per fixed step.
+// The patrol scene (PatrolScene.h): 3000 frames of 1/60 s a run, for 50 to 5000 enemies on tuned
+// layers and on one layer. Reports the time a frame, the time a frame per enemy, and the counts
+// (swallowed enemies, ball hits, reach entries), which must not change with the engine's speed.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <vector>
+#include <memory>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/ProcessState.h"
-#include "engine/core/World.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody.h"
+#include "bench/engine/physics/PatrolScene.h"
 
 namespace {
 
-using namespace engine;
+constexpr int kFrames = 3000;
 
-struct Swallowed : Component {
-    long long entries = 0;
-    void OnTriggerEnter(GameObject&) override { ++entries; }
-    void OnTriggerExit(GameObject&) override { --entries; }
-};
-
-void PatrolStep(benchmark::State& state) {
-    ProcessState::ResetAll();
-    const int count = static_cast<int>(state.range(0));
-    World world;
-    PhysicsWorld& physics = InstallPhysics(world);
-    std::vector<Transform*> boxes;
-    const int columns = 25;
-    for (int i = 0; i < count; ++i) {
-        GameObject& enemy = world.CreateObject("Enemy");
-        enemy.transform().SetPosition(
-            {static_cast<float>(i % columns) * 2.0f, 0.0f, static_cast<float>(i / columns) * 2.0f});
-        enemy.AddComponent<BoxCollider>();
-        enemy.AddComponent<Rigidbody>()->isKinematic = true;
-        boxes.push_back(&enemy.transform());
-    }
-    GameObject& hole = world.CreateObject("Hole");
-    auto* reach = hole.AddComponent<SphereCollider>();
-    reach->isTrigger = true;
-    reach->radius = 3.0f;
-    hole.AddComponent<Swallowed>();
-
-    long long step = 0;
-    const float rows = static_cast<float>((count + columns - 1) / columns);
+void PatrolFrames(benchmark::State& state) {
+    const int enemies = static_cast<int>(state.range(0));
+    const bool oneLayer = state.range(1) != 0;
+    bench::PatrolCounts counts;
     for (auto _ : state) {
-        const float t = static_cast<float>(step) / 60.0f;
-        for (int i = 0; i < count; ++i) {
-            Transform& box = *boxes[static_cast<std::size_t>(i)];
-            glm::vec3 p = box.position();
-            p.x =
-                static_cast<float>(i % columns) * 2.0f + std::sin(t + static_cast<float>(i)) * 0.5f;
-            box.SetPosition(p);
-        }
-        hole.transform().SetPosition(
-            {std::fmod(t * 10.0f, columns * 2.0f), 0.0f, std::fmod(t * 3.0f, rows * 2.0f)});
-        physics.OnFixedStep(world, 1.0f / 60.0f);
-        ++step;
+        state.PauseTiming();
+        auto scene = std::make_unique<bench::PatrolScene>(enemies, oneLayer);
+        state.ResumeTiming();
+        scene->RunFrames(kFrames);
+        state.PauseTiming();
+        counts = scene->counts();
+        scene.reset();
+        state.ResumeTiming();
     }
-    state.counters["colliders"] = static_cast<double>(physics.colliderCount());
-    state.counters["inside"] = static_cast<double>(hole.GetComponent<Swallowed>()->entries);
+    const double frames = static_cast<double>(kFrames) * static_cast<double>(state.iterations());
+    state.counters["us_per_frame"] = benchmark::Counter(
+        frames * 1.0e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_enemy"] = benchmark::Counter(
+        frames * enemies * 1.0e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["swallowed"] = static_cast<double>(counts.swallowed);
+    state.counters["hits"] = static_cast<double>(counts.hits);
+    state.counters["reached"] = static_cast<double>(counts.reached);
 }
 
-BENCHMARK(PatrolStep)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PatrolFrames)
+    ->ArgNames({"enemies", "one_layer"})
+    ->ArgsProduct({{50, 200, 1000, 5000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

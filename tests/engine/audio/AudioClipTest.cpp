@@ -44,12 +44,12 @@ TEST(AudioClip, ReadsPcmWav) {
     ASSERT_TRUE(stereo);
     EXPECT_EQ(stereo->channels, 2);
     EXPECT_EQ(stereo->frames(), 2);
-    EXPECT_EQ(stereo->samples, (std::vector<std::int16_t>{1, -1, -32768, 32767}));
+    EXPECT_EQ(stereo->samples(), (std::vector<std::int16_t>{1, -1, -32768, 32767}));
     EXPECT_FLOAT_EQ(stereo->length(), 2.0f / 8000.0f);
 
     const auto mono8 = AudioClip::FromWav(Wav(1, 1, 22050, 8, {0, 128, 255}), "click", "click.wav");
     ASSERT_TRUE(mono8);
-    EXPECT_EQ(mono8->samples, (std::vector<std::int16_t>{-32768, 0, 127 << 8}));
+    EXPECT_EQ(mono8->samples(), (std::vector<std::int16_t>{-32768, 0, 127 << 8}));
 }
 
 TEST(AudioClip, RefusesBrokenFilesNamingThem) {
@@ -84,3 +84,26 @@ TEST(AudioClip, RefusesBrokenFilesNamingThem) {
 }
 
 }  // namespace
+
+// A deferred clip knows its length before its samples exist, makes them once, on the first ask,
+// and is silent (with an error line) when its maker returns the wrong number of them.
+TEST(AudioClip, ADeferredClipMakesItsSamplesOnceWhenFirstAskedFor) {
+    int made = 0;
+    const auto clip = AudioClip::Deferred("tone", 100, 2, 3, [&made] {
+        ++made;
+        return std::vector<std::int16_t>{1, 2, 3, 4, 5, 6};
+    });
+    ASSERT_TRUE(clip);
+    EXPECT_FLOAT_EQ(clip->length(), 0.03f);
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(clip->samples(), (std::vector<std::int16_t>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(clip->samples().size(), 6u);
+    EXPECT_EQ(made, 1);
+
+    LogCapture log;
+    const auto wrong =
+        AudioClip::Deferred("short", 100, 1, 4, [] { return std::vector<std::int16_t>{9}; });
+    EXPECT_EQ(wrong->samples(), std::vector<std::int16_t>(4, 0));
+    EXPECT_EQ(log.Count(LogLevel::Error, "'short' was made with 1 samples instead of 4"), 1);
+    EXPECT_FALSE(AudioClip::Deferred("bad", 0, 1, 4, [] { return std::vector<std::int16_t>{}; }));
+}

@@ -30,6 +30,39 @@ TEST_F(Triggers, EntryAndExitComeInTheFramesTheShapesStartAndStopOverlapping) {
                                                    "91 Zone exit Box", "91 Box exit Zone"}));
 }
 
+// The ball's trigger (a sphere of radius 0.5) rolls right through an enemy (a box of half extent
+// 1) at 1/16 a frame: centre -3 + k/16 in frame k + 1. It touches the box at k = 24 and k = 72
+// (touching is not overlapping) and is inside for k = 25..71, its centre deep in the box for most
+// of it: one entry in frame 26, one exit in frame 73, nothing in between.
+TEST_F(Triggers, ASphereRollingThroughABoxEntersOnceAndLeavesOnce) {
+    BoxCollider& enemy = AddBody("Enemy", {0, 0.25f, 0});
+    enemy.size = glm::vec3(2.0f);
+    SphereCollider& ball = AddBody<SphereCollider>("Ball", {-3, 0, 0}, true);
+    Record(ball);
+    for (int k = 0; k <= 100; ++k) {
+        ball.transform().SetPosition({-3.0f + static_cast<float>(k) / 16.0f, 0, 0});
+        world().Step();
+    }
+    EXPECT_EQ(journal(), (std::vector<std::string>{"26 Ball enter Enemy", "73 Ball exit Enemy"}));
+}
+
+// Touching is not overlapping, for a sphere on a box face as for two boxes: a ball whose edge
+// meets an enemy's face stays out, whatever the rounding of the box's margin; 1/1024 further in
+// it enters.
+TEST_F(Triggers, ASphereTouchingABoxFaceIsOutsideAndAnyFurtherInIsInside) {
+    for (const float along : {0.0f, 0.25f, 0.4171f, -0.3f}) {
+        SetUp();
+        BoxCollider& enemy = AddBody("Enemy", {10.0f, 0, 1.0f});
+        SphereCollider& ball = AddBody<SphereCollider>("Ball", {10.0f + along, 0, 0}, true);
+        Record(ball);
+        world().Step();
+        EXPECT_TRUE(journal().empty()) << "touching at " << along;
+        enemy.transform().SetPosition({10.0f, 0, 1.0f - 1.0f / 1024.0f});
+        world().Step();
+        EXPECT_EQ(journal(), (std::vector<std::string>{"2 Ball enter Enemy"})) << along;
+    }
+}
+
 TEST_F(Triggers, EveryEnabledComponentWithTriggerHooksHearsEachPairOnce) {
     BoxCollider& zone = AddBody("Zone", {0, 0, 0}, true);
     BoxCollider& ball = AddBody("Ball", {0.2f, 0, 0});

@@ -96,6 +96,34 @@ TEST_F(UiSystemTest, TheTopmostShownRaycastTargetWins) {
     EXPECT_EQ(names, (std::vector<std::string>{"Back", "Front", "Popup"}));
 }
 
+// The hit test starts from the live canvases: one switched off, hidden or destroyed takes its
+// widgets with it, and one inside another canvas's tree is drawn as part of that tree.
+TEST_F(UiSystemTest, CanvasesSwitchedOffHiddenOrDestroyedTakeTheirWidgetsWithThem) {
+    GameObject& overlay = world.CreateObject("Overlay");
+    auto* canvas = overlay.AddComponent<engine::Canvas>();
+    canvas->sortingOrder = 1;
+    Widget("Popup", {0, 0}, {50, 50}, &overlay);
+    GameObject& inner = world.CreateObject("Inner", &overlay.transform());
+    inner.AddComponent<engine::Canvas>()->sortingOrder = 5;
+    Widget("Nested", {200, 0}, {50, 50}, &inner);
+    EXPECT_EQ(Hit({0, 0}), "Popup");
+    EXPECT_EQ(Hit({200, 0}), "Nested");
+
+    canvas->SetEnabled(false);  // the inner canvas now stands on its own
+    EXPECT_EQ(Hit({0, 0}), "none");
+    EXPECT_EQ(Hit({200, 0}), "Nested");
+    canvas->SetEnabled(true);
+    EXPECT_EQ(Hit({0, 0}), "Popup");
+    overlay.SetActive(false);
+    EXPECT_EQ(Hit({200, 0}), "none");
+    overlay.SetActive(true);
+    EXPECT_EQ(Hit({200, 0}), "Nested");
+    engine::Destroy(overlay);
+    world.Step();
+    EXPECT_EQ(Hit({0, 0}), "none");
+    EXPECT_EQ(Hit({200, 0}), "none");
+}
+
 TEST_F(UiSystemTest, EventsArriveInOrderAtTheRelayAboveTheHitGraphic) {
     GameObject& panel = Widget("Panel", {0, 0}, {400, 400});
     panel.GetComponent<Graphic>()->raycastTarget = false;

@@ -27,9 +27,9 @@ TEST(GameSounds, RegistersTheFiveClipsTheScenesName) {
 }
 
 TEST(GameSounds, AreTheSameOnEveryRunAndTheMusicLoopsWithoutAClick) {
-    EXPECT_EQ(GameSounds::Make("win")->samples, GameSounds::Make("win")->samples);
+    EXPECT_EQ(GameSounds::Make("win")->samples(), GameSounds::Make("win")->samples());
     const auto music = GameSounds::Make("music");
-    const auto& s = music->samples;
+    const auto& s = music->samples();
     ASSERT_GT(s.size(), 2u);
     // The step from the last sample back to the first is no bigger than a quiet sample.
     EXPECT_LT(std::abs(static_cast<int>(s.back()) - static_cast<int>(s.front())), 200);
@@ -49,8 +49,8 @@ int Loudest(const std::vector<std::int16_t>& samples) {
 }
 
 TEST(GameSounds, TheLossCueStandsOutOfTheMusicItPlaysOver) {
-    EXPECT_GT(Loudest(GameSounds::Make("death")->samples),
-              3 * Loudest(GameSounds::Make("music")->samples) / 2);
+    EXPECT_GT(Loudest(GameSounds::Make("death")->samples()),
+              3 * Loudest(GameSounds::Make("music")->samples()) / 2);
 }
 
 }  // namespace

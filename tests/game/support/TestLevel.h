@@ -26,7 +26,7 @@ inline std::string TestLevelJson() {
   {"name": "Confetti2", "components": [{"type": "ParticleSystem", "fields": {"playOnAwake": false}}]},
   {"name": "Routes", "children": [
      {"name": "A0", "transform": {"position": [10, 0, -1]}},
-     {"name": "A1", "transform": {"position": [10, 0, 1]}},
+     {"name": "A1", "transform": {"position": [10, 0, 0.9]}},
      {"name": "B0", "transform": {"position": [14, 0, -1]}},
      {"name": "B1", "transform": {"position": [14, 0, 1]}},
      {"name": "B2", "transform": {"position": [15, 0, 0]}}]},
