@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include "engine/core/SceneFile.h"
 #include "engine/core/Text.h"
+#include "engine/core/WholeNumber.h"
 
 namespace {
 
@@ -47,10 +49,12 @@ float Number(const engine::Value& object, const std::string& field, const Where&
 int Whole(const engine::Value& object, const std::string& field, const Where& where, int min,
           int max) {
     const float f = Number(object, field, where, static_cast<float>(min), static_cast<float>(max));
-    if (f != std::floor(f)) {
+    // Whole as written, not after rounding to float (1.00000001 is no count).
+    const std::optional<int> n = engine::WholeNumber<int>(Require(object, field, where).asNumber());
+    if (!n) {
         where.Fail(field, "expected a whole number, found " + engine::ToText(f));
     }
-    return static_cast<int>(f);
+    return *n;
 }
 
 const engine::Value::Array& Array(const engine::Value& object, const std::string& field,
@@ -76,6 +80,10 @@ std::vector<RouteSpot> ReadRoute(const engine::Value& group, const Where& where)
     const auto& spots = Array(group, "route", where);
     if (spots.empty()) {
         where.Fail("route", "needs at least one spot");
+    }
+    if (spots.size() > static_cast<std::size_t>(table_limits::kSpotsPerRoute)) {
+        where.Fail("route", std::to_string(spots.size()) + " spots, at most " +
+                                std::to_string(table_limits::kSpotsPerRoute) + " a route");
     }
     std::vector<RouteSpot> route;
     for (std::size_t i = 0; i < spots.size(); ++i) {
@@ -105,7 +113,7 @@ EnemyGroup ReadGroup(const engine::Value& v, const LevelSpec& level, const Where
     OnlyKnownFields(v, {"x", "count", "every", "mode", "speed", "wait", "route"}, where);
     EnemyGroup g;
     g.x = Number(v, "x", where, 0.0f, level.length);
-    g.count = Whole(v, "count", where, 1, 40);
+    g.count = Whole(v, "count", where, 1, table_limits::kMembersPerGroup);
     g.every = v.Find("every") ? Number(v, "every", where, 0.0f, 100.0f) : 0.0f;
     const engine::Value& mode = Require(v, "mode", where);
     if (!mode.isString() || (mode.asString() != "cycle" && mode.asString() != "pingpong")) {
@@ -123,6 +131,23 @@ EnemyGroup ReadGroup(const engine::Value& v, const LevelSpec& level, const Where
         }
     }
     return g;
+}
+
+// The level's totals over its groups as read (see table_limits).
+void CheckLevelSize(const LevelSpec& level, const Where& where) {
+    int spots = 0;
+    for (const EnemyGroup& g : level.groups) {
+        spots += g.count * static_cast<int>(g.route.size());
+    }
+    if (level.enemyCount() > table_limits::kEnemiesPerLevel) {
+        where.Fail("groups", std::to_string(level.enemyCount()) + " enemies in all, at most " +
+                                 std::to_string(table_limits::kEnemiesPerLevel) + " a level");
+    }
+    if (spots > table_limits::kSpotsPerLevel) {
+        where.Fail("groups", std::to_string(spots) +
+                                 " patrol spots in all (members times route spots), at most " +
+                                 std::to_string(table_limits::kSpotsPerLevel) + " a level");
+    }
 }
 
 LevelSpec ReadLevel(const engine::Value& v, int expected, const Where& table) {
@@ -143,10 +168,15 @@ LevelSpec ReadLevel(const engine::Value& v, int expected, const Where& table) {
     level.holeLane = Number(v, "holeLane", where, -5.0f, 5.0f);
     level.powerDecay = Number(v, "powerDecay", where, 0.1f, 60.0f);
     const auto& groups = Array(v, "groups", where);
+    if (groups.size() > static_cast<std::size_t>(table_limits::kGroupsPerLevel)) {
+        where.Fail("groups", std::to_string(groups.size()) + " groups, at most " +
+                                 std::to_string(table_limits::kGroupsPerLevel) + " a level");
+    }
     for (std::size_t i = 0; i < groups.size(); ++i) {
         level.groups.push_back(
             ReadGroup(groups[i], level, where.In("group " + std::to_string(i + 1))));
     }
+    CheckLevelSize(level, where);
     return level;
 }
 
