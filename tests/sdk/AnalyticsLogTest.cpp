@@ -6,6 +6,7 @@
 #include "engine/core/SceneFile.h"
 #include "sdk/PublisherSdk.h"
 #include "tests/sdk/SdkFixture.h"
+#include "tests/support/FileSizeLimit.h"
 
 using namespace PublisherSdk;
 
@@ -59,7 +60,10 @@ TEST_F(AnalyticsLogTest, AnUnwritableFileIsReportedOnceAndPlayGoesOn) {
         const std::string blocker = ::testing::TempDir() + "sdk_analytics_blocker";
         std::ofstream(blocker) << "x";
         if (std::string(problem) == "disk full") {
-            file.SetPath("/dev/full");
+            const std::string path = ::testing::TempDir() + "sdk_analytics_full.jsonl";
+            std::filesystem::remove(path);
+            file.SetPath(path);
+            testing_support::FileSizeLimit full(0);
             file.Append("{}");
             file.Append("{}");
             EXPECT_TRUE(file.failed());
