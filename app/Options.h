@@ -31,6 +31,3 @@ struct Options {
     int levelTo = 60;
     std::string reportFile;   // --report: the balancing page of the autoplay run
 };
-
-// Runs the game as the options say; returns the process exit code.
-int RunSession(const Options& options);

@@ -1,3 +1,5 @@
+#include "app/Session.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -6,14 +8,14 @@
 #include "app/WindowMode.h"
 #include "app/play/Autoplay.h"
 #include "app/play/BalanceReport.h"
-#include "app/play/GameWorld.h"
+#include "game/content/GameWorld.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneFile.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
-#include "engine/storage/DataFolder.h"
+#include "engine/core/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/content/GameContent.h"
 #include "sdk/SdkBackend.h"
@@ -54,7 +56,7 @@ void AddExtraScenes(engine::World& world, const std::string& contentDir) {
 }
 
 // The bot plays the asked levels; one line per level on stdout, then the summary.
-int RunAutoplay(play::GameWorld& game, const Options& options) {
+int RunAutoplay(game_content::GameWorld& game, const Options& options) {
     const std::vector<play::LevelResult> results =
         play::Autoplay(game, options.levelFrom, options.levelTo, [](const play::LevelResult& r) {
             std::printf("%s\n", play::ResultLine(r).c_str());
@@ -76,7 +78,7 @@ int RunAutoplay(play::GameWorld& game, const Options& options) {
 int Play(engine::World& world, const game_content::Levels& levels, WindowMode* window,
          const Options& options) {
     if (options.autoplay) {
-        play::GameWorld game{world, levels};
+        game_content::GameWorld game{world, levels};
         return RunAutoplay(game, options);
     }
     if (!StartScene(world, options.scene)) {
@@ -179,7 +181,7 @@ int RunSession(const Options& options) {
     }
     engine::DataFolder::SetPath(scratch ? scratch->path.string() : options.dataDir);
     engine::Application::SetPlatform(options.platform);
-    play::RegisterAllTypes();
+    game_content::RegisterAllTypes();
     int code = 0;
     std::unique_ptr<WindowMode> window;
     std::string windowError;
@@ -191,7 +193,7 @@ int RunSession(const Options& options) {
     } else {
         // Declared after the window, so that the world and its renderer go first.
         engine::World world;
-        play::InstallSystems(world, std::move(script), [&window](engine::World& w) {
+        game_content::InstallSystems(world, std::move(script), [&window](engine::World& w) {
             if (window) {
                 window->Install(w);  // the renderer and the sound device
             }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/Options.h"
+#include "app/Session.h"
 
 namespace {
 

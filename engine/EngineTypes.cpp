@@ -4,7 +4,6 @@
 #include "engine/core/LifecycleLogger.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/graphics/GraphicsTypes.h"
-#include "engine/input/InputTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/video/VideoTypes.h"
@@ -14,7 +13,6 @@ namespace engine {
 void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterLifecycleLogger(registry);
     RegisterPhysicsTypes(registry);
-    RegisterInputTypes(registry);
     RegisterUiTypes(registry);
     RegisterGraphicsTypes(registry);
     RegisterAudioTypes(registry);

@@ -3,8 +3,7 @@
 // SDK's frequency capping and pacing, so back-to-back requests show the player one ad.
 #include <functional>
 
-enum class BannerPosition { Top, Bottom };
-enum class BannerType { Banner, SmartBanner };
+#include "sdk/AdTypes.h"
 
 class MediationAds {
   public:

@@ -12,27 +12,13 @@
 #include <utility>
 #include <vector>
 
+#include "sdk/AdTypes.h"
+
 namespace engine {
 class RectTransform;
 }
 
 namespace PublisherSdk {
-
-enum class AdResult { NotReady = -1, Success = 0, Failed = 1 };
-
-// Passed back with every result; the game treats it as opaque.
-struct AdParams {
-    std::string placement;
-    int requestId = 0;
-};
-
-using AdCallback = std::function<void(AdResult, const AdParams&)>;
-
-// Screen pixels, origin bottom-left.
-struct PixelRect {
-    int x, y, width, height;
-    friend bool operator==(const PixelRect&, const PixelRect&) = default;
-};
 
 // ---------------------------------------------------------------- ads
 class SdkAds {

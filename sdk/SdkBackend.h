@@ -20,7 +20,7 @@
 
 #include "engine/core/Object.h"
 #include "sdk/AnalyticsLog.h"
-#include "sdk/MediationAds.h"
+#include "sdk/AdTypes.h"
 #include "sdk/PublisherSdk.h"
 #include "sdk/SdkConfig.h"
 #include "sdk/SdkJournal.h"

@@ -34,7 +34,7 @@
 #include <vector>
 
 #include "engine/core/Value.h"
-#include "sdk/MediationAds.h"
+#include "sdk/AdTypes.h"
 
 namespace PublisherSdk {
 

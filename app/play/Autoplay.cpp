@@ -57,7 +57,7 @@ bool LeaveLevel(engine::World& world, Bot& bot) {
 
 }  // namespace
 
-LevelResult PlayLevel(GameWorld& game, Bot& bot) {
+LevelResult PlayLevel(game_content::GameWorld& game, Bot& bot) {
     engine::World& world = game.world;
     const int index = world.activeScene().buildIndex;
     const LevelSpec& entry = (*game.levels)[static_cast<std::size_t>(index)];
@@ -97,7 +97,7 @@ LevelResult PlayLevel(GameWorld& game, Bot& bot) {
     return result;
 }
 
-std::vector<LevelResult> Autoplay(GameWorld& game, int from, int to,
+std::vector<LevelResult> Autoplay(game_content::GameWorld& game, int from, int to,
                                   const std::function<void(const LevelResult&)>& onResult) {
     engine::World& world = game.world;
     engine::PlayerPrefs::SetString("last", level_scene::SceneName(from));

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/play/Bot.h"
-#include "app/play/GameWorld.h"
+#include "game/content/GameWorld.h"
 
 namespace play {
 
@@ -23,12 +23,12 @@ struct LevelResult {
 
 // Plays the loaded level from its main menu until it is won or lost (or has run far past the
 // ball's travel time, which counts as lost). Leaves the level on its end panel.
-LevelResult PlayLevel(GameWorld& game, Bot& bot);
+LevelResult PlayLevel(game_content::GameWorld& game, Bot& bot);
 
 // Remembers level `from` as "last", starts the game at build index 0 (the level flow resumes
 // "last") and plays on until level `to` has been left, calling onResult after each level.
 // Three attempts at one level without getting past it end the run.
-std::vector<LevelResult> Autoplay(GameWorld& game, int from, int to,
+std::vector<LevelResult> Autoplay(game_content::GameWorld& game, int from, int to,
                                   const std::function<void(const LevelResult&)>& onResult = {});
 
 // "level=N result=won|lost seconds=S swallowed=K closest=D difficulty=X"

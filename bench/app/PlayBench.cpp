@@ -8,13 +8,13 @@
 #include <string>
 
 #include "app/play/Autoplay.h"
-#include "app/play/GameWorld.h"
+#include "game/content/GameWorld.h"
 #include "bench/app/LargestLevel.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Screen.h"
 #include "engine/input/InputSystem.h"
-#include "engine/storage/DataFolder.h"
+#include "engine/core/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/UiSystem.h"
 #include "sdk/SdkBackend.h"
@@ -29,11 +29,11 @@ struct Game {
         data = std::filesystem::temp_directory_path() / "holegame-bench-data";
         std::filesystem::remove_all(data);
         engine::DataFolder::SetPath(data.string());
-        play::RegisterAllTypes();
+        game_content::RegisterAllTypes();
         PublisherSdk::SdkBackend::Instance().Configure(
             PublisherSdk::LoadSdkConfig(std::string(HOLE_CONTENT_DIR) + "/sdk.json", {}));
         engine::Screen::SetSize(1080, 1920);
-        play::InstallSystems(world);
+        game_content::InstallSystems(world);
         levels = game_content::InstallLevels(world, HOLE_CONTENT_DIR);
     }
     ~Game() {
@@ -93,7 +93,7 @@ BENCHMARK(BM_FrameStepLargestLevel)->Unit(benchmark::kMicrosecond);
 void BM_SixtyLevelBotRun(benchmark::State& state) {
     for (auto _ : state) {
         Game game;
-        play::GameWorld g{game.world, game.levels};
+        game_content::GameWorld g{game.world, game.levels};
         const auto results = play::Autoplay(g, 1, 60);
         state.counters["won"] = static_cast<double>(
             std::ranges::count_if(results, [](const play::LevelResult& r) { return r.won; }));

@@ -16,13 +16,13 @@
 #include <vector>
 
 #include "app/play/Bot.h"
-#include "app/play/GameWorld.h"
+#include "game/content/GameWorld.h"
 #include "bench/app/LargestLevel.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/World.h"
 #include "engine/render/GameWindow.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/storage/DataFolder.h"
+#include "engine/core/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "sdk/SdkBackend.h"
 #include "sdk/SdkConfig.h"
@@ -100,7 +100,7 @@ void BM_LargeLevelFrame(benchmark::State& state) {
     const std::filesystem::path data = std::filesystem::path(HOLE_BENCH_WORK) / "frame-data";
     std::filesystem::remove_all(data);
     engine::DataFolder::SetPath(data.string());
-    play::RegisterAllTypes();
+    game_content::RegisterAllTypes();
     PublisherSdk::SdkBackend::Instance().Configure(
         PublisherSdk::LoadSdkConfig(std::string(HOLE_CONTENT_DIR) + "/sdk.json", {}));
     engine::GameWindow window(engine::WindowSettings{});
@@ -115,7 +115,7 @@ void BM_LargeLevelFrame(benchmark::State& state) {
     } phases;
     {
         engine::World world;
-        play::InstallSystems(world, {}, [&](engine::World& w) {
+        game_content::InstallSystems(world, {}, [&](engine::World& w) {
             PublisherSdk::InstallSdkScreens(engine::InstallRender(w, window));
         });
         const game_content::Levels levels = game_content::InstallLevels(world, HOLE_CONTENT_DIR);

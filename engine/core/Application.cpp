@@ -2,10 +2,9 @@
 
 #include <map>
 
+#include "engine/core/DataFolder.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/World.h"
-#include "engine/storage/DataFolder.h"
-#include "engine/storage/PlayerPrefs.h"
 
 namespace engine {
 namespace {
@@ -18,6 +17,11 @@ Platform& CurrentPlatform() {
 bool& Focused() {
     static bool focused = true;
     return focused;
+}
+
+std::map<std::string, Application::Store>& Stores() {
+    static std::map<std::string, Application::Store> stores;
+    return stores;
 }
 
 // Listeners belong to live systems, which remove themselves: a reset leaves them in place.
@@ -87,15 +91,23 @@ std::string Application::persistentDataPath() {
     return DataFolder::Path();
 }
 
+void Application::RegisterStore(const std::string& name, Store store) {
+    Stores()[name] = std::move(store);
+}
+
 void Application::Quit() {
-    PlayerPrefs::Save();
+    for (const auto& [name, store] : Stores()) {
+        store.flush();
+    }
     if (World* world = World::CurrentOrNull()) {
         world->RequestQuit();
     }
 }
 
 void Application::Shutdown() {
-    PlayerPrefs::Close();
+    for (const auto& [name, store] : Stores()) {
+        store.close();
+    }
 }
 
 }  // namespace engine

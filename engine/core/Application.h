@@ -39,6 +39,15 @@ class Application {
     static void Quit();
     // The one call to make before the process exits: flushes and closes every store.
     static void Shutdown();
+
+    // A store that holds what the player must not lose registers itself when it opens (the
+    // preference store does), so that Quit and Shutdown reach it. A second registration under
+    // the same name replaces the first.
+    struct Store {
+        std::function<void()> flush;
+        std::function<void()> close;
+    };
+    static void RegisterStore(const std::string& name, Store store);
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/ObjectPath.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/WholeNumber.h"
@@ -190,20 +191,7 @@ void SceneBuilder::ReadFields(const std::vector<GameObject*>& roots) {
             Transform* t = scope->transform().Find(path.substr(2));
             return t ? &t->gameObject() : nullptr;
         }
-        const std::size_t slash = path.find('/');
-        const std::string_view rootName = path.substr(0, slash);
-        for (GameObject* root : roots) {
-            if (root->name() != rootName) {
-                continue;
-            }
-            if (slash == std::string_view::npos) {
-                return root;
-            }
-            if (Transform* t = root->transform().Find(path.substr(slash + 1))) {
-                return &t->gameObject();
-            }
-        }
-        return nullptr;
+        return FindByPath(roots, path);
     };
     for (const Pending& p : pending_) {
         scope = p.scope;

@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -125,7 +126,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     for (const Transform* p = parent; p; p = p->parent_) {
         if (p == this) {
-            return;  // would make a cycle; refuse quietly like a no-op re-parent
+            Log::Error("Transform.SetParent: '" + gameObject().Path() + "' cannot go under '" +
+                       parent->gameObject().Path() +
+                       "', which is itself or inside it; the parent is left unchanged");
+            return;
         }
     }
     const glm::vec3 worldPos = position();

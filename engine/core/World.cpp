@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/core/ObjectPath.h"
 #include "engine/core/SceneBuilder.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
@@ -15,7 +17,9 @@ World* g_current = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 8;
 }  // namespace
 
-World::World() : previous_(g_current) { g_current = this; }
+// The newest world is the current one; destroying it leaves none current (never an older,
+// possibly freed, world).
+World::World() { g_current = this; }
 
 World::~World() {
     for (auto& entry : systems_) {
@@ -26,7 +30,7 @@ World::~World() {
     scheduler_.Clear();
     systems_.clear();
     if (g_current == this) {
-        g_current = previous_;
+        g_current = nullptr;
     }
 }
 
@@ -72,16 +76,47 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
     return object;
 }
 
+// --- the lifecycle transitions: each is written here once ---
+
+// Awake once in a component's life, then OnEnable if it may run. The state is checked again
+// after Awake because Awake may hide the object or destroy the component.
+void World::Wake(Component& c) {
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        CallHook(c, "Awake", &Component::Awake);
+    }
+    if (c.enabled_ && !c.live_ && !c.pendingDestroy_ && c.gameObject().activeInHierarchy()) {
+        c.live_ = true;
+        CallHook(c, "OnEnable", &Component::OnEnable);
+    }
+}
+
+// OnDisable of a running component. Disabling the component alone keeps its coroutines;
+// hiding its object stops them (SleepTree).
+void World::DisableComponent(Component& c) {
+    if (c.live_) {
+        c.live_ = false;
+        CallHook(c, "OnDisable", &Component::OnDisable);
+    }
+}
+
+// The end of a component's life: nothing of it stays scheduled, OnDisable if it ran, and
+// OnDestroy if it ever woke.
+void World::Retire(Component& c) {
+    scheduler_.StopCoroutines(c);
+    scheduler_.CancelInvoke(c);
+    DisableComponent(c);
+    if (c.awoken_) {
+        c.awoken_ = false;
+        CallHook(c, "OnDestroy", &Component::OnDestroy);
+    }
+}
+
 void World::OnComponentAttached(Component& component) {
     components_.push_back(&component);
     component.slot_ = components_.size() - 1;
     if (building_ == 0 && component.gameObject().activeInHierarchy()) {
-        component.awoken_ = true;
-        CallHook(component, "Awake", &Component::Awake);
-        if (component.enabled_ && component.gameObject().activeInHierarchy() && !component.live_) {
-            component.live_ = true;
-            CallHook(component, "OnEnable", &Component::OnEnable);
-        }
+        Wake(component);
     }
 }
 
@@ -89,18 +124,10 @@ void World::WakeTree(GameObject& object) {
     // Pre-order: the object's components, then its children, re-checking the state before every
     // hook because a hook may deactivate or destroy what comes next.
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
-        Component& c = *object.components_[i];
         if (!object.activeInHierarchy()) {
             return;
         }
-        if (!c.awoken_) {
-            c.awoken_ = true;
-            CallHook(c, "Awake", &Component::Awake);
-        }
-        if (c.enabled_ && !c.live_ && !c.pendingDestroy_ && object.activeInHierarchy()) {
-            c.live_ = true;
-            CallHook(c, "OnEnable", &Component::OnEnable);
-        }
+        Wake(*object.components_[i]);
     }
     const std::vector<Transform*> children = object.transform().children();
     for (Transform* child : children) {
@@ -114,10 +141,7 @@ void World::SleepTree(GameObject& object) {
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         scheduler_.StopCoroutines(c);
-        if (c.live_) {
-            c.live_ = false;
-            CallHook(c, "OnDisable", &Component::OnDisable);
-        }
+        DisableComponent(c);
     }
     const std::vector<Transform*> children = object.transform().children();
     for (Transform* child : children) {
@@ -139,21 +163,7 @@ void World::EnableComponent(Component& c) {
     if (building_ > 0 || !c.gameObject().activeInHierarchy() || c.pendingDestroy_) {
         return;
     }
-    if (!c.awoken_) {
-        c.awoken_ = true;
-        CallHook(c, "Awake", &Component::Awake);
-    }
-    if (!c.live_ && c.enabled_) {
-        c.live_ = true;
-        CallHook(c, "OnEnable", &Component::OnEnable);
-    }
-}
-
-void World::DisableComponent(Component& c) {
-    if (c.live_) {
-        c.live_ = false;
-        CallHook(c, "OnDisable", &Component::OnDisable);
-    }
+    Wake(c);
 }
 
 void World::RunCreationHooks(GameObject& root) {
@@ -221,20 +231,7 @@ std::vector<GameObject*> World::roots() const {
 }
 
 GameObject* World::FindByPath(std::string_view path) const {
-    const std::size_t slash = path.find('/');
-    const std::string_view rootName = path.substr(0, slash);
-    for (GameObject* root : roots()) {
-        if (root->name() != rootName || root->pendingDestroy_) {
-            continue;
-        }
-        if (slash == std::string_view::npos) {
-            return root;
-        }
-        if (Transform* t = root->transform().Find(path.substr(slash + 1))) {
-            return &t->gameObject();
-        }
-    }
-    return nullptr;
+    return engine::FindByPath(roots(), path);
 }
 
 // --- frames ---
@@ -322,15 +319,7 @@ void World::RunGui() {
 // --- destruction and scene loads ---
 
 void World::DestroyNow(Component& c) {
-    scheduler_.StopCoroutines(c);
-    scheduler_.CancelInvoke(c);
-    if (c.live_) {
-        c.live_ = false;
-        CallHook(c, "OnDisable", &Component::OnDisable);
-    }
-    if (c.awoken_) {
-        CallHook(c, "OnDestroy", &Component::OnDestroy);
-    }
+    Retire(c);
     components_[c.slot_] = nullptr;
     needsCompact_ = true;
     auto& owned = c.gameObject().components_;
@@ -355,17 +344,7 @@ void World::DestroyNow(GameObject& object) {
     }
     for (GameObject* o : subtree) {
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
-            scheduler_.StopCoroutines(c);
-            scheduler_.CancelInvoke(c);
-            if (c.live_) {
-                c.live_ = false;
-                CallHook(c, "OnDisable", &Component::OnDisable);
-            }
-            if (c.awoken_) {
-                c.awoken_ = false;
-                CallHook(c, "OnDestroy", &Component::OnDestroy);
-            }
+            Retire(*o->components_[i]);
         }
     }
     DiscardNow(object);
@@ -505,7 +484,18 @@ void World::RequestLoad(int buildIndex) {
     pendingLoad_ = buildIndex;
 }
 
+void World::RefuseInsideAFrame(std::string_view call) const {
+    if (inFrame_) {
+        // Tearing the scene down under the hook that asked would leave the frame running over
+        // freed objects.
+        throw std::logic_error("World::" + std::string(call) +
+                               " was called inside a frame; use RequestLoad, which loads the "
+                               "scene when the frame ends");
+    }
+}
+
 void World::LoadNow(int buildIndex) {
+    RefuseInsideAFrame("LoadNow");
     if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
         throw SceneError("no scene at build index " + ToText(buildIndex));
     }
@@ -521,6 +511,7 @@ void World::LoadIndexNow(int buildIndex) {
 }
 
 void World::LoadDocumentNow(const Value& document, std::string sourceName) {
+    RefuseInsideAFrame("LoadDocumentNow");
     TearDownScene(false);
     active_ = {sourceName, -1};
     SceneBuilder(*this).Build(document, sourceName);

@@ -15,8 +15,9 @@
 // An exception escaping a hook, a button handler, a timed call or a callback is caught here,
 // logged as an error naming the object, component and hook, and the frame goes on.
 //
-// The most recently constructed world is the current one; static helpers such as
-// GameObject::Find and SceneManager::LoadScene act on it.
+// The most recently constructed world is the current one, until it is destroyed (then none is,
+// even if an older world still lives); static helpers such as GameObject::Find and
+// SceneManager::LoadScene act on it.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -97,7 +98,8 @@ public:
     void RequestLoad(std::string_view name);
     void RequestLoad(int buildIndex);
     // Loads now, outside a frame (start-up, tools, tests). Throws SceneError on a broken scene,
-    // leaving the world as it was after tearing the old scene down.
+    // leaving the world as it was after tearing the old scene down, and std::logic_error when
+    // called inside a frame (from a hook: RequestLoad is the way there).
     void LoadNow(int buildIndex);
     void LoadDocumentNow(const Value& document, std::string sourceName);
     const SceneInfo& activeScene() const { return active_; }
@@ -157,6 +159,9 @@ private:
     void TearDownScene(bool everything);
     void LoadIndexNow(int buildIndex);
     void Compact();
+    void RefuseInsideAFrame(std::string_view call) const;
+    void Wake(Component& component);
+    void Retire(Component& component);
     void WakeTree(GameObject& object);
     void SleepTree(GameObject& object);
     void CallHook(Component& c, const char* hook, void (Component::*method)());
@@ -176,7 +181,6 @@ private:
     bool inFrame_ = false;
     bool quitRequested_ = false;
     bool needsCompact_ = false;
-    World* previous_ = nullptr;
 };
 
 // Shorthands for game code, on the current world.

@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/graphics/Animator.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
@@ -9,6 +10,10 @@
 namespace engine {
 
 void RegisterGraphicsTypes(TypeRegistry& registry) {
+    registry.Register<Camera>("Camera")
+        .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane);
     registry.Register<MeshFilter>("MeshFilter").Field("mesh", &MeshFilter::mesh);
     registry.Register<MeshRenderer>("MeshRenderer")
         .Field("material", &MeshRenderer::material_)

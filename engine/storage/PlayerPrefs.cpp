@@ -5,9 +5,10 @@
 #include <memory>
 #include <system_error>
 
+#include "engine/core/Application.h"
+#include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
-#include "engine/storage/DataFolder.h"
 #include "engine/storage/PrefsDatabase.h"
 
 namespace engine {
@@ -108,6 +109,7 @@ PrefsDatabase* Database() {
     (void)kRegistered;
     Store& store = Current();
     if (!store.opened) {
+        Application::RegisterStore("preferences", {&PlayerPrefs::Save, &PlayerPrefs::Close});
         Open(store);
     }
     return store.database.get();

@@ -6,7 +6,6 @@
 #include "game/ads/BtnDebug.h"
 #include "game/ads/CheckAdYuans.h"
 #include "game/ads/DataMgr.h"
-#include "game/ads/DataMgr_qor.h"
 #include "game/ads/DelayShowBtn.h"
 #include "game/ads/Guide.h"
 #include "game/ads/IsAdready.h"
@@ -16,7 +15,6 @@
 
 void RegisterAdsTypes(engine::TypeRegistry& registry) {
     qor::RegisterDataMgr(registry);
-    qor::RegisterDataMgr_qor(registry);
     RegisterBtnDebug(registry);
     qor::RegisterIsAdready(registry);
     qor::RegisterAdYuans(registry);

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/ads/DataMgr_qor.h"
+#include "game/framework/DataMgr_qor.h"
 
 void BtnDebug::Awake() {
     gameObject().SetActive(qor::DataMgr_qor::isDebugVer);

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "game/ads/AdNames.h"
-#include "game/ads/DataMgr_qor.h"
+#include "game/framework/DataMgr_qor.h"
 #include "game/analytics/GameTJ.h"
 #include "game/framework/DDebug.h"
 #include "sdk/PublisherSdk.h"

@@ -8,7 +8,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "game/ads/AdNames.h"
-#include "game/ads/DataMgr_qor.h"
+#include "game/framework/DataMgr_qor.h"
 #include "game/ads/MyAD.h"
 #include "game/framework/EventManager.h"
 #include "game/gameplay/PlayerMovment.h"

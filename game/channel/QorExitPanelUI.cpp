@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "game/ads/AdNames.h"
 #include "game/ads/BindPush.h"
-#include "game/ads/DataMgr_qor.h"
+#include "game/framework/DataMgr_qor.h"
 #include "game/ads/MyAD.h"
 #include "game/channel/ExitGameManager.h"
 #include "game/framework/DDebug.h"

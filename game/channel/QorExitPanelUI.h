@@ -10,7 +10,7 @@
 // Yes, No and Close clear the flag, set the time scale to 1 and destroy the panel (its way out
 // runs at the end of the frame); Yes then quits the app, on the phone only.
 #include "engine/core/Component.h"
-#include "game/ads/GameState.h"
+#include "game/framework/GameState.h"
 
 namespace engine {
 class TypeRegistry;

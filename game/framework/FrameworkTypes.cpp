@@ -1,5 +1,6 @@
 #include "game/framework/FrameworkTypes.h"
 
+#include "game/framework/DataMgr_qor.h"
 #include "game/framework/DontDstroySp.h"
 #include "game/framework/FPSTool.h"
 #include "game/framework/ObjSp.h"
@@ -10,4 +11,5 @@ void RegisterFrameworkTypes(engine::TypeRegistry& registry) {
     RegisterObjSp(registry);
     RegisterFPSTool(registry);
     RegisterSaveManager(registry);
+    qor::RegisterDataMgr_qor(registry);
 }

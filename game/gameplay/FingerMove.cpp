@@ -6,7 +6,7 @@
 #include "engine/core/Text.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/input/Camera.h"
+#include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
 
 void FingerMove::Awake() {

@@ -24,7 +24,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/graphics/MeshRenderer.h"
-#include "engine/input/Camera.h"
+#include "engine/graphics/Camera.h"
 #include "game/level/RequireRef.h"
 
 class PowerHole;

@@ -9,7 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/input/Camera.h"
+#include "engine/graphics/Camera.h"
 #include "game/gameplay/SceneRefCheck.h"
 
 namespace engine {

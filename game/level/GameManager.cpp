@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/graphics/Animator.h"
 #include "engine/ui/Button.h"
-#include "game/ads/DataMgr_qor.h"
+#include "game/framework/DataMgr_qor.h"
 #include "game/ads/MyAD.h"
 #include "game/analytics/TJ_Excute.h"
 #include "game/framework/EventManager.h"

@@ -6,7 +6,7 @@
 #include "engine/core/SceneFile.h"
 #include "sdk/PublisherSdk.h"
 #include "tests/sdk/SdkFixture.h"
-#include "tests/support/FileSizeLimit.h"
+#include "tests/support/DiskFull.h"
 
 using namespace PublisherSdk;
 
@@ -63,7 +63,8 @@ TEST_F(AnalyticsLogTest, AnUnwritableFileIsReportedOnceAndPlayGoesOn) {
             const std::string path = ::testing::TempDir() + "sdk_analytics_full.jsonl";
             std::filesystem::remove(path);
             file.SetPath(path);
-            testing_support::FileSizeLimit full(0);
+            testing_support::DiskFull full;
+            ASSERT_TRUE(full.active());
             file.Append("{}");
             file.Append("{}");
             EXPECT_TRUE(file.failed());

@@ -288,11 +288,17 @@ TEST_F(SdkBackendTest, StoreWithoutExitDialogAndExitApplication) {
 
 TEST_F(SdkBackendTest, AnswersPostedBeforeAResetAreDropped) {
     Configure(kVideo);
-    Request request;
-    request.Open("dj_mfzs");
+    // An unknown placement's NotReady is posted at once and delivered a frame later.
+    Request kept;
+    kept.Open("no_such_placement");
+    world.Step();
+    ASSERT_EQ(kept.answers.size(), 1u);
+
+    Request dropped;
+    dropped.Open("no_such_placement");
     engine::ProcessState::ResetAll();
-    RunSeconds(12);
-    EXPECT_TRUE(request.answers.empty());
+    RunSeconds(1);
+    EXPECT_TRUE(dropped.answers.empty());
 }
 
 // The developer overlay's switches: a forced readiness beats the fill until it is lifted, and a

@@ -1,4 +1,5 @@
 #include "sdk/SdkConfig.h"
+#include "tests/support/FuzzCorpus.h"
 
 #include <gtest/gtest.h>
 
@@ -124,13 +125,10 @@ TEST(SdkConfig, ABrokenFileNamesItself) {
 
 // Every seed of the config fuzzer either reads or is refused with SdkConfigError.
 TEST(SdkConfig, FuzzCorpusReadsOrIsRefused) {
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(HOLE_FUZZ_CORPUS "/sdk_config")) {
-        ++files;
+    testing_support::ReplayCorpus("sdk_config", [](const testing_support::CorpusFile& file) {
         try {
-            LoadSdkConfig(entry.path().string(), {});
+            LoadSdkConfig(file.path.string(), {});
         } catch (const SdkConfigError&) {
         }
-    }
-    EXPECT_GT(files, 0);
+    });
 }

@@ -34,7 +34,7 @@ TEST_F(BotTest, EveryLevelLoadsAndStartsWithoutAnErrorLine) {
 }
 
 TEST_F(BotTest, WinsAllSixtyInOneRunThatWrapsToTheFirstLevelAndIsRememberedAfterARestart) {
-    play::GameWorld g = game();
+    game_content::GameWorld g = game();
     const std::vector<play::LevelResult> results = play::Autoplay(g, 1, 60);
     ASSERT_EQ(results.size(), 60u);
     for (const play::LevelResult& r : results) {
@@ -52,7 +52,7 @@ TEST_F(BotTest, WinsAllSixtyInOneRunThatWrapsToTheFirstLevelAndIsRememberedAfter
 }
 
 TEST_F(BotTest, ARestartResumesTheLevelReachedThroughTheNextLevelButton) {
-    play::GameWorld g = game();
+    game_content::GameWorld g = game();
     ASSERT_EQ(play::Autoplay(g, 1, 2).size(), 2u);
     ASSERT_EQ(world->activeScene().name, "lv3");
 
@@ -70,7 +70,7 @@ TEST_P(IdlePlayerTest, APlayerWhoNeverTouchesTheScreenLosesEveryLevelAfterTheFir
     for (int level = first; level < first + 15; ++level) {
         StartAt(level);
         play::Bot idle(false);
-        play::GameWorld g = game();
+        game_content::GameWorld g = game();
         const play::LevelResult r = play::PlayLevel(g, idle);
         EXPECT_EQ(r.won, level == 1) << play::ResultLine(r);
     }

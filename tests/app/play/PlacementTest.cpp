@@ -45,7 +45,7 @@ class PlacementTest : public PlayFixture {
     // Plays the current level with a player who never touches the screen, to its end panel.
     play::LevelResult PlayIdle() {
         play::Bot idle(false);
-        play::GameWorld g = game();
+        game_content::GameWorld g = game();
         return play::PlayLevel(g, idle);
     }
     static bool NativeAdUp(const std::string& placement) {

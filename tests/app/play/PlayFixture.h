@@ -9,13 +9,13 @@
 #include <string>
 
 #include "app/play/Autoplay.h"
-#include "app/play/GameWorld.h"
+#include "game/content/GameWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Screen.h"
 #include "engine/input/InputSystem.h"
-#include "engine/storage/DataFolder.h"
+#include "engine/core/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/UiSystem.h"
 #include "game/content/GameContent.h"
@@ -46,7 +46,7 @@ class PlayFixture : public ::testing::Test {
         Start();
     }
 
-    play::GameWorld game() { return {*world, levels}; }
+    game_content::GameWorld game() { return {*world, levels}; }
 
     bool Shown(const char* path) {
         const engine::GameObject* o = world->FindByPath(path);
@@ -85,12 +85,12 @@ class PlayFixture : public ::testing::Test {
     void Start() {
         engine::ProcessState::ResetAll();
         engine::DataFolder::SetPath(disk.path().string());
-        play::RegisterAllTypes();
+        game_content::RegisterAllTypes();
         PublisherSdk::SdkBackend::Instance().Configure(
             PublisherSdk::LoadSdkConfig(std::string(HOLE_CONTENT_DIR) + "/sdk.json", {}));
         engine::Screen::SetSize(1080, 1920);
         world = std::make_unique<engine::World>();
-        play::InstallSystems(*world);
+        game_content::InstallSystems(*world);
         levels = game_content::InstallLevels(*world, HOLE_CONTENT_DIR);
     }
     void Stop() {

@@ -6,7 +6,7 @@
 
 #include "engine/core/ProcessState.h"
 #include "engine/core/World.h"
-#include "engine/storage/DataFolder.h"
+#include "engine/core/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "support/TempDir.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/FileSizeLimit.h"
+#include "tests/support/DiskFull.h"
 #include "tests/support/TempDir.h"
 
 namespace engine {
@@ -41,9 +41,10 @@ TEST(FileSink, AFailedWriteWarnsOnceAndDropsTheRest) {
     {
         FileSink file(path);
         Log::AddSink(&file);
+        Log::Info("fits");
         {
-            testing_support::FileSizeLimit full(7);  // "I|fits" and its line feed
-            Log::Info("fits");
+            testing_support::DiskFull full;
+            EXPECT_TRUE(full.active());
             Log::Info("does not fit");
             Log::Info("nor this");
         }

@@ -24,10 +24,9 @@ TEST(Ref, ReadsEmptyAfterDestructionEvenWhenTheSlotIsReused) {
     EXPECT_FALSE(ref);
     EXPECT_EQ(ref.get(), nullptr);
 
-    auto second = std::make_unique<Thing>();  // likely takes the freed slot
+    auto second = std::make_unique<Thing>();
+    ASSERT_EQ(second->handle().index, old.index);  // the freed slot is taken again at once
+    EXPECT_NE(second->handle().generation, old.generation);
     EXPECT_FALSE(ref);
-    if (second->handle().index == old.index) {
-        EXPECT_NE(second->handle().generation, old.generation);
-    }
     EXPECT_FALSE(engine::Ref<Thing>(second.get()) == ref);
 }

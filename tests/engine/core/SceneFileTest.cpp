@@ -3,11 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "support/CoreTestWorld.h"
+#include "tests/support/FuzzCorpus.h"
 
 using engine::ParseJson;
 using engine::SceneError;
@@ -59,19 +57,12 @@ TEST(SceneFile, MissingFileNamesThePath) {
 TEST(SceneFile, FuzzCorpusLoadsOrIsRefused) {
     testing_support::FreshProcess fresh;
     engine::LogCapture log;
-    const std::filesystem::path corpus = std::filesystem::path(HOLE_FUZZ_CORPUS) / "scene_file";
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        ++files;
+    testing_support::ReplayCorpus("scene_file", [](const testing_support::CorpusFile& file) {
         try {
             engine::World world;
-            world.LoadDocumentNow(ParseJson(bytes.str(), entry.path().string()), "fuzz");
+            world.LoadDocumentNow(ParseJson(file.bytes, file.path.string()), "fuzz");
             world.Step();
         } catch (const SceneError&) {
         }
-    }
-    EXPECT_GT(files, 0) << "the corpus folder " << corpus << " is empty";
+    });
 }

@@ -20,6 +20,7 @@ class Sequencer : public engine::Component {
 public:
     std::vector<std::string> steps;
     int ticks = 0;
+    int* tickSink = nullptr;  // outlives the component, to count calls after it is gone
 
     Coroutine Scaled(float seconds) {
         steps.push_back("begin");
@@ -46,7 +47,12 @@ public:
         co_await engine::NextFrame{};
         steps.push_back("never");
     }
-    void Tick() { ++ticks; }
+    void Tick() {
+        ++ticks;
+        if (tickSink) {
+            ++*tickSink;
+        }
+    }
 };
 
 class SchedulerTest : public ::testing::Test {
@@ -136,12 +142,17 @@ TEST_F(SchedulerTest, RepeatingCallsCatchUpAndCancelByName) {
 }
 
 TEST_F(SchedulerTest, DelayedCallsDieWithTheirComponentAndUnknownNamesAreLogged) {
+    int ticks = 0;
+    seq.tickSink = &ticks;
     seq.InvokeRepeating("Tick", 0.1f, 0.1f);
     seq.Invoke("NoSuchMethod", 0.0f);
+    RunSeconds(0.35f);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "NoSuchMethod"), 1);
+    EXPECT_EQ(ticks, 3);
     world.Destroy(object);
     RunSeconds(1.0f);
     EXPECT_EQ(world.objectCount(), 0u);
+    EXPECT_EQ(ticks, 3);
 }
 
 TEST_F(SchedulerTest, PostedCallsRunInTheSchedulerPhaseNeverInsideThePost) {

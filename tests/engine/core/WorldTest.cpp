@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 
 #include "engine/core/LifecycleLogger.h"
+#include "engine/core/Time.h"
 #include "support/CoreTestWorld.h"
 
 using engine::GameObject;
@@ -42,9 +44,9 @@ public:
 
 class SelfDestroyer : public engine::Component {
 public:
-    int updates = 0;
+    int* updates = nullptr;
     void Update() override {
-        ++updates;
+        ++*updates;
         engine::Destroy(*this);
     }
 };
@@ -170,10 +172,14 @@ TEST_F(Lifecycle, LastLoadRequestOfAFrameWins) {
 
 TEST_F(Lifecycle, ScheduledDestructionStopsFrameCallsAndHandlesGoEmpty) {
     GameObject& o = world.CreateObject("S");
+    int updates = 0;
     auto* s = o.AddComponent<SelfDestroyer>();
+    s->updates = &updates;
     engine::Ref<SelfDestroyer> ref(s);
     world.Step();
     world.Step();
+    world.Step();
+    EXPECT_EQ(updates, 1);
     EXPECT_FALSE(ref);
     EXPECT_EQ(world.objectCount(), 1u);  // the object stays, its component went
 }
@@ -208,4 +214,143 @@ TEST_F(Lifecycle, WorldTeardownRunsDeactivationHooks) {
         log.Clear();
     }
     EXPECT_EQ(InfoLines(log), (Lines{"Inner OnDisable", "Inner OnDestroy"}));
+}
+
+TEST(CurrentWorld, IsTheNewestLiveWorldAndNoneOnceItIsGone) {
+    testing_support::FreshProcess fresh;
+    auto first = std::make_unique<World>();
+    EXPECT_EQ(World::CurrentOrNull(), first.get());
+    // Replacing a world builds the new one before the old one goes: the new one stays current.
+    first = std::make_unique<World>();
+    World* second = first.get();
+    EXPECT_EQ(World::CurrentOrNull(), second);
+    first.reset();
+    EXPECT_EQ(World::CurrentOrNull(), nullptr);
+    {
+        World outer;
+        auto inner = std::make_unique<World>();
+        outer.Step();  // an older world still runs its frames
+        inner.reset();
+        EXPECT_EQ(World::CurrentOrNull(), nullptr);
+    }
+    EXPECT_EQ(World::CurrentOrNull(), nullptr);
+}
+
+namespace {
+
+// Writes every phase it takes part in into one shared trace.
+class PhaseSystem : public engine::WorldSystem {
+public:
+    explicit PhaseSystem(Lines& trace) : trace_(trace) {}
+    void OnInput(World&) override { trace_.push_back("input"); }
+    void OnFixedStep(World&, float) override { trace_.push_back("fixed"); }
+    void OnAnimate(World&) override { trace_.push_back("animate"); }
+    void OnRender(World&) override { trace_.push_back("render"); }
+
+private:
+    Lines& trace_;
+};
+
+class DestroyTracer : public engine::Component {
+public:
+    Lines* trace = nullptr;
+    GameObject* destroyInOnDestroy = nullptr;
+    void OnDestroy() override {
+        trace->push_back(gameObject().name() + " OnDestroy");
+        if (destroyInOnDestroy) {
+            engine::Destroy(*destroyInOnDestroy);
+        }
+    }
+};
+
+class PhaseComponent : public DestroyTracer {
+public:
+    bool destroySelfInUpdate = false;
+    void Start() override { trace->push_back("Start"); }
+    void Update() override {
+        trace->push_back("Update");
+        if (destroySelfInUpdate) {
+            engine::Destroy(gameObject());
+        }
+    }
+    void LateUpdate() override { trace->push_back("LateUpdate"); }
+    void OnGUI() override { trace->push_back("OnGUI"); }
+};
+
+}  // namespace
+
+// The order of one frame's phases, and the rules that bound it: at most eight physics steps
+// however long the frame, none at time scale 0, and destruction asked for inside OnDestroy is
+// carried out in the same flush.
+TEST(FramePhases, RunInTheirOrderWithinTheirLimits) {
+    struct Case {
+        const char* what;
+        float frameTime;
+        float timeScale;
+        bool destroy;
+        Lines expected;
+    };
+    const std::vector<Case> cases = {
+        {"one step", 1.0f / 60.0f, 1.0f, false,
+         {"input", "fixed", "Start", "Update", "scheduler", "animate", "LateUpdate", "OnGUI",
+          "render"}},
+        {"a long frame is capped", 1.0f, 1.0f, false,
+         {"input", "fixed", "fixed", "fixed", "fixed", "fixed", "fixed", "fixed", "fixed",
+          "Start", "Update", "scheduler", "animate", "LateUpdate", "OnGUI", "render"}},
+        {"paused", 1.0f / 60.0f, 0.0f, false,
+         {"input", "Start", "Update", "scheduler", "animate", "LateUpdate", "OnGUI", "render"}},
+        // Destroyed in its Update: no later hook of that frame reaches it.
+        {"destruction chains in one flush", 1.0f / 60.0f, 1.0f, true,
+         {"input", "fixed", "Start", "Update", "scheduler", "animate", "render",
+          "First OnDestroy", "Second OnDestroy"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::FreshProcess fresh;
+        Lines trace;
+        World world;
+        engine::Time::SetTimeScale(c.timeScale);
+        world.AddSystem(std::make_unique<PhaseSystem>(trace));
+        GameObject& first = world.CreateObject("First");
+        GameObject& second = world.CreateObject("Second");
+        auto* phases = first.AddComponent<PhaseComponent>();
+        phases->trace = &trace;
+        second.AddComponent<DestroyTracer>()->trace = &trace;
+        world.scheduler().Post(0.0f, [&trace] { trace.push_back("scheduler"); });
+        if (c.destroy) {
+            phases->destroySelfInUpdate = true;
+            phases->destroyInOnDestroy = &second;
+        }
+        world.Step(c.frameTime);
+        EXPECT_EQ(trace, c.expected);
+        if (c.destroy) {
+            EXPECT_EQ(world.objectCount(), 0u);
+        }
+    }
+}
+
+namespace {
+
+class LoadsInUpdate : public engine::Component {
+public:
+    void Update() override { world().LoadNow(0); }
+};
+
+}  // namespace
+
+// Misuse of the engine by game code is reported where it happens, and leaves things as they were.
+TEST_F(Lifecycle, ALoadInsideAFrameAndAParentCycleAreReportedAndRefused) {
+    world.SetBuildList({{"a", [] { return testing_support::Scene(R"({"objects":[]})"); }}});
+    GameObject& loader = world.CreateObject("Loader");
+    loader.AddComponent<LoadsInUpdate>();
+    world.Step();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "World::LoadNow was called inside a frame"), 1);
+    EXPECT_EQ(GameObject::Find("Loader"), &loader);
+
+    GameObject& parent = world.CreateObject("Parent");
+    GameObject& child = world.CreateObject("Child", &parent.transform());
+    parent.transform().SetParent(&child.transform());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "'Parent' cannot go under 'Parent/Child'"), 1);
+    EXPECT_EQ(parent.transform().parent(), nullptr);
+    EXPECT_EQ(child.transform().parent(), &parent.transform());
 }

@@ -1,10 +1,8 @@
 #include "engine/input/InputScript.h"
+#include "tests/support/FuzzCorpus.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -115,20 +113,12 @@ TEST(InputScript, AFileThatCannotBeReadIsNamed) {
 
 // Every seed and every crasher the fuzzer ever found parses or fails cleanly.
 TEST(InputScript, TheFuzzCorpusParsesOrFailsCleanly) {
-    const std::filesystem::path corpus = std::filesystem::path(HOLE_FUZZ_CORPUS) / "input_script";
-    ASSERT_TRUE(std::filesystem::is_directory(corpus));
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
-        std::ifstream file(entry.path(), std::ios::binary);
-        std::ostringstream text;
-        text << file.rdbuf();
+    testing_support::ReplayCorpus("input_script", [](const testing_support::CorpusFile& file) {
         try {
-            ParseInputScript(text.str(), entry.path().filename().string());
+            ParseInputScript(file.bytes, file.path.filename().string());
         } catch (const InputScriptError&) {
         }
-        ++files;
-    }
-    EXPECT_GT(files, 0);
+    });
 }
 
 }  // namespace

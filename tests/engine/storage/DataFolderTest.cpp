@@ -1,4 +1,4 @@
-#include "engine/storage/DataFolder.h"
+#include "engine/core/DataFolder.h"
 
 #include <gtest/gtest.h>
 

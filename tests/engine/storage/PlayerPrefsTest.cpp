@@ -1,9 +1,7 @@
 #include "engine/storage/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 
 #include <bit>
 #include <cmath>
@@ -15,7 +13,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
-#include "engine/storage/DataFolder.h"
+#include "engine/core/DataFolder.h"
+#include "support/DiskFull.h"
 #include "support/TempDir.h"
 
 using engine::LogLevel;
@@ -315,14 +314,11 @@ TEST_F(PlayerPrefsTest, AFolderThatCannotBeWrittenRunsOnDefaultsAndSaysSoOnce) {
 TEST_F(PlayerPrefsTest, AFailedWriteKeepsTheEarlierValue) {
     PlayerPrefs::SetInt("level_MRPL", 1);
     PlayerPrefs::Save();
-    rlimit limit{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
-    const rlimit full{0, limit.rlim_max};
-    void (*previous)(int) = ::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
-    PlayerPrefs::SetInt("level_MRPL", 2);
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    ::signal(SIGXFSZ, previous);
+    {
+        testing_support::DiskFull full;
+        ASSERT_TRUE(full.active());
+        PlayerPrefs::SetInt("level_MRPL", 2);
+    }
 
     EXPECT_EQ(log.Count(LogLevel::Error, "cannot save 'level_MRPL' in '" + store() + "'"), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("level_MRPL"), 1);

@@ -8,6 +8,7 @@
 
 #include "engine/storage/Crc32.h"
 #include "support/TempDir.h"
+#include "tests/support/FuzzCorpus.h"
 
 using engine::RecordCodec;
 using engine::Value;
@@ -152,16 +153,14 @@ TEST(RecordCodec, WritesAndReadsTheSaveFile) {
 // Every input the record fuzzer kept (and every crasher it found) decodes or is refused; the
 // seeds, written by the encoder, decode and re-encode to the same bytes.
 TEST(RecordCodec, FuzzCorpusDecodesOrIsRefused) {
-    const std::filesystem::path corpus = std::filesystem::path(HOLE_FUZZ_CORPUS) / "record_codec";
     int seeds = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
-        const std::string bytes = testing_support::ReadBytes(entry.path());
-        const engine::DecodedRecord decoded = RecordCodec::Decode(bytes, entry.path().string());
-        if (entry.path().filename().string().starts_with("seed-")) {
+    testing_support::ReplayCorpus("record_codec", [&](const testing_support::CorpusFile& file) {
+        const engine::DecodedRecord decoded = RecordCodec::Decode(file.bytes, file.path.string());
+        if (file.isSeed()) {
             ++seeds;
             ASSERT_TRUE(decoded.ok()) << decoded.error;
-            EXPECT_EQ(Encoded(decoded.value), bytes) << entry.path();
+            EXPECT_EQ(Encoded(decoded.value), file.bytes);
         }
-    }
-    EXPECT_GT(seeds, 0) << "no seeds in " << corpus;
+    });
+    EXPECT_GT(seeds, 0);
 }

@@ -12,7 +12,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "game/ads/AdsTypes.h"
-#include "game/ads/DataMgr_qor.h"
+#include "game/framework/DataMgr_qor.h"
 #include "game/ads/DelayShowBtn.h"
 #include "sdk/SdkBackend.h"
 #include "sdk/SdkConfig.h"

@@ -5,7 +5,7 @@
 #include "engine/core/ProcessState.h"
 #include "engine/core/World.h"
 #include "game/ads/DataMgr.h"
-#include "game/ads/DataMgr_qor.h"
+#include "game/framework/DataMgr_qor.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/core/SceneFile.h"
 #include "engine/core/Texture.h"
 #include "engine/core/World.h"
-#include "engine/storage/DataFolder.h"
+#include "engine/core/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"

@@ -10,7 +10,7 @@
 #include "engine/core/ProcessState.h"
 #include "engine/core/SceneFile.h"
 #include "engine/core/World.h"
-#include "game/ads/DataMgr_qor.h"
+#include "game/framework/DataMgr_qor.h"
 #include "game/ads/IsAdready.h"
 #include "sdk/SdkBackend.h"
 #include "sdk/SdkConfig.h"

@@ -12,7 +12,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/BindPush.h"
-#include "game/ads/DataMgr_qor.h"
+#include "game/framework/DataMgr_qor.h"
 #include "game/channel/ExitGameManager.h"
 #include "game/channel/ExitPanel.h"
 #include "game/channel/ExitPanelUI.h"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/SceneFile.h"
+#include "tests/support/FuzzCorpus.h"
 
 namespace {
 
@@ -179,17 +180,14 @@ TEST(LevelTable, LevelsMustBeSixtyInOrder) {
 
 // What the fuzzer found (and the seeds it started from) reads or is refused, never a crash.
 TEST(LevelTable, EveryFileOfTheFuzzCorpusReadsOrIsRefused) {
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(HOLE_LEVEL_TABLE_CORPUS)) {
-        ++files;
+    testing_support::ReplayCorpus("level_table", [](const testing_support::CorpusFile& file) {
         try {
-            for (const LevelSpec& level : LoadLevelTable(entry.path().string())) {
-                EXPECT_TRUE(std::isfinite(Difficulty(level))) << entry.path();
+            for (const LevelSpec& level : LoadLevelTable(file.path.string())) {
+                EXPECT_TRUE(std::isfinite(Difficulty(level)));
             }
         } catch (const LevelTableError&) {
         }
-    }
-    EXPECT_GT(files, 0);
+    });
 }
 
 TEST(LevelTable, AFileThatDoesNotParseIsALevelTableError) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/ProcessState.h"
-#include "engine/storage/DataFolder.h"
+#include "engine/core/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/framework/MyPlayerPrefs.h"
 #include "game/framework/PlayerPreKey.h"

@@ -9,7 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
-#include "engine/storage/DataFolder.h"
+#include "engine/core/DataFolder.h"
 #include "engine/storage/RecordCodec.h"
 #include "support/TempDir.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/ProcessState.h"
 #include "engine/core/World.h"
 #include "game/ads/ADYuansSize.h"
-#include "game/ads/GameState.h"
+#include "game/framework/GameState.h"
 #include "game/ads/PlaceName.h"
 #include "game/framework/DictionaryExtension.h"
 #include "game/framework/DontDstroySp.h"

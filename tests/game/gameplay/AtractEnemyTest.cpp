@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/content/GameWorld.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ class AtractEnemyTest : public ::testing::Test {
     AtractEnemyTest() {
         engine::ProcessState::ResetAll();
         world = std::make_unique<engine::World>();
-        engine::InstallPhysics(*world);
+        game_content::InstallSystems(*world);
         engine::GameObject& object = world->CreateObject("Attractor");
         auto* reach = object.AddComponent<engine::SphereCollider>();
         reach->isTrigger = true;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
+#include "game/content/GameWorld.h"
 #include "game/gameplay/SwipeTest.h"
 #include "support/CoreTestWorld.h"
 
@@ -15,7 +16,7 @@ namespace {
 class SwipeGestures : public ::testing::Test {
   protected:
     SwipeGestures() {
-        engine::InstallInput(world);
+        game_content::InstallSystems(world);
         swipe = world.CreateObject("Swipe").AddComponent<Swipe>();
     }
     engine::InputQueue& input() { return engine::InputSystem::Queue(); }

@@ -8,7 +8,7 @@
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/ads/DataMgr_qor.h"
+#include "game/framework/DataMgr_qor.h"
 #include "game/framework/EventManager.h"
 #include "game/gameplay/DefencePlayer.h"
 #include "game/gameplay/PlayerMovment.h"
@@ -265,7 +265,10 @@ TEST_F(LevelFlowTest, AVideoAnswerAfterItsLevelIsGoneIsDropped) {
     Click("Canvas/LosePanel/ContinueButton");
     Click("Canvas/LosePanel/giveup");  // restart before the video ends
     Frames(1);
-    Seconds(2);
+    Seconds(20);  // the video ends and answers after the level is gone
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning,
+                        "\"level_fail_mfzs\" was watched after the screen that asked for it"),
+              1);
     EXPECT_FALSE(log.Contains(engine::LogLevel::Info, "level_fail_mfzsTrue"));
     EXPECT_TRUE(Active("Canvas/MainMenu")) << "the new level is not revived";
 }

@@ -1,8 +1,8 @@
 #pragma once
 // A headless game as the player runs it: a fresh process state, the preference store in a
 // temporary data folder, the simulated SDK with the level flow's placements, a 1080 x 1920
-// screen, and a world with input, physics, UI, graphics and audio whose build list holds the
-// test level sixty times (lv1..lv60). Input goes through the input system's queue; buttons are
+// screen, and a world with the shipped systems whose build list holds the test level sixty times
+// (lv1..lv60). Input goes through the input system's queue; buttons are
 // clicked by object path through the UI.
 #include <gtest/gtest.h>
 
@@ -13,30 +13,23 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineTypes.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/AssetLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/SceneFile.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Text.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
-#include "engine/graphics/GraphicsSystem.h"
-#include "engine/input/Camera.h"
+#include "engine/graphics/Camera.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/storage/DataFolder.h"
+#include "engine/core/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "engine/ui/UiSystem.h"
-#include "game/GameTypes.h"
+#include "game/content/GameWorld.h"
 #include "game/level/GameManager.h"
 #include "sdk/SdkBackend.h"
 #include "sdk/SdkConfig.h"
-#include "sdk/SdkTypes.h"
 #include "tests/game/support/TestLevel.h"
 #include "tests/support/TempDir.h"
 
@@ -112,9 +105,7 @@ class LevelWorld : public ::testing::Test {
         engine::PlayerPrefs::Close();
         engine::ProcessState::ResetAll();
         engine::DataFolder::SetPath(data.path().string());
-        engine::RegisterEngineTypes(engine::TypeRegistry::Global());
-        PublisherSdk::RegisterSdkTypes(engine::TypeRegistry::Global());
-        RegisterGameTypes(engine::TypeRegistry::Global());
+        game_content::RegisterAllTypes();
         std::vector<std::string> settings = LevelSdkSettings();
         settings.insert(settings.end(), sdkOverrides.begin(), sdkOverrides.end());
         PublisherSdk::SdkBackend::Instance().Configure(PublisherSdk::LoadSdkConfig("", settings));
@@ -126,11 +117,7 @@ class LevelWorld : public ::testing::Test {
                 clip, engine::AudioClip::Create(clip, 8000, 1, std::vector<std::int16_t>(800, 0)));
         }
         world = std::make_unique<engine::World>();
-        engine::InstallInput(*world);
-        engine::InstallPhysics(*world);
-        engine::InstallUi(*world);
-        engine::InstallGraphics(*world);
-        engine::InstallAudio(*world);
+        game_content::InstallSystems(*world);
         std::vector<engine::SceneSource> scenes;
         for (int level = 1; level <= 60; ++level) {
             scenes.push_back({"lv" + engine::ToText(level),

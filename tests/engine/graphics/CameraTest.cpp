@@ -1,4 +1,4 @@
-#include "engine/input/Camera.h"
+#include "engine/graphics/Camera.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/play/GameWorld.h"
+#include "game/content/GameWorld.h"
 
 #include "engine/EngineTypes.h"
 #include "engine/audio/AudioSystem.h"
@@ -11,7 +11,7 @@
 #include "game/GameTypes.h"
 #include "sdk/SdkTypes.h"
 
-namespace play {
+namespace game_content {
 
 void RegisterAllTypes() {
     engine::RegisterEngineTypes(engine::TypeRegistry::Global());
@@ -32,4 +32,4 @@ void InstallSystems(engine::World& world, std::vector<engine::InputEvent> script
     engine::InstallVideo(world);
 }
 
-}  // namespace play
+}  // namespace game_content

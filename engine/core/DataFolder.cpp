@@ -1,4 +1,4 @@
-#include "engine/storage/DataFolder.h"
+#include "engine/core/DataFolder.h"
 
 #include <pwd.h>
 #include <unistd.h>

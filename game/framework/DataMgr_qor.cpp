@@ -1,4 +1,4 @@
-#include "game/ads/DataMgr_qor.h"
+#include "game/framework/DataMgr_qor.h"
 
 #include "engine/core/ProcessState.h"
 #include "engine/core/TypeRegistry.h"

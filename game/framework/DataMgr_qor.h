@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
-#include "game/ads/GameState.h"
+#include "game/framework/GameState.h"
 
 namespace engine {
 class TypeRegistry;

@@ -1,7 +1,7 @@
 #pragma once
-// GameWorld: the headless game as holegame runs it, for the executable, the bot's tests and the
-// benchmarks alike: the engine, SDK and game types registered once, a world with input,
-// physics, UI, graphics and audio (silent), and the sixty levels in its build list.
+// GameWorld: the one place that says which types the game registers and which systems its world
+// runs, in which order. holegame, the bot, the game's and the executable's tests and the
+// benchmarks all assemble their worlds here, so every one of them runs the shipped system set.
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,7 +11,7 @@
 #include "engine/input/InputEvent.h"
 #include "game/content/GameContent.h"
 
-namespace play {
+namespace game_content {
 
 // Registers every component type (engine, SDK, game) with the global registry.
 void RegisterAllTypes();
@@ -22,10 +22,10 @@ void RegisterAllTypes();
 void InstallSystems(engine::World& world, std::vector<engine::InputEvent> script = {},
                     const std::function<void(engine::World&)>& afterInput = {});
 
-// A world with its systems (InstallSystems) and the levels (game_content::InstallLevels).
+// A world with its systems (InstallSystems) and the levels (InstallLevels).
 struct GameWorld {
     engine::World& world;
-    game_content::Levels levels;
+    Levels levels;
 };
 
-}  // namespace play
+}  // namespace game_content
