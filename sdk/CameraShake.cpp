@@ -37,13 +37,13 @@ glm::vec3 NoiseVector(float x, float seed) {
 
 }  // namespace
 
-CameraShake& CameraShake::Instance() {
-    static std::unique_ptr<CameraShake> instance = [] {
-        engine::ProcessState::OnReset([] { instance = std::make_unique<CameraShake>(); });
-        return std::make_unique<CameraShake>();
-    }();
-    return *instance;
-}
+namespace {
+struct Holder {
+    std::unique_ptr<CameraShake> shake = std::make_unique<CameraShake>();
+};
+}  // namespace
+
+CameraShake& CameraShake::Instance() { return *engine::ProcessState::Get<Holder>().shake; }
 
 void CameraShake::shakeOnce(float magnitude, float roughness, float fadeInTime, float fadeOutTime) {
     PublisherSdk::SdkBackend::Instance().journal().Record(

@@ -18,8 +18,6 @@ namespace {
 constexpr double kForever = std::numeric_limits<double>::infinity();
 constexpr const char* kMediationBanner = "MediationAds";
 
-unsigned g_epoch = 0;  // bumped at every reset, so answers posted before it are dropped
-
 // The UI rectangle's pixels at the moment of the call, held with its object's handle so that a
 // destroyed object drops its native ad.
 std::optional<AnchoredRect> ScreenRectOfWidget(engine::RectTransform& rect) {
@@ -53,17 +51,13 @@ std::string_view ResultName(AdResult result) {
     return "?";
 }
 
-SdkBackend& SdkBackend::Instance() {
-    static std::unique_ptr<SdkBackend> instance = [] {
-        engine::ProcessState::OnReset([] {
-            ++g_epoch;
-            instance = std::make_unique<SdkBackend>();
-            instance->epoch_ = g_epoch;
-        });
-        return std::make_unique<SdkBackend>();
-    }();
-    return *instance;
-}
+namespace {
+struct Holder {
+    std::unique_ptr<SdkBackend> backend = std::make_unique<SdkBackend>();
+};
+}  // namespace
+
+SdkBackend& SdkBackend::Instance() { return *engine::ProcessState::Get<Holder>().backend; }
 
 void SdkBackend::SetRectResolver(RectResolver resolver) {
     Resolver() = std::move(resolver);
@@ -351,13 +345,8 @@ void SdkBackend::Later(float seconds, std::function<void(SdkBackend&)> call) {
         }
         return;
     }
-    const unsigned epoch = epoch_;
-    world->scheduler().Post(seconds, [epoch, call = std::move(call)] {
-        SdkBackend& backend = Instance();
-        if (backend.epoch_ == epoch) {
-            call(backend);
-        }
-    });
+    // Posted to the world's own scheduler: an answer still waiting dies with its world.
+    world->scheduler().Post(seconds, [call = std::move(call)] { call(Instance()); });
 }
 
 // ---------------------------------------------------------------- native ads

@@ -166,14 +166,13 @@ class SdkBackend {
     void AddNative(Native native);
     void Answer(AdCallback callback, AdResult result, AdParams params, float delay, int times);
     void AnswerClosed(std::function<void()> closed);
-    // Runs `call` in the scheduler phase once `seconds` of unscaled time have passed, unless the
-    // backend was reset meanwhile.
+    // Runs `call` in the current world's scheduler phase once `seconds` of unscaled time have
+    // passed; a call still waiting when its world goes goes with it.
     void Later(float seconds, std::function<void(SdkBackend&)> call);
 
     SdkConfig config_;
     SdkJournal journal_;
     AnalyticsLog analytics_;
-    unsigned epoch_ = 0;
     int nextRequestId_ = 1;
     int nextShowId_ = 1;
     std::optional<Fullscreen> fullscreen_;

@@ -9,15 +9,13 @@
 namespace engine {
 namespace {
 
-Platform& CurrentPlatform() {
-    static Platform platform = Platform::Android;
-    return platform;
-}
+struct AppState {
+    Platform platform = Platform::Android;
+    bool focused = true;
+};
 
-bool& Focused() {
-    static bool focused = true;
-    return focused;
-}
+Platform& CurrentPlatform() { return ProcessState::Get<AppState>().platform; }
+bool& Focused() { return ProcessState::Get<AppState>().focused; }
 
 std::map<std::string, Application::Store>& Stores() {
     static std::map<std::string, Application::Store> stores;
@@ -30,16 +28,9 @@ std::map<int, std::function<void(bool)>>& FocusListeners() {
     return listeners;
 }
 
-const bool kRegistered = (ProcessState::OnReset([] {
-                              CurrentPlatform() = Platform::Android;
-                              Focused() = true;
-                          }),
-                          true);
-
 }  // namespace
 
 Platform Application::platform() {
-    (void)kRegistered;
     return CurrentPlatform();
 }
 
@@ -48,12 +39,10 @@ void Application::SetPlatform(Platform platform) {
 }
 
 bool Application::isFocused() {
-    (void)kRegistered;
     return Focused();
 }
 
 void Application::SetFocused(bool focused) {
-    (void)kRegistered;
     if (Focused() == focused) {
         return;
     }

@@ -33,14 +33,11 @@ class AssetLibrary {
     static void Clear() { Items().clear(); }
 
   private:
+    struct Library {
+        std::map<std::string, std::shared_ptr<T>, std::less<>> items;
+    };
     static std::map<std::string, std::shared_ptr<T>, std::less<>>& Items() {
-        static std::map<std::string, std::shared_ptr<T>, std::less<>> items;
-        static const bool registered = [] {
-            ProcessState::OnReset([] { items.clear(); });
-            return true;
-        }();
-        (void)registered;
-        return items;
+        return ProcessState::Get<Library>().items;
     }
 };
 

@@ -16,12 +16,11 @@ namespace fs = std::filesystem;
 
 constexpr const char* kGameFolder = "holegame";
 
-std::string& Override() {
-    static std::string path;
-    return path;
-}
+struct OverridePath {
+    std::string path;
+};
 
-const bool kRegistered = (ProcessState::OnReset([] { Override().clear(); }), true);
+std::string& Override() { return ProcessState::Get<OverridePath>().path; }
 
 std::string HomeFolder() {
     if (const char* home = std::getenv("HOME"); home && *home) {
@@ -36,7 +35,6 @@ std::string HomeFolder() {
 }  // namespace
 
 std::string DataFolder::Path() {
-    (void)kRegistered;
     if (!Override().empty()) {
         return Override();
     }

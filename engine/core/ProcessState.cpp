@@ -2,21 +2,32 @@
 
 #include <vector>
 
-#include "engine/core/Time.h"
-
 namespace engine {
 namespace {
-std::vector<std::function<void()>>& Resets() {
-    static std::vector<std::function<void()>> resets;
+
+struct Resets {
+    std::vector<std::function<void()>> owned;       // the Get<T> states
+    std::vector<std::function<void()>> registered;  // OnReset
+};
+
+Resets& All() {
+    static Resets resets;
     return resets;
 }
+
 }  // namespace
 
-void ProcessState::OnReset(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
+void ProcessState::Adopt(std::function<void()> reset) { All().owned.push_back(std::move(reset)); }
+
+void ProcessState::OnReset(std::function<void()> reset) {
+    All().registered.push_back(std::move(reset));
+}
 
 void ProcessState::ResetAll() {
-    Time::Reset();
-    for (const auto& reset : Resets()) {
+    for (const auto& reset : All().owned) {
+        reset();
+    }
+    for (const auto& reset : All().registered) {
         reset();
     }
 }

@@ -8,15 +8,7 @@ struct Size {
     int width = 1080;
     int height = 1920;
 };
-Size& State() {
-    static Size size;
-    static const bool registered = [] {
-        ProcessState::OnReset([] { size = Size{}; });
-        return true;
-    }();
-    (void)registered;
-    return size;
-}
+Size& State() { return ProcessState::Get<Size>(); }
 }  // namespace
 
 int Screen::width() { return State().width; }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Text.h"
 
 namespace engine {
@@ -19,10 +20,7 @@ struct Clocks {
     long long frames = 0;
 };
 
-Clocks& State() {
-    static Clocks clocks;
-    return clocks;
-}
+Clocks& State() { return ProcessState::Get<Clocks>(); }
 
 }  // namespace
 
@@ -62,6 +60,5 @@ void Time::AdvanceFrame(float unscaledDelta) {
     ++c.frames;
 }
 
-void Time::Reset() { State() = Clocks{}; }
 
 }  // namespace engine

@@ -26,8 +26,6 @@ public:
 
     // Called by the world: advances every clock by one frame of `unscaledDelta` seconds.
     static void AdvanceFrame(float unscaledDelta);
-    // Back to the state of a fresh process (clocks at 0, scale 1); for tests and world start.
-    static void Reset();
 };
 
 }  // namespace engine

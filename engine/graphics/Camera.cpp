@@ -17,15 +17,11 @@ namespace {
 constexpr float kDegToRad = 0.017453292519943295f;
 
 // Enabled cameras of active objects, in the order they were enabled.
-std::vector<Camera*>& LiveCameras() {
-    static std::vector<Camera*> cameras;
-    static const bool registered = [] {
-        ProcessState::OnReset([] { cameras.clear(); });
-        return true;
-    }();
-    (void)registered;
-    return cameras;
-}
+struct LiveCameraList {
+    std::vector<Camera*> cameras;
+};
+
+std::vector<Camera*>& LiveCameras() { return ProcessState::Get<LiveCameraList>().cameras; }
 
 }  // namespace
 

@@ -7,15 +7,7 @@
 
 namespace engine {
 
-InputState& InputState::Current() {
-    static InputState state;
-    static const bool registered = [] {
-        ProcessState::OnReset([] { state = InputState{}; });
-        return true;
-    }();
-    (void)registered;
-    return state;
-}
+InputState& InputState::Current() { return ProcessState::Get<InputState>(); }
 
 void InputState::BeginFrame() {
     down = {};

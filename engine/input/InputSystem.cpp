@@ -14,15 +14,7 @@ struct Sources {
     InputSystem::ClickResolver resolver;
 };
 
-Sources& Shared() {
-    static Sources sources;
-    static const bool registered = [] {
-        ProcessState::OnReset([] { sources = Sources{}; });
-        return true;
-    }();
-    (void)registered;
-    return sources;
-}
+Sources& Shared() { return ProcessState::Get<Sources>(); }
 
 }  // namespace
 

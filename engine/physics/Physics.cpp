@@ -16,21 +16,15 @@ struct Settings {
     std::array<std::uint32_t, Physics::kLayers> ignored{};  // bit b of row a: a ignores b
     unsigned version = 0;
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
+
+    void Reset() {
+        const unsigned next = version + 1;
+        *this = Settings{};
+        version = next;  // worlds that outlive a reset still refilter
+    }
 };
 
-Settings& State() {
-    static Settings settings;
-    static const bool registered = [] {
-        ProcessState::OnReset([] {
-            const unsigned version = settings.version + 1;
-            settings = Settings{};
-            settings.version = version;  // worlds that outlive a reset still refilter
-        });
-        return true;
-    }();
-    (void)registered;
-    return settings;
-}
+Settings& State() { return ProcessState::Get<Settings>(); }
 
 bool ValidLayer(int layer) {
     return layer >= 0 && layer < Physics::kLayers;

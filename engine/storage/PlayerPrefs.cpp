@@ -20,14 +20,12 @@ struct Store {
     std::unique_ptr<PrefsDatabase> database;
     bool opened = false;
     bool persistent = false;
+
+    // A fresh process starts with the store closed, its writes flushed first.
+    void Reset() { PlayerPrefs::Close(); }
 };
 
-Store& Current() {
-    static Store store;
-    return store;
-}
-
-const bool kRegistered = (ProcessState::OnReset([] { PlayerPrefs::Close(); }), true);
+Store& Current() { return ProcessState::Get<Store>(); }
 
 std::string Timestamp() {
     const std::time_t now = std::time(nullptr);
@@ -106,7 +104,6 @@ void Open(Store& store) {
 
 // The open store, or null if even an in-memory one could not be made.
 PrefsDatabase* Database() {
-    (void)kRegistered;
     Store& store = Current();
     if (!store.opened) {
         Application::RegisterStore("preferences", {&PlayerPrefs::Save, &PlayerPrefs::Close});

@@ -15,15 +15,7 @@ struct Overlay {
     std::vector<GuiLabel> labels;
 };
 
-Overlay& State() {
-    static Overlay overlay;
-    static const bool registered = [] {
-        ProcessState::OnReset([] { overlay = Overlay{}; });
-        return true;
-    }();
-    (void)registered;
-    return overlay;
-}
+Overlay& State() { return ProcessState::Get<Overlay>(); }
 
 // The overlay of this frame, emptied first when the frame is a new one.
 Overlay& ThisFrame() {

@@ -286,7 +286,7 @@ TEST_F(SdkBackendTest, StoreWithoutExitDialogAndExitApplication) {
     EXPECT_TRUE(world.quitRequested());
 }
 
-TEST_F(SdkBackendTest, AnswersPostedBeforeAResetAreDropped) {
+TEST_F(SdkBackendTest, AnswersPostedForAWorldDieWithIt) {
     Configure(kVideo);
     // An unknown placement's NotReady is posted at once and delivered a frame later.
     Request kept;
@@ -295,9 +295,12 @@ TEST_F(SdkBackendTest, AnswersPostedBeforeAResetAreDropped) {
     ASSERT_EQ(kept.answers.size(), 1u);
 
     Request dropped;
-    dropped.Open("no_such_placement");
-    engine::ProcessState::ResetAll();
-    RunSeconds(1);
+    {
+        engine::World gone;
+        dropped.Open("no_such_placement");
+        dropped.Open("dj_mfzs");
+    }
+    RunSeconds(12);
     EXPECT_TRUE(dropped.answers.empty());
 }
 
