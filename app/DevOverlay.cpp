@@ -101,9 +101,9 @@ class DevOverlay {
     void JournalTab(bool analyticsOnly) {
         const PublisherSdk::SdkJournal& journal = SdkBackend::Instance().journal();
         const auto& entries = journal.entries();
+        // The child takes the window's font scale with it: scaling it again would halve it.
         ImGui::BeginChild(analyticsOnly ? "analytics" : "journal", ImVec2(0, 0), false,
                           ImGuiWindowFlags_HorizontalScrollbar);
-        ImGui::SetWindowFontScale(kTextScale);
         std::vector<std::string> lines;
         for (auto it = entries.rbegin(); it != entries.rend() && lines.size() < kJournalLines;
              ++it) {
@@ -141,6 +141,7 @@ class DevOverlay {
             }
             ImGui::EndCombo();
         }
+        OnScreen(sdk);
         if (!ImGui::BeginTable("placements", 3, ImGuiTableFlags_RowBg | ImGuiTableFlags_Borders)) {
             return;
         }
@@ -171,6 +172,24 @@ class DevOverlay {
             ImGui::PopID();
         }
         ImGui::EndTable();
+    }
+
+    // Which placement each ad on screen belongs to: the player sees only its creative.
+    static void OnScreen(const SdkBackend& sdk) {
+        std::string shown;
+        const auto add = [&shown](const std::string& what) {
+            shown += shown.empty() ? what : ", " + what;
+        };
+        if (const auto ad = sdk.fullscreen()) {
+            add(ad->placement + " (" + std::string(PublisherSdk::KindName(ad->kind)) + ")");
+        }
+        for (const PublisherSdk::BannerView& banner : sdk.banners()) {
+            add(banner.placement + " (banner)");
+        }
+        for (const PublisherSdk::NativeAdView& native : sdk.nativeAds()) {
+            add(native.placement + " (native)");
+        }
+        ImGui::TextWrapped("on screen: %s", shown.empty() ? "no ad" : shown.c_str());
     }
 
     static void PrefsTab() {

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/Options.h"
 #include "app/WindowMode.h"
@@ -76,7 +78,7 @@ int RunAutoplay(game_content::GameWorld& game, const Options& options) {
 // Runs the world as asked: the bot's levels, or the scene (the remembered level by default) in
 // the window or for --frames headless frames.
 int Play(engine::World& world, const game_content::Levels& levels, WindowMode* window,
-         const Options& options) {
+         const Options& options, std::vector<engine::InputEvent> windowScript) {
     if (options.autoplay) {
         game_content::GameWorld game{world, levels};
         return RunAutoplay(game, options);
@@ -85,7 +87,7 @@ int Play(engine::World& world, const game_content::Levels& levels, WindowMode* w
         return 1;
     }
     if (window) {
-        return window->Run(world, options);
+        return window->Run(world, options, std::move(windowScript));
     }
     world.RunFrames(options.frames.value_or(600));
     return 0;
@@ -193,6 +195,11 @@ int RunSession(const Options& options) {
     } else {
         // Declared after the window, so that the world and its renderer go first.
         engine::World world;
+        // In the window the script plays through the window's events, overlays first.
+        std::vector<engine::InputEvent> windowScript;
+        if (window) {
+            windowScript = std::exchange(script, {});
+        }
         game_content::InstallSystems(world, std::move(script), [&window](engine::World& w) {
             if (window) {
                 window->Install(w);  // the renderer and the sound device
@@ -207,7 +214,7 @@ int RunSession(const Options& options) {
             code = 1;
         }
         if (code == 0) {
-            code = Play(world, levels, window.get(), options);
+            code = Play(world, levels, window.get(), options, std::move(windowScript));
         }
     }
     engine::PlayerPrefs::Close();

@@ -33,9 +33,10 @@ class OpenWindow : public WindowMode {
         engine::InstallAudio(world, engine::MakeMixerAudioBackend());
     }
 
-    int Run(engine::World& world, const Options& options) override {
+    int Run(engine::World& world, const Options& options,
+            std::vector<engine::InputEvent> script) override {
         engine::RenderSystem* render = world.GetSystem<engine::RenderSystem>();
-        const engine::WindowRun run{options.frames, options.screenshotFile};
+        const engine::WindowRun run{options.frames, options.screenshotFile, std::move(script)};
         try {
             const int done = engine::RunWindow(world, window_, *render, run);
             if (run.frames && done < *run.frames && !run.screenshot.empty()) {

@@ -4,8 +4,10 @@
 // opens and says why.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Options.h"
+#include "engine/input/InputEvent.h"
 
 namespace engine {
 class World;
@@ -23,6 +25,8 @@ class WindowMode {
     // Adds the renderer, the SDK's views and the sound device to the world; after its input
     // system, before its audio system.
     virtual void Install(engine::World& world) = 0;
-    // Plays until the window closes, the game quits or --frames are done; the exit code.
-    virtual int Run(engine::World& world, const Options& options) = 0;
+    // Plays until the window closes, the game quits or --frames are done; the exit code. The
+    // --input `script` plays through the window's own events, as a player's input would.
+    virtual int Run(engine::World& world, const Options& options,
+                    std::vector<engine::InputEvent> script) = 0;
 };

@@ -1,6 +1,7 @@
 #include "sdk/SdkBackend.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/core/Application.h"
@@ -10,6 +11,8 @@
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace PublisherSdk {
@@ -30,6 +33,19 @@ std::optional<AnchoredRect> ScreenRectOfWidget(engine::RectTransform& rect) {
 RectResolver& Resolver() {
     static RectResolver resolver = ScreenRectOfWidget;
     return resolver;
+}
+
+// A rectangle given on a screen of `fromWidth` x `fromHeight` pixels, on the screen as it is now.
+PixelRect OnScreenNow(const PixelRect& r, int fromWidth, int fromHeight) {
+    const int width = engine::Screen::width();
+    const int height = engine::Screen::height();
+    if (fromWidth <= 0 || fromHeight <= 0 || (width == fromWidth && height == fromHeight)) {
+        return r;
+    }
+    const double sx = static_cast<double>(width) / fromWidth;
+    const double sy = static_cast<double>(height) / fromHeight;
+    const auto scaled = [](int v, double s) { return static_cast<int>(std::lround(v * s)); };
+    return {scaled(r.x, sx), scaled(r.y, sy), scaled(r.width, sx), scaled(r.height, sy)};
 }
 
 float Remaining(double until, double now) {
@@ -55,9 +71,23 @@ namespace {
 struct Holder {
     std::unique_ptr<SdkBackend> backend = std::make_unique<SdkBackend>();
 };
+
+// A full-screen ad takes the player's presses from the game, whichever backend is current.
+void CoverTheGameUnderFullscreenAds() {
+    engine::InputSystem::SetCover({[] { return SdkBackend::Instance().coversGame(); },
+                                   [](int key) {
+                                       if (key == engine::Input::kBackKey) {
+                                           SdkBackend::Instance().BackKey();
+                                       }
+                                   }});
+}
 }  // namespace
 
-SdkBackend& SdkBackend::Instance() { return *engine::ProcessState::Get<Holder>().backend; }
+SdkBackend& SdkBackend::Instance() {
+    static const bool covering = (CoverTheGameUnderFullscreenAds(), true);
+    (void)covering;
+    return *engine::ProcessState::Get<Holder>().backend;
+}
 
 void SdkBackend::SetRectResolver(RectResolver resolver) {
     Resolver() = std::move(resolver);
@@ -112,7 +142,8 @@ std::vector<NativeAdView> SdkBackend::nativeAds() const {
     for (const Native& native : natives_) {
         const bool ownerGone = native.owner && !engine::detail::Resolve(native.owner);
         if (!ownerGone && IsReady(native.placement)) {
-            shown.push_back({native.placement, native.rect});
+            shown.push_back({native.placement,
+                             OnScreenNow(native.rect, native.screenWidth, native.screenHeight)});
         }
     }
     return shown;
@@ -306,6 +337,12 @@ void SdkBackend::EndFullscreen(bool watched) {
            delay, times);
 }
 
+void SdkBackend::BackKey() {
+    if (keysEnabled_) {
+        CloseFullscreen();
+    }
+}
+
 void SdkBackend::CloseFullscreen() {
     if (fullscreen_) {
         EndFullscreen(Now() >= fullscreen_->shownAt + fullscreen_->seconds);
@@ -352,6 +389,8 @@ void SdkBackend::Later(float seconds, std::function<void(SdkBackend&)> call) {
 // ---------------------------------------------------------------- native ads
 
 void SdkBackend::AddNative(Native native) {
+    native.screenWidth = engine::Screen::width();
+    native.screenHeight = engine::Screen::height();
     std::erase_if(natives_, [&](const Native& n) {
         return n.placement == native.placement || (n.owner && !engine::detail::Resolve(n.owner));
     });

@@ -42,7 +42,7 @@ struct FullscreenView {
 };
 struct NativeAdView {
     std::string placement;
-    PixelRect rect;
+    PixelRect rect;  // on the screen as it is now
 };
 struct ToastView {
     std::string text;
@@ -86,6 +86,10 @@ class SdkBackend {
     bool exitDialogOpen() const { return exitDialogOpen_; }
     std::vector<PageView> pages() const;
     bool keysEnabled() const { return keysEnabled_; }
+    // Whether a full-screen ad lies over the game. While one does, the game's input system gives
+    // the player's presses to the ad instead of the game (engine::InputSystem::Cover), in the
+    // window and in scripts alike.
+    bool coversGame() const { return fullscreen_.has_value(); }
     const std::vector<InterstitialDecision>& interstitialDecisions() const { return decisions_; }
     int levelsStarted() const { return levelsStarted_; }
 
@@ -94,6 +98,11 @@ class SdkBackend {
     void CloseFullscreen();
     void AnswerExitDialog(bool quit);
     void ClosePage(WebPage page);
+    // The back key pressed while the full-screen ad covers the game. Once the game has called
+    // enableKeys it does what the ad's close button does (our ads can be closed from their
+    // first frame; a video closed before its end earns nothing); before, the SDK does not see
+    // the key and nothing happens. The game never sees it either way.
+    void BackKey();
 
     // ---- the developer overlay's switches (reset by Configure)
     // Forces a placement ready (true) or not ready (false) whatever its fill; nullopt: as
@@ -141,6 +150,10 @@ class SdkBackend {
         PixelRect rect;
         engine::Handle owner;  // zero: not tied to an object
         bool whenReady;
+        // The screen's size when the rectangle was given: the ad keeps its place on the picture
+        // when the picture changes size, as the game's UI does.
+        int screenWidth = 0;
+        int screenHeight = 0;
     };
     struct Timed {
         std::string text;

@@ -20,6 +20,9 @@ struct Touch {
 class Input {
   public:
     static constexpr int kBackKey = 27;  // the phone's back key; Escape on a desktop
+    // F1 to F12 are 1001 to 1012: keys of the window's own overlays; no phone has them, and the
+    // game reads none.
+    static constexpr int FunctionKey(int number) { return 1000 + number; }
 
     // Button 0 is the primary pointer. A press and a release may both happen in one frame: then
     // Down and Up are both true and the button is no longer held.

@@ -102,6 +102,20 @@ TouchPhase PhaseNamed(std::string_view name, const LineReader& line) {
               "' (began, moved, stationary, ended or cancelled)");
 }
 
+// A key code, or a function key by name ("F1" to "F12").
+int KeyCode(LineReader& line) {
+    LineReader ahead = line;
+    const std::string_view word = ahead.Word("a key code");
+    int number = 0;
+    const char* end = word.data() + word.size();
+    if (word.size() >= 2 && word[0] == 'F' &&
+        std::from_chars(word.data() + 1, end, number).ptr == end && number >= 1 && number <= 12) {
+        line = ahead;
+        return Input::FunctionKey(number);
+    }
+    return line.Whole<int>("a key code");
+}
+
 InputEvent ParseLine(LineReader& line) {
     InputEvent event;
     event.origin = line.origin();
@@ -115,7 +129,7 @@ InputEvent ParseLine(LineReader& line) {
         event.position.y = line.Coordinate("y");
     } else if (verb == "key") {
         event.kind = InputEvent::Kind::Key;
-        event.code = line.Whole<int>("a key code");
+        event.code = KeyCode(line);
     } else if (verb == "touch") {
         event.kind = InputEvent::Kind::Touch;
         event.code = line.Whole<int>("a finger id");

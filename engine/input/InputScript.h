@@ -5,7 +5,7 @@
 //     0 down 540 300        pointer button 0 pressed at (x, y)
 //     3 move 560 320
 //     5 up 560 320
-//     9 key 27              key tapped (27 = back)
+//     9 key 27              key tapped (27 = back; F1 to F12 by name: "key F1")
 //     12 touch 0 began 100 200   finger id, phase (began moved stationary ended cancelled), x, y
 //     20 click Canvas/MainMenu/Play   press on that widget's centre, release at frame 21
 //

@@ -1,5 +1,6 @@
 #include "engine/input/InputSystem.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -16,6 +17,25 @@ struct Sources {
 
 Sources& Shared() { return ProcessState::Get<Sources>(); }
 
+InputSystem::Cover& TheCover() {
+    static InputSystem::Cover cover;
+    return cover;
+}
+
+bool IsPress(const InputEvent& event) {
+    switch (event.kind) {
+        case InputEvent::Kind::Down:
+        case InputEvent::Kind::Click:
+        case InputEvent::Kind::Key:
+        case InputEvent::Kind::KeyDown:
+            return true;
+        case InputEvent::Kind::Touch:
+            return event.phase == TouchPhase::Began;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 InputSystem::InputSystem(std::vector<InputEvent> script) : script_(std::move(script)) {}
@@ -26,6 +46,44 @@ InputQueue& InputSystem::Queue() {
 
 void InputSystem::SetClickResolver(ClickResolver resolver) {
     Shared().resolver = std::move(resolver);
+}
+
+void InputSystem::SetCover(Cover cover) {
+    TheCover() = std::move(cover);
+}
+
+std::optional<glm::vec2> InputSystem::ClickPoint(std::string_view path, std::string& error) {
+    if (const ClickResolver& resolve = Shared().resolver) {
+        return resolve(path, error);
+    }
+    error = "no UI is there to find widgets";
+    return std::nullopt;
+}
+
+bool InputSystem::Covered(const InputEvent& event) {
+    if (event.kind == InputEvent::Kind::Touch) {
+        // A finger that went down on the cover stays the cover's until it lifts.
+        const auto it = std::ranges::find(coveredFingers_, event.code);
+        if (it != coveredFingers_.end()) {
+            if (event.phase == TouchPhase::Ended || event.phase == TouchPhase::Canceled) {
+                coveredFingers_.erase(it);
+            }
+            return true;
+        }
+    }
+    const Cover& cover = TheCover();
+    if (!IsPress(event) || !cover.shown || !cover.shown()) {
+        return false;
+    }
+    if (event.kind == InputEvent::Kind::Touch) {
+        coveredFingers_.push_back(event.code);
+    }
+    if ((event.kind == InputEvent::Kind::Key || event.kind == InputEvent::Kind::KeyDown) &&
+        cover.keyPressed) {
+        const int key = event.code;
+        World::Guard("input cover", [&] { cover.keyPressed(key); });
+    }
+    return true;
 }
 
 void InputSystem::OnInput(World&) {
@@ -44,6 +102,9 @@ void InputSystem::OnInput(World&) {
 }
 
 void InputSystem::Apply(const InputEvent& event) {
+    if (Covered(event)) {
+        return;
+    }
     if (event.kind != InputEvent::Kind::Click) {
         if (!InputState::Current().Apply(event)) {
             heldOver_.push_back(event);
@@ -51,12 +112,7 @@ void InputSystem::Apply(const InputEvent& event) {
         return;
     }
     std::string error;
-    std::optional<glm::vec2> point;
-    if (const ClickResolver& resolve = Shared().resolver) {
-        point = resolve(event.path, error);
-    } else {
-        error = "no UI is there to find widgets";
-    }
+    const std::optional<glm::vec2> point = ClickPoint(event.path, error);
     if (!point) {
         Log::Error((event.origin.empty() ? std::string("input") : event.origin) +
                    ": cannot click '" + event.path +

@@ -143,6 +143,10 @@ glm::vec2 GameWindow::PointToScreen(float x, float y) const {
     return DrawableToScreen(picture_, {x * scale, y * scale});
 }
 
+glm::vec2 GameWindow::ScreenToPoint(glm::vec2 screen) const {
+    return ScreenToDrawable(picture_, screen) / pixelsPerPoint();
+}
+
 void GameWindow::BeginFrame(const glm::vec3& background) {
     UpdatePicture();
     int w = 0;

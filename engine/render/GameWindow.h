@@ -59,6 +59,8 @@ class GameWindow {
     float pixelsPerPoint() const;
     // A mouse position in window points as a point on the game's screen.
     glm::vec2 PointToScreen(float x, float y) const;
+    // A point on the game's screen in window points.
+    glm::vec2 ScreenToPoint(glm::vec2 screen) const;
     SDL_Window* native() const { return window_; }
     void* glContext() const { return context_; }
 

@@ -48,4 +48,10 @@ inline glm::vec2 DrawableToScreen(const PictureRect& picture, glm::vec2 drawable
     return {x, static_cast<float>(picture.height) - yDown};
 }
 
+// A point on the game's screen as a drawable pixel (origin top left): DrawableToScreen undone.
+inline glm::vec2 ScreenToDrawable(const PictureRect& picture, glm::vec2 screen) {
+    return {static_cast<float>(picture.x) + screen.x,
+            static_cast<float>(picture.y + picture.height) - screen.y};
+}
+
 }  // namespace engine

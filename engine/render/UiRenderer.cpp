@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -34,14 +35,14 @@ Color Times(const Color& a, const Color& b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
-// Everything a canvas needs while its widgets are drawn.
+// Everything the widgets need while they are drawn.
 struct CanvasPass {
     const UiSpace& space;
     ImDrawList& list;
     ImFont& font;
     TextureCache& textures;
     const UiRenderer::GlyphRequest& needGlyphs;
-    float scale;  // screen pixels per canvas unit
+    float scale = 1.0f;  // screen pixels per canvas unit of the graphic being drawn
     std::unordered_map<const Graphic*, Color> tints;
 };
 
@@ -137,50 +138,30 @@ void DrawText(CanvasPass& pass, const Text& text, const Color& colour) {
     }
     glm::vec2 tl;
     glm::vec2 br;
-    pass.space.ToPoints(rect->screenRect(), tl, br);
+    const Rect screen = rect->screenRect();
+    pass.space.ToPoints(screen, tl, br);
     pass.needGlyphs(text.text);
+    // The glyphs grow and shrink with the rectangle's scales, as a pulsing button's label does.
+    const float local = rect->rect().height;
+    const float unitsToPixels = local > 0.0f ? screen.height / local : pass.scale;
     const float size =
-        pass.space.ToPoints(static_cast<float>(std::max(text.fontSize, 1)) * pass.scale);
+        pass.space.ToPoints(static_cast<float>(std::max(text.fontSize, 1)) * unitsToPixels);
     DrawAligned(pass.list, pass.font, size, ToU32(colour), Im(tl), Im(br), text.text,
                 text.alignment);
 }
 
-void DrawWidgets(CanvasPass& pass, GameObject& object) {
-    if (!object.activeSelf()) {
-        return;
-    }
-    for (const auto& component : object.components()) {
-        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-        if (!graphic || !graphic->enabled()) {
-            continue;
-        }
-        const auto tint = pass.tints.find(graphic);
-        const Color colour =
-            tint == pass.tints.end() ? graphic->color : Times(graphic->color, tint->second);
-        if (const auto* image = dynamic_cast<const Image*>(graphic)) {
-            DrawImage(pass, *image, colour);
-        } else if (const auto* raw = dynamic_cast<const RawImage*>(graphic)) {
-            DrawRawImage(pass, *raw, colour);
-        } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
-            DrawText(pass, *text, colour);
-        }
-    }
-    for (Transform* child : object.transform().children()) {
-        DrawWidgets(pass, child->gameObject());
-    }
-}
-
-// Root canvases (those under no other canvas) of active objects, in hierarchy order.
-void FindCanvases(GameObject& object, bool underCanvas, std::vector<Canvas*>& out) {
-    if (!object.activeSelf()) {
-        return;
-    }
-    Canvas* canvas = object.GetComponent<Canvas>();
-    if (canvas && !underCanvas && canvas->enabled()) {
-        out.push_back(canvas);
-    }
-    for (Transform* child : object.transform().children()) {
-        FindCanvases(child->gameObject(), underCanvas || canvas, out);
+void DrawGraphic(CanvasPass& pass, const Graphic& graphic) {
+    const auto tint = pass.tints.find(&graphic);
+    const Color colour =
+        tint == pass.tints.end() ? graphic.color : Times(graphic.color, tint->second);
+    const Canvas* canvas = graphic.gameObject().GetComponentInParent<Canvas>();
+    pass.scale = canvas ? canvas->scaleFactor() : 1.0f;
+    if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+        DrawImage(pass, *image, colour);
+    } else if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
+        DrawRawImage(pass, *raw, colour);
+    } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+        DrawText(pass, *text, colour);
     }
 }
 
@@ -206,21 +187,18 @@ void DrawLabels(const UiSpace& space, ImDrawList& list, ImFont& font,
 }  // namespace
 
 void UiRenderer::Draw(World& world, const UiSpace& space, ImDrawList& list, ImFont& font) {
-    std::vector<Canvas*> canvases;
-    for (GameObject* root : world.roots()) {
-        if (!root->isPendingDestroy()) {
-            FindCanvases(*root, false, canvases);
-        }
-    }
-    std::ranges::stable_sort(canvases, {}, [](const Canvas* c) { return c->sortingOrder; });
-    for (Canvas* canvas : canvases) {
-        CanvasPass pass{space, list, font, textures_, needGlyphs_, canvas->scaleFactor(), {}};
-        for (const Button* button : canvas->gameObject().GetComponentsInChildren<Button>()) {
+    // The same order and the same rule for what is shown as the UI's hit tests.
+    const std::vector<Graphic*> graphics = GraphicsInDrawOrder(world);
+    CanvasPass pass{space, list, font, textures_, needGlyphs_, 1.0f, {}};
+    for (const Graphic* graphic : graphics) {
+        for (const Button* button : graphic->gameObject().GetComponents<Button>()) {
             if (button->enabled() && button->targetGraphic) {
                 pass.tints[button->targetGraphic.get()] = button->tint();
             }
         }
-        DrawWidgets(pass, canvas->gameObject());
+    }
+    for (const Graphic* graphic : graphics) {
+        DrawGraphic(pass, *graphic);
     }
     DrawLabels(space, list, font, needGlyphs_);
 }

@@ -1,13 +1,14 @@
 #pragma once
 // UiRenderer: draws the UI canvases and the OnGUI labels of the frame into an ImGui draw list.
 //
-// Canvases go by ascending sortingOrder, then in hierarchy order; within a canvas every
-// enabled graphic of an active object is drawn in hierarchy order, parents below their
-// children. Images are flat colours with rounded corners and a soft shadow under opaque
-// panels (a sprite name picks no file: the game's look is drawn, not loaded), only their
-// filled part when filled; raw images show their texture; texts are aligned in their
-// rectangle and wrapped at its width. A button's target graphic is drawn in its colour times
-// the button's tint, so hover and press show. OnGUI labels come last, over the canvases.
+// Graphics are drawn in the UI's draw order and by its rule for what is shown, the ones its
+// hit tests see (GraphicsInDrawOrder: canvases by sortingOrder, parents below their children,
+// nothing under a scale of 0). Images are flat colours with rounded corners and a soft shadow
+// under opaque panels (a sprite name picks no file: the game's look is drawn, not loaded), only
+// their filled part when filled; raw images show their texture; texts are aligned in their
+// rectangle, wrapped at its width and scaled with it. A button's target graphic is drawn in
+// its colour times the button's tint, so hover and press show. OnGUI labels come last, over the
+// canvases.
 #include <functional>
 #include <string_view>
 

@@ -12,8 +12,15 @@
 //   focus the game stands still: no frames, its picture kept on screen.
 // - With `frames`, a scripted run: exactly that many frames of the fixed frame time whatever
 //   the focus, then the screenshot (if asked for) of the last frame, then the end.
+// - A `script` (an --input file) plays as a player would: each event goes into SDL's event queue
+//   at its frame (the pointer moved there first), so the overlays see it before the game, just
+//   as a real click or key; a click on a widget path presses its centre and releases it at the
+//   next frame.
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "engine/input/InputEvent.h"
 
 namespace engine {
 
@@ -24,6 +31,7 @@ class RenderSystem;
 struct WindowRun {
     std::optional<int> frames;
     std::string screenshot;  // PNG written after the last of `frames`
+    std::vector<InputEvent> script;
 };
 
 // Returns when the window is closed, the game quits or the frames are done, with the number of

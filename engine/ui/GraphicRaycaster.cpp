@@ -11,8 +11,14 @@
 namespace engine {
 namespace {
 
+bool Folded(const GameObject& object) {
+    const glm::vec3& scale = object.transform().localScale();
+    return scale.x == 0.0f || scale.y == 0.0f;
+}
+
+// Decided object by object on the way down the tree; FoldedInUi asks the same of the way up.
 bool Shown(const GameObject& object) {
-    return !object.isPendingDestroy() && object.activeInHierarchy();
+    return !object.isPendingDestroy() && object.activeInHierarchy() && !Folded(object);
 }
 
 bool HasRect(const GameObject& object) {
@@ -49,6 +55,15 @@ void CollectGraphics(GameObject& object, std::vector<Graphic*>& out) {
 }
 
 }  // namespace
+
+bool FoldedInUi(const GameObject& object) {
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        if (Folded(t->gameObject())) {
+            return true;
+        }
+    }
+    return false;
+}
 
 std::vector<Graphic*> GraphicsInDrawOrder(const World& world) {
     std::vector<Canvas*> canvases;

@@ -115,6 +115,10 @@ std::optional<glm::vec2> ClickPointOf(const World& world, std::string_view path,
         error = "the object at " + quoted + " is not active";
         return std::nullopt;
     }
+    if (FoldedInUi(*object)) {
+        error = "the object at " + quoted + " is scaled to 0 and not shown";
+        return std::nullopt;
+    }
     const std::optional<Rect> rect = ScreenRectOf(*object);
     if (!rect) {
         error = "the object at " + quoted + " has no UI rectangle";

@@ -47,7 +47,8 @@ UiSystem& InstallUi(World& world);
 
 // The screen point a scripted click on the widget at `path` ("Canvas/LosePanel/giveup") goes
 // to: the centre of its screen rectangle. Nothing, with the reason in `error`, when there is no
-// object there, it is not active in the hierarchy, or it has no UI rectangle.
+// object there, it is not active in the hierarchy, a scale of 0 hides it, or it has no UI
+// rectangle.
 std::optional<glm::vec2> ClickPointOf(const World& world, std::string_view path,
                                       std::string& error);
 

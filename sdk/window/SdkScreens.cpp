@@ -1,14 +1,19 @@
 #include "sdk/window/SdkScreens.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>  // ImGuiWindow, BringWindowToDisplayBack
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderSystem.h"
+#include "sdk/AdCreative.h"
 #include "sdk/SdkBackend.h"
 
 namespace PublisherSdk {
@@ -47,12 +52,29 @@ struct Layout {
     }
 };
 
+// The views of this frame in the order they were opened, which is their layering order.
+std::vector<ImGuiWindow*>& Views() {
+    static std::vector<ImGuiWindow*> views;
+    return views;
+}
+
 // Opens a borderless view over [min, max]; the caller draws into its draw list.
 bool BeginView(const char* id, ImVec2 min, ImVec2 max, ImGuiWindowFlags extra = 0) {
     ImGui::SetNextWindowPos(min);
     ImGui::SetNextWindowSize(ImVec2(max.x - min.x, max.y - min.y));
-    ImGui::SetNextWindowFocus();  // submission order is layering order
-    return ImGui::Begin(id, nullptr, kViewFlags | extra);
+    const bool open = ImGui::Begin(id, nullptr, kViewFlags | extra);
+    Views().push_back(ImGui::GetCurrentWindow());
+    return open;
+}
+
+// Lays the views at the back of ImGui's windows in the order they were opened, under every
+// other overlay (the developer's). This moves no focus: focusing a view in every frame would
+// drop the press a player began on another one, and the release would click nothing.
+void LayerViews() {
+    for (auto it = Views().rbegin(); it != Views().rend(); ++it) {
+        ImGui::BringWindowToDisplayBack(*it);
+    }
+    Views().clear();
 }
 
 void Centered(ImDrawList& list, float size, ImVec2 centre, ImU32 colour, const std::string& text) {
@@ -98,10 +120,13 @@ bool PillButton(const char* id, const char* label, ImDrawList& list, const Layou
     return clicked;
 }
 
-// A bright stand-in for an ad's creative: diagonal bands that drift with time.
-void Creative(ImDrawList& list, ImVec2 min, ImVec2 max, float seconds) {
-    list.AddRectFilledMultiColor(min, max, IM_COL32(255, 94, 98, 255), IM_COL32(255, 170, 60, 255),
-                                 IM_COL32(120, 90, 255, 255), IM_COL32(40, 190, 255, 255));
+ImU32 Rgb(std::uint32_t rgb, int alpha = 255) {
+    return IM_COL32((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff, alpha);
+}
+
+// The creative's art: its two colours across the area, with soft bands that drift with time.
+void Art(ImDrawList& list, ImVec2 min, ImVec2 max, const AdCreative& ad, float seconds) {
+    list.AddRectFilledMultiColor(min, max, Rgb(ad.from), Rgb(ad.from), Rgb(ad.to), Rgb(ad.to));
     list.PushClipRect(min, max, true);
     const float band = (max.x - min.x) * 0.18f;
     const float shift = std::fmod(seconds * band * 0.6f, band * 2.0f);
@@ -113,28 +138,60 @@ void Creative(ImDrawList& list, ImVec2 min, ImVec2 max, float seconds) {
     list.PopClipRect();
 }
 
-void DrawNative(const UiSpace& space, const Layout& u, const NativeAdView& ad, int index) {
+// The advertiser's app icon: a rounded square of its colours with the title's first character.
+void Icon(ImDrawList& list, ImVec2 min, float side, const AdCreative& ad) {
+    const ImVec2 max(min.x + side, min.y + side);
+    list.AddRectFilled(min, max, Rgb(ad.to), side * 0.22f);
+    list.AddRectFilled(min, ImVec2(max.x, min.y + side * 0.55f), Rgb(ad.from), side * 0.22f,
+                       ImDrawFlags_RoundCornersTop);
+    const std::string_view title = ad.title;
+    const auto lead = static_cast<unsigned char>(title.empty() ? 0 : title[0]);
+    const std::size_t length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 1;
+    Centered(list, side * 0.55f, ImVec2(min.x + side * 0.5f, min.y + side * 0.5f), kWhite,
+             std::string(title.substr(0, std::min(length, title.size()))));
+}
+
+// A pill with the call to action, drawn only: the simulated store has nothing behind it.
+void ActionPill(ImDrawList& list, ImVec2 min, ImVec2 max, float textSize, const AdCreative& ad) {
+    list.AddRectFilled(min, max, kAccent, (max.y - min.y) * 0.5f);
+    Centered(list, textSize, ImVec2((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f), kWhite,
+             std::string(ad.action));
+}
+
+void DrawNative(const UiSpace& space, const Layout& u, const NativeAdView& view, int index) {
     ImVec2 min;
     ImVec2 max;
-    u.Place(space, ad.rect, min, max);
+    u.Place(space, view.rect, min, max);
     if (max.x - min.x < 2.0f || max.y - min.y < 2.0f) {
         return;
     }
+    const AdCreative& ad = CreativeFor(PlacementKind::Native, view.placement);
     const std::string id = "##native" + std::to_string(index);
     if (BeginView(id.c_str(), min, max)) {
         ImDrawList& list = *ImGui::GetWindowDrawList();
-        const float round = std::min(u(12), (max.y - min.y) * 0.2f);
-        list.AddRectFilled(min, max, kWhite, round);
-        const float pad = std::min(u(8), (max.y - min.y) * 0.1f);
+        const float height = max.y - min.y;
+        list.AddRectFilled(min, max, kWhite, std::min(u(12), height * 0.2f));
+        const float pad = std::min(u(8), height * 0.1f);
+        // Below the art: the title and the advertiser on the left, the action on the right.
+        const float strip = std::min(u(46), height * 0.4f);
         const ImVec2 artMin(min.x + pad, min.y + pad);
-        const ImVec2 artMax(max.x - pad, max.y - std::min(u(34), (max.y - min.y) * 0.35f));
+        const ImVec2 artMax(max.x - pad, max.y - strip);
         if (artMax.y > artMin.y) {
-            Creative(list, artMin, artMax,
-                     static_cast<float>(engine::Time::realtimeSinceStartup()));
+            Art(list, artMin, artMax, ad, static_cast<float>(engine::Time::realtimeSinceStartup()));
             AdBadge(list, u, ImVec2(artMin.x + pad, artMin.y + pad));
         }
-        Centered(list, std::min(u(18), (max.y - min.y) * 0.25f),
-                 ImVec2((min.x + max.x) * 0.5f, (artMax.y + max.y) * 0.5f), kInk, ad.placement);
+        const float text = std::min(u(16), strip * 0.36f);
+        const float pillWidth = std::min(u(78), (max.x - min.x) * 0.34f);
+        const ImVec2 pillMax(max.x - pad, max.y - strip * 0.22f);
+        const ImVec2 pillMin(pillMax.x - pillWidth, max.y - strip * 0.78f);
+        ActionPill(list, pillMin, pillMax, text * 0.9f, ad);
+        list.PushClipRect(ImVec2(min.x + pad, artMax.y), ImVec2(pillMin.x - pad, max.y), true);
+        list.AddText(ImGui::GetFont(), text, ImVec2(min.x + pad * 1.5f, artMax.y + strip * 0.12f),
+                     kInk, ad.title.data(), ad.title.data() + ad.title.size());
+        list.AddText(ImGui::GetFont(), text * 0.8f,
+                     ImVec2(min.x + pad * 1.5f, artMax.y + strip * 0.12f + text * 1.2f), kMuted,
+                     ad.advertiser.data(), ad.advertiser.data() + ad.advertiser.size());
+        list.PopClipRect();
     }
     ImGui::End();
 }
@@ -145,6 +202,7 @@ void DrawBanner(const Layout& u, const BannerView& banner, int index) {
         banner.position == BannerPosition::Top ? u.origin.y : u.origin.y + u.size.y - height;
     const ImVec2 min(u.origin.x, top);
     const ImVec2 max(u.origin.x + u.size.x, top + height);
+    const AdCreative& ad = CreativeFor(PlacementKind::Banner, banner.placement);
     const std::string id = "##banner" + std::to_string(index);
     if (BeginView(id.c_str(), min, max)) {
         ImDrawList& list = *ImGui::GetWindowDrawList();
@@ -154,18 +212,14 @@ void DrawBanner(const Layout& u, const BannerView& banner, int index) {
         list.AddLine(min, ImVec2(max.x, min.y), IM_COL32(200, 208, 224, 255), u(1));
         const float icon = height - u(16);
         const ImVec2 iconMin(min.x + u(10), min.y + u(8));
-        Creative(list, iconMin, ImVec2(iconMin.x + icon, iconMin.y + icon), 0.0f);
+        Icon(list, iconMin, icon, ad);
         const float textX = iconMin.x + icon + u(12);
-        list.AddText(ImGui::GetFont(), u(20), ImVec2(textX, min.y + height * 0.2f), kInk,
-                     "精选好游戏");
+        list.AddText(ImGui::GetFont(), u(20), ImVec2(textX, min.y + height * 0.16f), kInk,
+                     ad.title.data(), ad.title.data() + ad.title.size());
         list.AddText(ImGui::GetFont(), u(15), ImVec2(textX, min.y + height * 0.56f), kMuted,
-                     banner.placement.c_str());
+                     ad.line.data(), ad.line.data() + ad.line.size());
         const ImVec2 pillMax(max.x - u(12), max.y - height * 0.25f);
-        const ImVec2 pillMin(pillMax.x - u(92), min.y + height * 0.25f);
-        list.AddRectFilled(pillMin, pillMax, kAccent, height);
-        Centered(list, u(18),
-                 ImVec2((pillMin.x + pillMax.x) * 0.5f, (pillMin.y + pillMax.y) * 0.5f), kWhite,
-                 "立即下载");
+        ActionPill(list, ImVec2(pillMax.x - u(92), min.y + height * 0.25f), pillMax, u(18), ad);
         AdBadge(list, u, ImVec2(max.x - u(150), min.y + u(4)));
     }
     ImGui::End();
@@ -198,33 +252,40 @@ void DrawToasts(const Layout& u, const std::vector<ToastView>& toasts) {
     }
 }
 
-void DrawFullscreen(SdkBackend& sdk, const Layout& u, const FullscreenView& ad) {
+void DrawFullscreen(SdkBackend& sdk, const Layout& u, const FullscreenView& view) {
+    const AdCreative& ad = CreativeFor(view.kind, view.placement);
     const ImVec2 min = u.origin;
     const ImVec2 max(u.origin.x + u.size.x, u.origin.y + u.size.y);
     if (BeginView("##fullscreen", min, max)) {
         ImDrawList& list = *ImGui::GetWindowDrawList();
         list.AddRectFilled(min, max, IM_COL32(12, 16, 32, 245));
-        const bool video = ad.kind == PlacementKind::RewardedVideo;
-        const float played = ad.seconds - ad.remaining;
+        const bool video = view.kind == PlacementKind::RewardedVideo;
+        const float played = view.seconds - view.remaining;
         const ImVec2 artMin(min.x + u(24), min.y + u.size.y * 0.2f);
         const ImVec2 artMax(max.x - u(24), min.y + u.size.y * 0.62f);
-        Creative(list, artMin, artMax, played);
+        Art(list, artMin, artMax, ad, played);
         AdBadge(list, u, ImVec2(artMin.x + u(10), artMin.y + u(10)));
-        Centered(list, u(40), ImVec2((min.x + max.x) * 0.5f, (artMin.y + artMax.y) * 0.5f), kWhite,
-                 video ? "奖励视频" : "精选好游戏");
-        Centered(list, u(18), ImVec2((min.x + max.x) * 0.5f, artMax.y + u(30)),
-                 IM_COL32(200, 206, 224, 255), ad.placement);
+        const float centreX = (min.x + max.x) * 0.5f;
+        const float artMiddle = (artMin.y + artMax.y) * 0.5f;
+        Icon(list, ImVec2(centreX - u(48), artMiddle - u(110)), u(96), ad);
+        Centered(list, u(44), ImVec2(centreX, artMiddle + u(26)), kWhite, std::string(ad.title));
+        Centered(list, u(22), ImVec2(centreX, artMiddle + u(76)), IM_COL32(255, 255, 255, 230),
+                 std::string(ad.line));
+        Centered(list, u(18), ImVec2(centreX, artMax.y + u(30)), IM_COL32(200, 206, 224, 255),
+                 std::string(ad.advertiser));
+        ActionPill(list, ImVec2(centreX - u(120), max.y - u(150)),
+                   ImVec2(centreX + u(120), max.y - u(94)), u(24), ad);
         if (video) {
             // How far the video has played, and how long until the reward.
             const float fraction =
-                ad.seconds > 0.0f ? std::clamp(played / ad.seconds, 0.0f, 1.0f) : 1.0f;
+                view.seconds > 0.0f ? std::clamp(played / view.seconds, 0.0f, 1.0f) : 1.0f;
             const ImVec2 barMin(artMin.x, artMax.y + u(60));
             const ImVec2 barMax(artMax.x, barMin.y + u(8));
             list.AddRectFilled(barMin, barMax, IM_COL32(255, 255, 255, 50), u(4));
             list.AddRectFilled(barMin,
                                ImVec2(barMin.x + (barMax.x - barMin.x) * fraction, barMax.y),
                                kAccent, u(4));
-            const int seconds = static_cast<int>(std::ceil(std::max(ad.remaining, 0.0f)));
+            const int seconds = static_cast<int>(std::ceil(std::max(view.remaining, 0.0f)));
             const std::string countdown = engine::ToText(seconds) + " 秒后获得奖励";
             const ImVec2 pillMin(min.x + u(20), min.y + u(24));
             const ImVec2 pillMax(pillMin.x + u(220), pillMin.y + u(40));
@@ -335,13 +396,14 @@ void DrawScreens(const UiSpace& space) {
     if (sdk.exitDialogOpen()) {
         DrawExitDialog(sdk, u);
     }
+    LayerViews();
 }
 
 }  // namespace
 
 void InstallSdkScreens(engine::RenderSystem& render) {
-    render.RequireGlyphs(
-        "广告关闭奖励视频秒后获得精选好游戏立即下载隐私政策用户协议更多退出确定要吗？取消");
+    render.RequireGlyphs("广告奖励秒后获得隐私政策用户协议更多游戏退出确定要吗？取消");
+    render.RequireGlyphs(AllCreativeTexts());
     render.AddOverlay([&render](const UiSpace& space) {
         for (const ToastView& toast : SdkBackend::Instance().toasts()) {
             render.RequireGlyphs(toast.text);

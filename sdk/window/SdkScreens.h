@@ -12,7 +12,8 @@
 // - the privacy policy, user agreement and more-games pages, each with a close button.
 //
 // Layering, bottom to top: native ads, banners, toasts, the full-screen ad, pages, the exit
-// dialog. A press on any of them (toasts aside) is not the game's.
+// dialog, all under the other overlays (the developer's). A press on any of them (toasts
+// aside) is not the game's.
 namespace engine {
 class RenderSystem;
 }

@@ -1,6 +1,10 @@
 #include "sdk/SdkBackend.h"
 
+#include "engine/core/ProcessState.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "sdk/MediationAds.h"
@@ -242,6 +246,71 @@ TEST_F(SdkBackendTest, NativeAdsHoldTheirRectangleAndDropWithTheirObject) {
     EXPECT_EQ(ads[0].placement, "mini_video");
     SdkAds::closeAd("mini_video");
     EXPECT_TRUE(Backend().nativeAds().empty());
+}
+
+// The back key on a full-screen ad is the SDK's, never the game's: it closes the ad as its
+// close button would once the game has let the SDK see keys, and does nothing before.
+TEST_F(SdkBackendTest, TheBackKeyOnAFullScreenAdClosesItOnceKeysAreEnabled) {
+    engine::InstallInput(world);
+    for (const char* placement : {"dj_mfzs", "level_win"}) {
+        SCOPED_TRACE(placement);
+        engine::ProcessState::ResetAll();
+        Configure(With(kVideo, {"placements.level_win.kind=interstitial", "pacing.firstLevel=0"}));
+        Request ad;
+        ad.Open(placement);
+        world.Step();
+        ASSERT_TRUE(Backend().fullscreen().has_value());
+        engine::InputSystem::Queue().Key(engine::Input::kBackKey);
+        world.Step();
+        EXPECT_FALSE(engine::Input::GetKeyDown(engine::Input::kBackKey));
+        EXPECT_TRUE(Backend().fullscreen().has_value()) << "the SDK does not see keys yet";
+        SdkTools::enableKeys();
+        engine::InputSystem::Queue().Key(engine::Input::kBackKey);
+        world.Step();
+        EXPECT_FALSE(engine::Input::GetKeyDown(engine::Input::kBackKey));
+        EXPECT_FALSE(Backend().fullscreen().has_value());
+        RunSeconds(0.1f);
+        ASSERT_EQ(ad.answers.size(), 1u);
+        // A video closed before its end earns nothing; an interstitial just ends.
+        EXPECT_EQ(ad.answers[0].result,
+                  std::string(placement) == "dj_mfzs" ? AdResult::Failed : AdResult::Success);
+        engine::InputSystem::Queue().Key(engine::Input::kBackKey);
+        world.Step();
+        EXPECT_TRUE(engine::Input::GetKeyDown(engine::Input::kBackKey)) << "no ad: the game's key";
+    }
+}
+
+TEST_F(SdkBackendTest, NativeAdsKeepTheirPlaceOnThePictureWhenItChangesSize) {
+    Configure({"placements.mini_video.kind=native", "placements.load_msg.kind=native"});
+    engine::Screen::SetSize(1080, 1920);
+    SdkAds::openNativeAdAt("mini_video", 450, 540, 10, 134);
+    engine::GameObject& canvas = world.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    engine::GameObject& slot = world.CreateObject("ADYuansLarge", &canvas.transform());
+    auto& rect = *slot.AddComponent<engine::RectTransform>();
+    rect.sizeDelta = {300, 200};
+    SdkAds::openNativeAdInRect(rect, "load_msg");
+    struct Case {
+        int width, height;
+        PixelRect mini, slot;
+    };
+    const std::vector<Case> cases = {
+        {540, 960, {5, 67, 225, 270}, {195, 430, 150, 100}},  // the window made smaller
+        {405, 720, {4, 50, 169, 203}, {146, 323, 113, 75}},   // a landscape window's picture
+        {1080, 1920, {10, 134, 450, 540}, {390, 860, 300, 200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        engine::Screen::SetSize(c.width, c.height);
+        const auto ads = Backend().nativeAds();
+        ASSERT_EQ(ads.size(), 2u);
+        EXPECT_EQ(ads[0].rect, c.mini);
+        EXPECT_EQ(ads[1].rect, c.slot);
+        // The slot's ad covers the slot as the UI lays it out now.
+        const engine::Rect laidOut = rect.screenRect();
+        EXPECT_NEAR(ads[1].rect.x, laidOut.x, 1.0f);
+        EXPECT_NEAR(ads[1].rect.width, laidOut.width, 1.0f);
+    }
 }
 
 TEST_F(SdkBackendTest, ToastsPagesAndTheStoreExitDialog) {

@@ -33,6 +33,10 @@ probe(menu "140,500-400,560:${yellow}>=8000")
 shot(play 120 --input ${FIXTURES}/window_play.txt)
 probe(play "270,560=186,201,215~30" "40,50=84,110,122~30"  # the track; the pause button
            "130,500-410,630:${yellow}<=0" "130,500-410,630:${blue}<=0")
+# The restart button pops in 2 s after the loss (frame 317), label and all: no trace of its
+# white label before that.
+shot(lose_early 360 --input ${FIXTURES}/window_lose.txt)
+probe(lose_early "140,560-400,620:${blue}>=8000" "175,670-365,720:255,255,255~40<=0")
 shot(lose 520 --input ${FIXTURES}/window_lose.txt)
 probe(lose "140,560-400,620:${blue}>=8000" "175,670-365,720:117,117,117~20>=4000"
            "130,500-410,630:${yellow}<=0")

@@ -16,9 +16,10 @@ TEST(InputScript, ReadsEveryKindOfLineInFrameOrder) {
         "1 move 3e2 4\n"
         "1 key 27\n"
         "2 touch 3 cancelled 5 6\n"
-        "3 click Canvas/Main Menu/Play\n",
+        "3 click Canvas/Main Menu/Play\n"
+        "5 key F1\n",
         "run.txt");
-    ASSERT_EQ(events.size(), 6u);
+    ASSERT_EQ(events.size(), 7u);
     EXPECT_EQ(events[0].kind, InputEvent::Kind::Down);
     EXPECT_EQ(events[0].position, glm::vec2(1, 2));
     EXPECT_EQ(events[0].origin, "run.txt:4");
@@ -32,6 +33,7 @@ TEST(InputScript, ReadsEveryKindOfLineInFrameOrder) {
     EXPECT_EQ(events[5].kind, InputEvent::Kind::Up);
     EXPECT_EQ(events[5].frame, 4);
     EXPECT_EQ(events[5].position, glm::vec2(10.5f, -3));
+    EXPECT_EQ(events[6].code, Input::FunctionKey(1));  // the window's own key, by name
 }
 
 TEST(InputScript, ABadLineIsAnErrorNamingItsLine) {
@@ -48,6 +50,7 @@ TEST(InputScript, ABadLineIsAnErrorNamingItsLine) {
              Case{"1 down nan 2", "run.txt:2: expected x as a number"},
              Case{"1 move 1 1e99", "run.txt:2: expected y as a number"},
              Case{"1 key 2.5", "run.txt:2: expected a key code"},
+             Case{"1 key F13", "run.txt:2: expected a key code"},
              Case{"1 touch 0 lifted 1 2", "run.txt:2: unknown touch phase 'lifted'"},
              Case{"1 touch x began 1 2", "run.txt:2: expected a finger id"},
              Case{"1 click   ", "run.txt:2: missing an object path"},

@@ -139,6 +139,41 @@ TEST_F(InputTest, ReadingOutOfRangeIsHarmless) {
     EXPECT_EQ(log.Count(LogLevel::Warning, "finger 3 is not down"), 1);
 }
 
+// A cover over the game takes every press of every source, scripts and the queue alike, and
+// lets through what ends a press that began before it, so nothing stays held.
+TEST_F(InputTest, ACoverTakesThePressesAndLetsReleasesThrough) {
+    bool covered = false;
+    std::vector<int> keysToCover;
+    InputSystem::SetCover({[&] { return covered; }, [&](int key) { keysToCover.push_back(key); }});
+    LogCapture log;
+    World scripted;
+    InstallInput(scripted,
+                 ParseInputScript("2 down 10 10\n2 key 27\n2 touch 4 began 30 30\n", "cover.txt"));
+    scripted.Step();
+    InputSystem::Queue().Touch(1, TouchPhase::Began, 5, 5);
+    scripted.Step();  // frame 1: a finger down before the cover
+    covered = true;
+    InputSystem::Queue().Press(20, 20, 1).KeyDown('a');
+    scripted.Step();  // frame 2: the script's presses and the queue's, all under the cover
+    EXPECT_FALSE(Input::GetMouseButtonDown(0) || Input::GetMouseButtonDown(1));
+    EXPECT_FALSE(Input::GetKeyDown(Input::kBackKey) || Input::GetKeyDown('a'));
+    EXPECT_EQ(Input::touchCount(), 1) << "only the finger from before the cover";
+    EXPECT_EQ(keysToCover, (std::vector<int>{Input::kBackKey, 'a'}));
+
+    InputSystem::Queue().Touch(1, TouchPhase::Ended, 6, 6).Touch(4, TouchPhase::Moved, 31, 31);
+    InputSystem::Queue().Move(40, 40);
+    scripted.Step();
+    EXPECT_EQ(Input::mousePosition(), glm::vec3(40, 40, 0)) << "moves still reach the game";
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended) << "and so does a lift";
+    covered = false;
+    InputSystem::Queue().Touch(4, TouchPhase::Ended, 31, 31).Press(50, 50);
+    scripted.Step();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0)) << "the cover gone, presses are the game's again";
+    EXPECT_EQ(Input::touchCount(), 0) << "the finger that went down on the cover stays its own";
+    EXPECT_EQ(log.Count(LogLevel::Warning, "finger"), 0);
+    InputSystem::SetCover({});
+}
+
 TEST(InputScriptRun, EventsComeDueInTheirFramesAndClicksGoThroughTheResolver) {
     ProcessState::ResetAll();
     LogCapture log;

@@ -37,4 +37,8 @@ TEST(Letterbox, WindowPixelsBecomeScreenPointsFromTheBottomLeft) {
     // In the bars: held to the nearest edge of the picture.
     EXPECT_EQ(DrawableToScreen(picture, {10, 100}), glm::vec2(0, 980));
     EXPECT_EQ(DrawableToScreen(picture, {1900, 2000}), glm::vec2(608, 0));
+    // And back, as scripted input in the window goes: every point of the picture round-trips.
+    for (const glm::vec2 screen : {glm::vec2(0, 1080), glm::vec2(608, 0), glm::vec2(304, 540)}) {
+        EXPECT_EQ(DrawableToScreen(picture, engine::ScreenToDrawable(picture, screen)), screen);
+    }
 }

@@ -182,3 +182,31 @@ TEST_F(UiSystemTest, ScriptedClicksGoToTheCentreOfAShownWidget) {
     EXPECT_FALSE(engine::ClickPointOf(world, "Canvas/Panel/Ok", error).has_value());
     EXPECT_EQ(error, "the object at 'Canvas/Panel/Ok' is not active");
 }
+
+TEST_F(UiSystemTest, AScaleOfZeroHidesEverythingUnderItFromDrawingAndHits) {
+    GameObject& button = Widget("Button", {0, 0}, {400, 200});
+    GameObject& label = Widget("Label", {0, 0}, {200, 100}, &button);
+    label.AddComponent<engine::Text>();
+    Widget("Beside", {300, 0}, {100, 100});
+    const auto drawn = [this] {
+        std::vector<std::string> names;
+        for (const Graphic* g : engine::GraphicsInDrawOrder(world)) {
+            names.push_back(g->gameObject().name());
+        }
+        return names;
+    };
+    const auto clickError = [this] {
+        std::string error;
+        return engine::ClickPointOf(world, "Canvas/Button/Label", error) ? "" : error;
+    };
+    for (const glm::vec3 folded : {glm::vec3(0, 0, 0), glm::vec3(0, 1, 1), glm::vec3(1, 0, 1)}) {
+        button.transform().SetLocalScale(folded);
+        EXPECT_EQ(drawn(), (std::vector<std::string>{"Beside"}));
+        EXPECT_EQ(Hit({0, 0}), "none");
+        EXPECT_EQ(clickError(), "the object at 'Canvas/Button/Label' is scaled to 0 and not shown");
+    }
+    button.transform().SetLocalScale({1, 1, 0});  // depth plays no part on a flat canvas
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"Button", "Label", "Label", "Beside"}));
+    EXPECT_EQ(Hit({0, 0}), "Label");
+    EXPECT_EQ(clickError(), "");
+}

@@ -263,7 +263,7 @@ TEST_F(LevelFlowTest, AVideoAnswerAfterItsLevelIsGoneIsDropped) {
     Start(0);
     PlayAndLose();
     Click("Canvas/LosePanel/ContinueButton");
-    Click("Canvas/LosePanel/giveup");  // restart before the video ends
+    Manager().Restart();  // the level goes before the video ends
     Frames(1);
     Seconds(20);  // the video ends and answers after the level is gone
     EXPECT_EQ(log.Count(engine::LogLevel::Warning,

@@ -99,8 +99,10 @@ class LevelWorld : public ::testing::Test {
         }
     }
 
-    // A fresh process (the data folder stays: it is the disk).
-    void Reset(const std::vector<std::string>& sdkOverrides = {}) {
+    // A fresh process (the data folder stays: it is the disk), playing `script` as `--input`
+    // would (frames count from the first frame of Start).
+    void Reset(const std::vector<std::string>& sdkOverrides = {},
+               std::vector<engine::InputEvent> script = {}) {
         world.reset();
         engine::PlayerPrefs::Close();
         engine::ProcessState::ResetAll();
@@ -117,7 +119,7 @@ class LevelWorld : public ::testing::Test {
                 clip, engine::AudioClip::Create(clip, 8000, 1, std::vector<std::int16_t>(800, 0)));
         }
         world = std::make_unique<engine::World>();
-        game_content::InstallSystems(*world);
+        game_content::InstallSystems(*world, std::move(script));
         std::vector<engine::SceneSource> scenes;
         for (int level = 1; level <= 60; ++level) {
             scenes.push_back({"lv" + engine::ToText(level),
