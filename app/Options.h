@@ -30,4 +30,8 @@ struct Options {
     int levelFrom = 1;
     int levelTo = 60;
     std::string reportFile;   // --report: the balancing page of the autoplay run
+    // --players N: after the bot, N simulated human players and the blind players play the
+    // same levels (--seed S draws them)
+    int players = 0;
+    unsigned seed = 1;
 };

@@ -1,5 +1,6 @@
 #include "app/Session.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "app/WindowMode.h"
 #include "app/play/Autoplay.h"
 #include "app/play/BalanceReport.h"
+#include "app/play/Population.h"
 #include "game/content/GameWorld.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -57,17 +59,32 @@ void AddExtraScenes(engine::World& world, const std::string& contentDir) {
     world.SetBuildList(std::move(scenes));
 }
 
-// The bot plays the asked levels; one line per level on stdout, then the summary.
+// The bot plays the asked levels; one line per level on stdout, then the summary. With
+// --players, the simulated players then play the same levels: one line per level and one per
+// blind player.
 int RunAutoplay(game_content::GameWorld& game, const Options& options) {
-    const std::vector<play::LevelResult> results =
+    play::BalanceRun run;
+    run.bot =
         play::Autoplay(game, options.levelFrom, options.levelTo, [](const play::LevelResult& r) {
             std::printf("%s\n", play::ResultLine(r).c_str());
             std::fflush(stdout);
         });
-    std::printf("%s\n", play::SummaryLine(results).c_str());
+    std::printf("%s\n", play::SummaryLine(run.bot).c_str());
+    if (options.players > 0) {
+        run.population = play::RunPopulation(game, options.levelFrom, options.levelTo,
+                                             play::HumanPlayers(options.players, options.seed),
+                                             [](const play::LevelWinRate& r) {
+                                                 std::printf("%s\n", play::WinRateLine(r).c_str());
+                                                 std::fflush(stdout);
+                                             });
+        run.blind = play::RunBlind(game, std::max(options.levelFrom, 2), options.levelTo);
+        for (const play::BlindRun& b : run.blind) {
+            std::printf("%s\n", play::BlindLine(b).c_str());
+        }
+    }
     if (!options.reportFile.empty()) {
         std::string error;
-        if (!play::WriteBalanceReport(options.reportFile, results, error)) {
+        if (!play::WriteBalanceReport(options.reportFile, run, error)) {
             std::fprintf(stderr, "holegame: --report: %s\n", error.c_str());
             return 1;
         }

@@ -8,6 +8,7 @@
 
 #include "app/Options.h"
 #include "app/Session.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace {
 
@@ -43,6 +44,12 @@ bool ParseLevelRange(const std::string& text, int& from, int& to) {
     return from >= 1 && to <= 60 && from <= to;
 }
 
+// An output file is written in place of a regular file only: never over a device, a FIFO or a
+// folder that happens to sit at the path given.
+std::string WritableTarget(const std::string& path) {
+    return engine::AtomicFile::CheckTarget(path).error;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,7 +63,8 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     CLI::Option* screenshot =
         app.add_option("--screenshot", options.screenshotFile,
-                       "Window: write the picture of the last of --frames N to FILE (PNG)");
+                       "Window: write the picture of the last of --frames N to FILE (PNG)")
+            ->check(WritableTarget);
     app.add_option("--log", options.logFile, "Also write the log to FILE, one line an entry");
     app.add_option("--content", options.contentDir, "Folder of the game's content")
         ->check(CLI::ExistingDirectory);
@@ -104,6 +112,14 @@ int main(int argc, char** argv) {
         ->needs(autoplay);
     app.add_option("--report", options.reportFile,
                    "With --autoplay: write a balancing page (HTML with charts) to FILE")
+        ->needs(autoplay)
+        ->check(WritableTarget);
+    app.add_option("--players", options.players,
+                   "With --autoplay: then N simulated human players, and the blind players, play "
+                   "each of the levels too (win rates per level)")
+        ->check(CLI::Range(1, 10000))
+        ->needs(autoplay);
+    app.add_option("--seed", options.seed, "With --players: the seed the players are drawn from")
         ->needs(autoplay);
     std::string platform = "android";
     app.add_option("--platform", platform, "Platform to behave as: android (default) or desktop")

@@ -15,12 +15,12 @@
 namespace play {
 namespace {
 
-constexpr float kBallSpeed = 4.0f;   // the ball's pace, as a player soon learns it
-constexpr float kParkAhead = 3.2f;   // where the hole waits in front of the ball
-constexpr float kLookAhead = 13.0f;  // enemies farther ahead than this can wait
-constexpr float kLaneWatch = 2.6f;   // enemies this close to the ball's lane are a danger
-constexpr float kBeyond = 0.7f;      // how far past an enemy (seen from the ball) to put the hole
-constexpr int kClickGap = 6;         // frames between two clicks
+constexpr float kBallSpeed = 4.0f;    // the ball's pace, as a player soon learns it
+constexpr float kFrameRate = 60.0f;   // frames a second, as the track is seen
+constexpr float kTurnSeconds = 1.0f;  // an enemy's motion is trusted this long: patrols turn
+constexpr float kPredictStep = 1.0f / 15.0f;  // seconds between two looks into the future
+constexpr float kLead = 0.1f;                 // seconds ahead an enemy is met
+constexpr int kClickGap = 6;                  // frames between two clicks
 
 std::uint64_t KeyOf(const engine::GameObject& o) {
     return (static_cast<std::uint64_t>(o.handle().index) << 32) | o.handle().generation;
@@ -60,6 +60,12 @@ std::optional<glm::vec3> Seen(const engine::Camera& camera, const engine::GameOb
     return ray.origin + ray.direction * t;
 }
 
+// Whether `o` is the drawn part `part` of the actor `actor`.
+bool IsPartOf(const engine::GameObject& o, std::string_view part, std::string_view actor) {
+    return o.name() == part && o.transform().parent() &&
+           o.transform().parent()->gameObject().name() == actor;
+}
+
 void LookAtTrack(const engine::Camera& camera, const engine::GameObject& o, Sight& sight) {
     if (!o.activeInHierarchy()) {
         return;
@@ -70,10 +76,9 @@ void LookAtTrack(const engine::Camera& camera, const engine::GameObject& o, Sigh
             sight.enemies[KeyOf(o)] = *p;
             sight.enemyScreen[KeyOf(o)] = screen;
         }
-    } else if (o.name() == "Ball") {
+    } else if (IsPartOf(o, "Body", "Ball")) {
         sight.ball = Seen(camera, o);
-    } else if (o.name() == "Surface" && o.transform().parent() &&
-               o.transform().parent()->gameObject().name() == "Hole") {
+    } else if (IsPartOf(o, "Surface", "Hole")) {
         sight.hole = Seen(camera, o);
     }
     for (engine::Transform* child : o.transform().children()) {
@@ -111,15 +116,22 @@ Sight Look(const engine::World& world) {
 }
 
 void Bot::NewScene() {
-    lastEnemies_.clear();
+    seen_.clear();
     finger_.reset();
     releaseNext_ = false;
+    skipped_ = false;
     cooldown_ = kClickGap;
+    playFrames_ = 0;
+    menuFrames_ = 0;
 }
 
 const Sight& Bot::Act(engine::World& world) {
-    lastEnemies_ = sight_.enemies;
     sight_ = Look(world);
+    skipped_ = skipped_ && sight_.lost;
+    seen_.push_back(sight_);
+    while (seen_.size() > static_cast<std::size_t>(style_.reactionFrames) + 2) {
+        seen_.pop_front();
+    }
     engine::InputQueue& input = engine::InputSystem::Queue();
     if (releaseNext_) {
         input.Release(clickPoint_.x, clickPoint_.y);
@@ -139,6 +151,7 @@ const Sight& Bot::Act(engine::World& world) {
         return sight_;
     }
     if (sight_.playing) {
+        ++playFrames_;
         if (steer_) {
             Steer();
         }
@@ -148,23 +161,32 @@ const Sight& Bot::Act(engine::World& world) {
     if (sight_.guide) {
         ClickAt(ButtonPoint(world, "Canvas/Guide/BtnNo"));
     } else if (sight_.menu) {
-        ClickAt(ButtonPoint(world, "Canvas/MainMenu/Play"));
+        if (menuFrames_++ >= style_.playDelayFrames) {
+            ClickAt(ButtonPoint(world, "Canvas/MainMenu/Play"));
+        }
     } else if (sight_.won) {
         ClickAt(ButtonPoint(world, "Canvas/WinPanel/BtnNext"));
     } else if (sight_.lost) {
-        auto skip = ButtonPoint(world, "Canvas/LosePanel/BtnSkipLev");
-        ClickAt(skip ? skip : ButtonPoint(world, "Canvas/LosePanel/giveup"));
+        // One skip a loss: a video that paid nothing is not asked for again, the bot gives up.
+        const auto skip =
+            skipped_ ? std::nullopt : ButtonPoint(world, "Canvas/LosePanel/BtnSkipLev");
+        if (skip) {
+            skipped_ = ClickAt(skip);
+        } else {
+            ClickAt(ButtonPoint(world, "Canvas/LosePanel/giveup"));
+        }
     }
     return sight_;
 }
 
-void Bot::ClickAt(std::optional<glm::vec2> point) {
+bool Bot::ClickAt(std::optional<glm::vec2> point) {
     if (!point || cooldown_ > 0 || finger_) {
-        return;
+        return false;
     }
     engine::InputSystem::Queue().Press(point->x, point->y);
     clickPoint_ = *point;
     releaseNext_ = true;
+    return true;
 }
 
 void Bot::Lift() {
@@ -175,38 +197,77 @@ void Bot::Lift() {
     }
 }
 
-glm::vec3 Bot::Target() const {
-    const glm::vec3 ball = *sight_.ball;
-    float best = std::numeric_limits<float>::max();
+float Bot::Gaussian(float spread) {
+    if (spread <= 0.0f) {
+        return 0.0f;
+    }
+    // Box-Muller over the engine's own 32-bit draws, so a seed plays the same everywhere.
+    const auto uniform = [this] { return (static_cast<double>(random_()) + 0.5) / 4294967296.0; };
+    const double r = std::sqrt(-2.0 * std::log(uniform()));
+    return spread * static_cast<float>(r * std::cos(6.283185307179586 * uniform()));
+}
+
+// The enemy whose path comes within `watch` of the ball soonest, seen in `seen` (and its motion
+// from `before`, the sight a frame earlier): the hole goes onto it, a little beyond it seen from
+// the ball. Nothing in the way: the hole waits `ahead` in front of the ball on its lane.
+glm::vec3 Bot::GuardTarget(const Sight& seen, const Sight& before) const {
+    // A late eye still judges where things are by now, as far as they keep going as they went.
+    const float lag = static_cast<float>(style_.reactionFrames) / kFrameRate;
+    const glm::vec3 ballVelocity{kBallSpeed, 0.0f, 0.0f};
+    const glm::vec3 ball = *seen.ball + ballVelocity * lag;
+    float soonest = std::numeric_limits<float>::max();
     std::optional<glm::vec3> target;
-    for (const auto& [key, e] : sight_.enemies) {
-        const float ahead = e.x - ball.x;
-        if (ahead < -1.0f || ahead > kLookAhead) {
-            continue;
-        }
+    for (const auto& [key, seenAt] : seen.enemies) {
         glm::vec3 velocity{0.0f};
-        if (auto last = lastEnemies_.find(key); last != lastEnemies_.end()) {
-            velocity = (e - last->second) * 60.0f;
+        if (auto last = before.enemies.find(key); last != before.enemies.end()) {
+            velocity = (seenAt - last->second) * kFrameRate;
+            velocity.y = 0.0f;
         }
-        // Where it will be across the track when the ball comes level with it (looking at most
-        // a second ahead: patrols turn).
-        const float t = std::clamp(ahead / kBallSpeed, 0.0f, 1.0f);
-        const float zThen = e.z + velocity.z * t;
-        if (std::min(std::abs(e.z), std::abs(zThen)) > kLaneWatch) {
-            continue;
-        }
-        if (ahead < best) {
-            best = ahead;
-            glm::vec3 away = e - ball;
-            away.y = 0.0f;
-            const float len = glm::length(away);
-            const glm::vec3 lead = e + velocity * 0.1f;
-            target = len > 1e-3f ? lead + away / len * kBeyond : lead;
+        const glm::vec3 e = seenAt + velocity * lag;
+        for (float t = 0.0f; t <= style_.horizon && t < soonest; t += kPredictStep) {
+            const glm::vec3 then = e + velocity * std::min(t, kTurnSeconds);
+            const glm::vec3 ballThen = ball + ballVelocity * t;
+            if (glm::length(glm::vec2(then.x - ballThen.x, then.z - ballThen.z)) < style_.watch) {
+                soonest = t;
+                glm::vec3 away = e - ball;
+                away.y = 0.0f;
+                const float len = glm::length(away);
+                const glm::vec3 lead = e + velocity * kLead;
+                target = len > 1e-3f ? lead + away / len * style_.beyond : lead;
+                break;
+            }
         }
     }
-    glm::vec3 t = target.value_or(glm::vec3(ball.x + kParkAhead, 0.0f, 0.0f));
-    t.x = std::max(t.x, ball.x + 1.0f);
-    t.z = std::clamp(t.z, -5.0f, 5.0f);
+    return target.value_or(glm::vec3(ball.x + style_.ahead, 0.0f, 0.0f));
+}
+
+glm::vec3 Bot::Target() {
+    // As late as the eye is: the sight `reactionFrames` ago, and the one before it for motion.
+    const std::size_t late =
+        seen_.size() - 1 - std::min(seen_.size() - 1, std::size_t(style_.reactionFrames));
+    const Sight& seen = seen_[late];
+    const Sight& before = late > 0 ? seen_[late - 1] : seen;
+    const glm::vec3 ball = seen.ball ? *seen.ball : *sight_.ball;
+    glm::vec3 t{ball.x + style_.ahead, 0.0f, 0.0f};
+    switch (style_.plan) {
+        case Style::Plan::Guard:
+            if (seen.ball) {
+                t = GuardTarget(seen, before);
+            }
+            break;
+        case Style::Plan::Hold:
+            break;
+        case Style::Plan::Sweep:
+            t.z = style_.amplitude * std::sin(6.2831853f * static_cast<float>(playFrames_) /
+                                              kFrameRate / style_.period);
+            break;
+    }
+    if (style_.aimError > 0.0f && --aimFrames_ <= 0) {
+        aim_ = {Gaussian(style_.aimError), Gaussian(style_.aimError)};
+        aimFrames_ = static_cast<int>(style_.aimSeconds * kFrameRate);
+    }
+    t.x += aim_.x;
+    t.z = std::clamp(t.z + aim_.y, -5.0f, 5.0f);
     t.y = 0.0f;
     return t;
 }
@@ -230,10 +291,10 @@ void Bot::Steer() {
     const glm::vec2 goal = ScreenOf(*camera, Target());
     glm::vec2 step = goal - *finger_;
     const float len = glm::length(step);
-    if (len > kFingerPixelsPerFrame) {
-        step *= kFingerPixelsPerFrame / len;
+    if (len > style_.fingerPixelsPerFrame) {
+        step *= style_.fingerPixelsPerFrame / len;
     }
-    *finger_ += step;
+    *finger_ += step + glm::vec2(Gaussian(style_.tremor), Gaussian(style_.tremor));
     input.Move(finger_->x, finger_->y);
 }
 

@@ -8,14 +8,22 @@
 // on the screen turned back into points on the track through the camera. It tracks each enemy
 // from frame to frame to judge its motion.
 //
-// How it plays: it skips the first-start guide's video offer; it presses Play; during play it keeps
-// a finger on the hole and drags it in front of the enemy that will reach the ball soonest, a
-// little beyond it so the pull draws the enemy away from the ball, or else just ahead of the ball
-// on its lane; the finger moves at most kFingerPixelsPerFrame a frame. An ad on screen is closed
-// with its close button (a rewarded video is watched to its end). On the win panel it presses the
-// next-level button; on the lose panel the level-skip button when offered, else "giveup".
+// How it plays depends on its Style. The default style is the perfect player: it skips the
+// first-start guide's video offer and presses Play; during play it keeps a finger on the hole
+// and drags it onto the enemy that will come nearest the ball soonest (from ahead, beside or
+// behind), a little beyond it so the pull draws the enemy away from the ball, or else just
+// ahead of the ball on its lane; the finger moves at most 40 pixels a frame. A
+// human style sees the track some frames late, moves the finger slower, aims off by a drifting
+// error and shakes; a blind style never looks at the enemies (a hold at a distance ahead of the
+// ball, or a sine sweep across the track). An ad on screen is closed with its close button (a
+// rewarded video is watched to its end). On the win panel it presses the next-level button; on
+// the lose panel the level-skip button when offered (once: a video that paid nothing is not
+// asked for again), else "giveup".
+#include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -41,12 +49,41 @@ struct Sight {
 // Looks at the screen of the current frame.
 Sight Look(const engine::World& world);
 
+// How a player steers: what it looks at, and the limits of its eyes and finger.
+struct Style {
+    enum class Plan {
+        Guard,  // watches the enemies and puts the hole in the way of the next threat
+        Hold,   // blind: keeps the hole `ahead` units in front of the ball on its lane
+        Sweep,  // blind: sweeps the finger across the track, `ahead` units in front of the ball
+    };
+    Plan plan = Plan::Guard;
+    // Guard: how far it looks for threats (seconds until an enemy comes nearest the ball), how
+    // near the ball an enemy's path must come to count, how far past the enemy the hole goes,
+    // and where the hole waits in front of the ball when nothing threatens.
+    float horizon = 3.25f;
+    float watch = 2.6f;
+    float beyond = 0.7f;
+    float ahead = 1.5f;  // Guard: where it waits; Hold and Sweep: where the finger stays
+    // Sweep: half the width swept (units across the track) and the period (seconds).
+    float amplitude = 4.0f;
+    float period = 2.0f;
+    // Human limits: frames between a sight and the finger acting on it, the finger's speed
+    // (pixels a frame), the spread of the aim's error (units, drifting; redrawn about every
+    // `aimSeconds`), the finger's tremor (pixels a frame) and frames before pressing Play.
+    int reactionFrames = 0;
+    float fingerPixelsPerFrame = 40.0f;
+    float aimError = 0.0f;
+    float aimSeconds = 0.6f;
+    float tremor = 0.0f;
+    int playDelayFrames = 0;
+    std::uint32_t seed = 1;  // the run's randomness; the same seed plays the same game
+};
+
 class Bot {
   public:
-    static constexpr float kFingerPixelsPerFrame = 25.0f;
-
     // steer false: a player who presses Play and then never touches the screen during play.
     explicit Bot(bool steer = true) : steer_(steer) {}
+    explicit Bot(const Style& style) : style_(style), random_(style.seed) {}
 
     // Looks, then queues this frame's input; returns what it saw.
     const Sight& Act(engine::World& world);
@@ -55,17 +92,27 @@ class Bot {
 
   private:
     void Steer();
-    void ClickAt(std::optional<glm::vec2> point);
+    // Queues a press at `point` (its release follows next frame); false when none was queued.
+    bool ClickAt(std::optional<glm::vec2> point);
     void Lift();
-    glm::vec3 Target() const;
+    glm::vec3 Target();
+    glm::vec3 GuardTarget(const Sight& seen, const Sight& before) const;
+    float Gaussian(float spread);
 
-    bool steer_;
+    bool steer_ = true;
+    Style style_;
+    std::mt19937 random_{1};
     Sight sight_;
-    std::map<std::uint64_t, glm::vec3> lastEnemies_;
+    std::deque<Sight> seen_;  // the last sights, newest last: what a late eye still works on
     std::optional<glm::vec2> finger_;  // held at this screen point
     bool releaseNext_ = false;         // a click's release is due this frame
     glm::vec2 clickPoint_{0.0f};
-    int cooldown_ = 0;  // frames to wait before the next click
+    int cooldown_ = 0;      // frames to wait before the next click
+    bool skipped_ = false;  // the skip video was asked for on the lose panel now shown
+    int playFrames_ = 0;    // frames of play so far in this level
+    int menuFrames_ = 0;    // frames the main menu has been seen
+    glm::vec2 aim_{0.0f};   // the aim's current error on the track (x, z)
+    int aimFrames_ = 0;     // frames until the aim's error is drawn again
 };
 
 }  // namespace play

@@ -1,13 +1,15 @@
 // The level scenes at run time. Goals on the studio machine: loading a level scene under 2 ms,
-// a frame of the largest level in play under 50 us; the bot's whole sixty-level run is reported
-// in seconds.
+// a frame of the largest level in play under 50 us; the bot's whole sixty-level run and a
+// balancing run of simulated players are reported in seconds.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/play/Autoplay.h"
+#include "app/play/Population.h"
 #include "game/content/GameWorld.h"
 #include "bench/app/LargestLevel.h"
 #include "engine/core/Log.h"
@@ -100,5 +102,26 @@ void BM_SixtyLevelBotRun(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SixtyLevelBotRun)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Six simulated players and the blind players over the sixty levels, as the balancing run plays
+// them; the counters are the players' mean win rate and the most levels a blind player won.
+void BM_SixtyLevelPopulationRun(benchmark::State& state) {
+    for (auto _ : state) {
+        Game game;
+        game_content::GameWorld g{game.world, game.levels};
+        const auto rates = play::RunPopulation(g, 1, 60, play::HumanPlayers(6, 1));
+        double sum = 0.0;
+        for (const play::LevelWinRate& r : rates) {
+            sum += r.rate();
+        }
+        state.counters["winRate"] = sum / static_cast<double>(rates.size());
+        std::size_t blindBest = 0;
+        for (const play::BlindRun& b : play::RunBlind(g, 2, 60)) {
+            blindBest = std::max(blindBest, b.levelsWon.size());
+        }
+        state.counters["blindBest"] = static_cast<double>(blindBest);
+    }
+}
+BENCHMARK(BM_SixtyLevelPopulationRun)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace engine {
 namespace {
@@ -189,9 +190,18 @@ void GameWindow::SaveScreenshot(const std::string& path) const {
         pixels[i] = 255;
     }
     stbi_flip_vertically_on_write(1);
-    if (!stbi_write_png(path.c_str(), picture_.width, picture_.height, 4, pixels.data(),
-                        picture_.width * 4)) {
-        throw WindowError("cannot write the screenshot '" + path + "'");
+    std::string png;
+    const auto append = [](void* out, void* data, int size) {
+        static_cast<std::string*>(out)->append(static_cast<const char*>(data),
+                                               static_cast<std::size_t>(size));
+    };
+    if (!stbi_write_png_to_func(append, &png, picture_.width, picture_.height, 4, pixels.data(),
+                                picture_.width * 4)) {
+        throw WindowError("cannot encode the screenshot '" + path + "'");
+    }
+    // Written like every other file of the game: whole, and only over a regular file.
+    if (const FileStatus written = AtomicFile::Write(path, png); !written.ok()) {
+        throw WindowError("cannot write the screenshot: " + written.error);
     }
 }
 

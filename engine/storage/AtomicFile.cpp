@@ -77,10 +77,52 @@ FileStatus SyncFolder(const fs::path& folder) {
     return status;
 }
 
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) {
+        return "a folder";
+    }
+    if (S_ISFIFO(mode)) {
+        return "a FIFO";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "a device";
+    }
+    if (S_ISSOCK(mode)) {
+        return "a socket";
+    }
+    return "not a regular file";
+}
+
 }  // namespace
+
+FileStatus AtomicFile::CheckTarget(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        return errno == ENOENT ? FileStatus{} : Failure("inspect", path);
+    }
+    if (S_ISREG(st.st_mode)) {
+        return {};
+    }
+    if (!S_ISLNK(st.st_mode)) {
+        return {"refusing to replace '" + path + "': it is " + KindOf(st.st_mode) +
+                ", not a regular file"};
+    }
+    if (::stat(path.c_str(), &st) != 0) {
+        return {"refusing to replace '" + path + "': it is a link that cannot be followed (" +
+                Reason() + ")"};
+    }
+    if (!S_ISREG(st.st_mode)) {
+        return {"refusing to replace '" + path + "': it is a link to " + KindOf(st.st_mode) +
+                ", not to a regular file"};
+    }
+    return {};
+}
 
 FileStatus AtomicFile::Write(const std::string& path, std::string_view bytes) {
     static unsigned counter = 0;
+    if (FileStatus status = CheckTarget(path); !status.ok()) {
+        return status;
+    }
     const fs::path target(path);
     RemoveStaleTemps(target);
     const fs::path temp = target.parent_path() / (TempPrefix(target) + std::to_string(::getpid()) +

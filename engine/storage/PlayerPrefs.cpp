@@ -59,6 +59,23 @@ std::string MoveAside(const std::string& path, std::string& error) {
     return aside;
 }
 
+// A write the file refused (a full disk, a lock held too long, damage found mid-run): the run
+// goes on with a copy of the store in memory, so the progress it makes stays for as long as it
+// runs (a level reached is resumed at the next load, not the one before it). Says so once.
+// False when even the copy cannot be made; the entry then keeps its earlier value.
+bool KeepRunInMemory(Store& store) {
+    std::unique_ptr<PrefsDatabase> copy = store.database->CopyToMemory();
+    if (!copy) {
+        return false;
+    }
+    Log::Error("Progress cannot be saved from now on: the preference store '" +
+               store.database->path() +
+               "' cannot be written. The game keeps this run's progress until it closes.");
+    store.database = std::move(copy);
+    store.persistent = false;
+    return true;
+}
+
 void RunUnsaved(Store& store, const std::string& reason) {
     Log::Error("Progress cannot be saved this run: " + reason +
                ". The game goes on with default "
@@ -112,6 +129,19 @@ PrefsDatabase* Database() {
     return store.database.get();
 }
 
+// Runs one write; when the file refuses it, once more on the run's copy in memory.
+template <class Write>
+void Apply(Write write) {
+    PrefsDatabase* db = Database();
+    if (!db || write(*db) != PrefsDatabase::WriteResult::Failed) {
+        return;
+    }
+    Store& store = Current();
+    if (store.persistent && KeepRunInMemory(store)) {
+        write(*store.database);
+    }
+}
+
 }  // namespace
 
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
@@ -134,21 +164,15 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
 }
 
 void PlayerPrefs::SetInt(std::string_view key, int value) {
-    if (PrefsDatabase* db = Database()) {
-        db->SetInt(key, value);
-    }
+    Apply([&](PrefsDatabase& db) { return db.SetInt(key, value); });
 }
 
 void PlayerPrefs::SetFloat(std::string_view key, float value) {
-    if (PrefsDatabase* db = Database()) {
-        db->SetFloat(key, value);
-    }
+    Apply([&](PrefsDatabase& db) { return db.SetFloat(key, value); });
 }
 
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
-    if (PrefsDatabase* db = Database()) {
-        db->SetString(key, value);
-    }
+    Apply([&](PrefsDatabase& db) { return db.SetString(key, value); });
 }
 
 bool PlayerPrefs::HasKey(std::string_view key) {
@@ -157,15 +181,11 @@ bool PlayerPrefs::HasKey(std::string_view key) {
 }
 
 void PlayerPrefs::DeleteKey(std::string_view key) {
-    if (PrefsDatabase* db = Database()) {
-        db->Delete(key);
-    }
+    Apply([&](PrefsDatabase& db) { return db.Delete(key); });
 }
 
 void PlayerPrefs::DeleteAll() {
-    if (PrefsDatabase* db = Database()) {
-        db->DeleteAll();
-    }
+    Apply([](PrefsDatabase& db) { return db.DeleteAll(); });
 }
 
 void PlayerPrefs::Save() {

@@ -11,7 +11,11 @@
 //   replaced by an empty store. When nothing can be written (a read-only data folder, a store
 //   from a newer version of the game) the run goes on with an in-memory store and says once
 //   that progress cannot be saved.
-// - A failed write (a full disk) is logged and the entry keeps its earlier value.
+// - A write the file refuses (a full disk, a lock held too long) is logged, and the run goes on
+//   with a copy of the store in memory that takes this write and every later one: the file
+//   keeps what it held before, the run keeps its progress until it ends, and one line says
+//   that progress cannot be saved from now on (CanSave() turns false). A value too large for
+//   the store is refused alone: logged, and the entry keeps its earlier value.
 // Main thread only. ProcessState::ResetAll closes the store; the next use opens it again.
 #include <string>
 #include <string_view>

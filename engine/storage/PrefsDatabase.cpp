@@ -6,7 +6,10 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <fstream>
 #include <limits>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -127,6 +130,8 @@ struct PrefsDatabase::Entry {
     }
 };
 
+using WriteResult = PrefsDatabase::WriteResult;
+
 struct PrefsDatabase::Connection {
     sqlite3* db = nullptr;
     std::array<sqlite3_stmt*, kStatementCount> statements{};
@@ -139,18 +144,19 @@ struct PrefsDatabase::Connection {
     }
     std::string Error() const { return db ? sqlite3_errmsg(db) : "out of memory"; }
     // Steps a write whose parameters were bound with result `rc`; logs a failure.
-    bool Finish(const std::string& path, const std::string& what, sqlite3_stmt* s, int rc) {
+    WriteResult Finish(const std::string& path, const std::string& what, sqlite3_stmt* s, int rc) {
         if (rc == SQLITE_OK) {
             rc = sqlite3_step(s);
             sqlite3_reset(s);
         }
         if (rc == SQLITE_DONE) {
-            return true;
+            return WriteResult::Committed;
         }
-        const std::string message = rc == SQLITE_TOOBIG ? "too large" : Error();
-        Log::Error("preferences: cannot " + what + " in '" + path + "': " + message +
+        const bool tooLarge = (rc & 0xFF) == SQLITE_TOOBIG;
+        Log::Error("preferences: cannot " + what + " in '" + path +
+                   "': " + (tooLarge ? std::string("too large") : Error()) +
                    "; the store keeps what it held before");
-        return false;
+        return tooLarge ? WriteResult::TooLarge : WriteResult::Failed;
     }
     sqlite3_stmt* Prepared(int id) {
         sqlite3_stmt* s = statements[static_cast<std::size_t>(id)];
@@ -224,6 +230,33 @@ Check CheckVersion(sqlite3* db) {
     return {OpenStatus::Corrupt, "unknown schema version '" + version + "'"};
 }
 
+// SQLite takes two header fields as promises about the file rather than as damage: a write
+// version (byte 18) above 2 opens the file read-only, and a schema format (whose low byte, 47,
+// is all SQLite reads) above 4 refuses it as an "unsupported file format". SQLite never writes
+// either, so in our store they are damage, not a read-only disk. Every other damaged header
+// field SQLite reports as damage itself.
+Check CheckHeader(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::array<char, 100> header{};
+    if (!file.read(header.data(), header.size())) {
+        return {};  // absent, unreadable or short: SQLite decides
+    }
+    if (std::string_view(header.data(), 16) != std::string_view("SQLite format 3", 16)) {
+        return {};
+    }
+    const int writeVersion = static_cast<unsigned char>(header[18]);
+    const int schemaFormat = static_cast<unsigned char>(header[47]);
+    if (writeVersion > 2) {
+        return {OpenStatus::Corrupt,
+                "its header is damaged: file format write version " + std::to_string(writeVersion)};
+    }
+    if (schemaFormat > 4) {
+        return {OpenStatus::Corrupt,
+                "its header is damaged: schema format " + std::to_string(schemaFormat)};
+    }
+    return {};
+}
+
 Check Exec(sqlite3* db, const char* sql) {
     const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
     return rc == SQLITE_OK ? Check{} : Failed(rc, sqlite3_errmsg(db));
@@ -237,6 +270,10 @@ PrefsDatabase::PrefsDatabase(std::unique_ptr<Connection> connection, std::string
 PrefsDatabase::~PrefsDatabase() = default;
 
 std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, OpenResult& result) {
+    if (const Check header = CheckHeader(path); header.status != OpenStatus::Ok) {
+        result = {header.status, header.reason};
+        return nullptr;
+    }
     auto c = std::make_unique<Connection>();
     const int rc =
         sqlite3_open_v2(path.c_str(), &c->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -362,7 +399,7 @@ std::vector<PrefEntry> PrefsDatabase::List() {
     return out;
 }
 
-bool PrefsDatabase::Write(std::string_view key, const Entry& entry) {
+PrefsDatabase::WriteResult PrefsDatabase::Write(std::string_view key, const Entry& entry) {
     sqlite3_stmt* s = connection_->Prepared(kSet);
     int rc = BindText(s, 1, key);
     if (rc == SQLITE_OK) {
@@ -409,25 +446,25 @@ bool PrefsDatabase::Has(std::string_view key) {
     return found;
 }
 
-bool PrefsDatabase::SetInt(std::string_view key, int value) {
+PrefsDatabase::WriteResult PrefsDatabase::SetInt(std::string_view key, int value) {
     return Write(key, Entry{Entry::Int, value, {}});
 }
 
 // Floats are kept as their exact bits: SQLite would turn a NaN into NULL and may fold -0.0.
-bool PrefsDatabase::SetFloat(std::string_view key, float value) {
+PrefsDatabase::WriteResult PrefsDatabase::SetFloat(std::string_view key, float value) {
     return Write(key, Entry{Entry::Float, std::bit_cast<std::uint32_t>(value), {}});
 }
 
-bool PrefsDatabase::SetString(std::string_view key, std::string_view value) {
+PrefsDatabase::WriteResult PrefsDatabase::SetString(std::string_view key, std::string_view value) {
     return Write(key, Entry{Entry::String, 0, std::string(value)});
 }
 
-bool PrefsDatabase::Delete(std::string_view key) {
+PrefsDatabase::WriteResult PrefsDatabase::Delete(std::string_view key) {
     sqlite3_stmt* s = connection_->Prepared(kDelete);
     return connection_->Finish(path_, "delete '" + std::string(key) + "'", s, BindText(s, 1, key));
 }
 
-bool PrefsDatabase::DeleteAll() {
+PrefsDatabase::WriteResult PrefsDatabase::DeleteAll() {
     return connection_->Finish(path_, "delete every entry", connection_->Prepared(kDeleteAll),
                                SQLITE_OK);
 }
@@ -442,6 +479,22 @@ bool PrefsDatabase::Checkpoint() {
         return false;
     }
     return true;
+}
+
+std::unique_ptr<PrefsDatabase> PrefsDatabase::CopyToMemory() {
+    std::unique_ptr<PrefsDatabase> copy = OpenInMemory();
+    if (!copy) {
+        return nullptr;
+    }
+    sqlite3* into = copy->connection_->db;
+    sqlite3_backup* backup = sqlite3_backup_init(into, "main", connection_->db, "main");
+    const int rc = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(into);
+    sqlite3_backup_finish(backup);
+    if (rc != SQLITE_DONE) {
+        Log::Error("preferences: cannot copy '" + path_ + "' into memory: " + sqlite3_errstr(rc));
+        return nullptr;
+    }
+    return copy;
 }
 
 }  // namespace engine

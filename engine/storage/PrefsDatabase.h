@@ -25,7 +25,8 @@ class PrefsDatabase {
 
     enum class OpenStatus {
         Ok,
-        Corrupt,     // not a database, fails its integrity check, or an entry fails its checksum
+        Corrupt,     // not a database, a header SQLite never writes, fails its integrity check,
+                     // or an entry fails its checksum
         Newer,       // written by a newer version of the game; left untouched
         Unwritable,  // cannot be created or written (read-only folder, full disk, locked)
     };
@@ -50,15 +51,22 @@ class PrefsDatabase {
     // Every intact entry in key order; damaged ones are logged and skipped.
     std::vector<PrefEntry> List();
 
+    enum class WriteResult {
+        Committed,
+        TooLarge,  // the value is beyond what the store holds; the store itself is fine
+        Failed,    // the store could not be written (a full disk, a lock, damage, ...)
+    };
     // Each is committed before it returns; a failure is logged naming the key and the file, and
-    // leaves the store as it was. Returns whether it was committed.
-    bool SetInt(std::string_view key, int value);
-    bool SetFloat(std::string_view key, float value);
-    bool SetString(std::string_view key, std::string_view value);
-    bool Delete(std::string_view key);
-    bool DeleteAll();
+    // leaves the store as it was.
+    WriteResult SetInt(std::string_view key, int value);
+    WriteResult SetFloat(std::string_view key, float value);
+    WriteResult SetString(std::string_view key, std::string_view value);
+    WriteResult Delete(std::string_view key);
+    WriteResult DeleteAll();
     // Copies the write-ahead log into the main file and syncs it to disk.
     bool Checkpoint();
+    // A store in memory holding exactly what this one holds; null (logged) if it cannot be made.
+    std::unique_ptr<PrefsDatabase> CopyToMemory();
 
     const std::string& path() const { return path_; }
 
@@ -67,7 +75,7 @@ class PrefsDatabase {
     struct Entry;
     PrefsDatabase(std::unique_ptr<Connection> connection, std::string path);
     std::optional<Entry> Read(std::string_view key);
-    bool Write(std::string_view key, const Entry& entry);
+    WriteResult Write(std::string_view key, const Entry& entry);
 
     std::unique_ptr<Connection> connection_;
     std::string path_;

@@ -67,8 +67,8 @@ void ExitGameManager::Update() {
         if (supported) {
             isGameExit = true;
             PublisherSdk::SdkPay::openExitGame();
-        } else if (!isExistExitPanel && SpawnExitPanel()) {
-            isExistExitPanel = true;
+        } else if (!isExistExitPanel) {
+            isExistExitPanel = ShowExitPanel(ExitPanelHandler::Manager, &SpawnExitPanel);
         }
         PublisherSdk::SdkAds::openAd(AdNames::Plaque_Exit);
     }

@@ -4,12 +4,13 @@
 // it opens the banner.
 //
 // A back press logs "exitGame" and "isSupportExit" + True/False, then hands over to the store's
-// exit dialog when there is one (isGameExit until the next tap), or else spawns the game's exit
-// panel unless one it spawned is still up; "exit_game" is requested on every press either way.
-// It never touches the time scale.
+// exit dialog when there is one (isGameExit until the next tap), or else shows the game's exit
+// panel unless one it claimed is still up: it spawns one, or shares the one the hole's check
+// has just spawned for the same press (ExitPanelTemplate.h). "exit_game" is requested on every
+// press either way. It never touches the time scale.
 //
 // isExistExitPanel is set only once a panel is really up (a missing template leaves it false)
-// and cleared by a qor::ExitPanelUI on its way out, however it goes.
+// and cleared by the qor::ExitPanelUI of the panel it claimed, on its way out, however it goes.
 #include "engine/core/Ref.h"
 #include "game/framework/MonoSingleton.h"
 

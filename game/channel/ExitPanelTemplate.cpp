@@ -1,8 +1,38 @@
 #include "game/channel/ExitPanelTemplate.h"
 
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneError.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "game/channel/ExitPanelUI.h"
+#include "game/channel/QorExitPanelUI.h"
+#include "sdk/PublisherSdk.h"
+
+namespace {
+
+engine::Ref<engine::GameObject> lastMade;  // the panel made last, while it lives
+
+[[maybe_unused]] const bool kResetRegistered = [] {
+    engine::ProcessState::OnReset([] { lastMade.reset(); });
+    return true;
+}();
+
+// The claim flag of the component that answers to `handler`, or nullptr without one.
+bool* ClaimOf(engine::GameObject& panel, ExitPanelHandler handler) {
+    if (handler == ExitPanelHandler::Manager) {
+        auto* ui = panel.GetComponent<qor::ExitPanelUI>();
+        return ui ? &ui->claimed : nullptr;
+    }
+    auto* ui = panel.GetComponent<ExitPanelUI>();
+    return ui ? &ui->claimed : nullptr;
+}
+
+}  // namespace
 
 engine::GameObject* InstantiateExitPanel() {
     const engine::Prefab prefab = engine::Resources::Load(kExitPanelTemplate);
@@ -10,9 +40,32 @@ engine::GameObject* InstantiateExitPanel() {
         return nullptr;  // Resources::Load has said which name it lacks
     }
     try {
-        return &engine::Instantiate(prefab);
+        engine::GameObject& panel = engine::Instantiate(prefab);
+        lastMade = panel;
+        return &panel;
     } catch (const engine::SceneError& e) {
         engine::Log::Error(std::string("the exit panel could not be made: ") + e.what());
         return nullptr;
+    }
+}
+
+bool ShowExitPanel(ExitPanelHandler handler, engine::GameObject* (*spawn)()) {
+    engine::GameObject* panel =
+        lastMade && lastMade->activeInHierarchy() ? lastMade.get() : spawn();
+    bool* claim = panel ? ClaimOf(*panel, handler) : nullptr;
+    if (!claim) {
+        return false;
+    }
+    *claim = true;
+    return true;
+}
+
+void CloseExitPanel(engine::GameObject& panel, bool leave) {
+    engine::Time::SetTimeScale(1.0f);
+    engine::Destroy(panel);
+    // Only the phone leaves: elsewhere "退出" closes the panel as "No" does (the desktop player
+    // ends the game with the window's own close button).
+    if (leave && engine::Application::platform() == engine::Platform::Android) {
+        PublisherSdk::SdkTools::exitApplication();
     }
 }

@@ -2,45 +2,44 @@
 
 #include <any>
 
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/core/World.h"
 #include "game/ads/AdNames.h"
 #include "game/framework/DataMgr_qor.h"
 #include "game/ads/MyAD.h"
+#include "game/channel/ExitPanelTemplate.h"
 #include "game/framework/EventManager.h"
 #include "game/gameplay/PlayerMovment.h"
-#include "sdk/PublisherSdk.h"
 
 void ExitPanelUI::OnEnable() {
     qor::MyAD::CloseAd(qor::AdNames::mini_video);
 }
 
 void ExitPanelUI::OnDisable() {
-    // Cleared here as well as by the buttons, so that a panel taken away by a scene load or by
+    // Freed here as well as by the buttons, so that a panel taken away by a scene load or by
     // hiding it never leaves the back key dead in the level.
-    PlayerMovment::isExistExitPanel = false;
+    FreeHole();
     engine::Log::Info("ExitPanelUIOnDisable" + EnumText(qor::DataMgr_qor::gameState));
     if (qor::DataMgr_qor::gameState != qor::GameState::Playing) {
         EventManager::GetInstance().DispatchEvent("ShowPush", std::any(true));
     }
 }
 
-void ExitPanelUI::Btn_Yes() {
-    PlayerMovment::isExistExitPanel = false;
-    engine::Time::SetTimeScale(1.0f);
-    engine::Destroy(gameObject());
-    if (engine::Application::platform() == engine::Platform::Android) {
-        PublisherSdk::SdkTools::exitApplication();
+void ExitPanelUI::FreeHole() {
+    if (claimed) {
+        PlayerMovment::isExistExitPanel = false;
+        claimed = false;
     }
 }
 
+void ExitPanelUI::Btn_Yes() {
+    FreeHole();
+    CloseExitPanel(gameObject(), true);
+}
+
 void ExitPanelUI::Btn_No() {
-    PlayerMovment::isExistExitPanel = false;
-    engine::Time::SetTimeScale(1.0f);
-    engine::Destroy(gameObject());
+    FreeHole();
+    CloseExitPanel(gameObject(), false);
 }
 
 void ExitPanelUI::Btn_Close() {

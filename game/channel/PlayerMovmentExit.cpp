@@ -1,7 +1,8 @@
 // The hole's part of the back-key exit flow: in a level the back key freezes the game, then
-// hands over to the store's exit dialog, or else shows the game's exit panel and requests the
-// "exit_game" interstitial (also while a panel is up, which spawns no second one). The store
-// dialog path leaves the time scale at 0 and requests no interstitial.
+// hands over to the store's exit dialog, or else shows the game's exit panel (a new one, or the
+// one the framework's manager has just spawned for the same press) and requests the "exit_game"
+// interstitial (also while a panel is up, which spawns no second one). The store dialog path
+// leaves the time scale at 0 and requests no interstitial.
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -27,9 +28,9 @@ void PlayerMovment::Exit() {
     }
     if (!isExistExitPanel) {
         engine::Time::SetTimeScale(0.0f);
-        // The copy keeps the engine's name ("ExitPanel(Clone)"); the flag is set only once a
+        // A new copy keeps the engine's name ("ExitPanel(Clone)"); the flag is set only once a
         // panel is really up, so a missing template never leaves the back key dead.
-        isExistExitPanel = InstantiateExitPanel() != nullptr;
+        isExistExitPanel = ShowExitPanel(ExitPanelHandler::Hole, &InstantiateExitPanel);
     }
     PublisherSdk::SdkAds::openAd(qor::AdNames::Plaque_Exit);
 }

@@ -1,16 +1,13 @@
 #include "game/channel/QorExitPanelUI.h"
 
-#include "engine/core/Application.h"
-#include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/core/World.h"
 #include "game/ads/AdNames.h"
 #include "game/ads/BindPush.h"
 #include "game/framework/DataMgr_qor.h"
 #include "game/ads/MyAD.h"
 #include "game/channel/ExitGameManager.h"
+#include "game/channel/ExitPanelTemplate.h"
 #include "game/framework/DDebug.h"
-#include "sdk/PublisherSdk.h"
 
 namespace qor {
 
@@ -26,7 +23,7 @@ void ExitPanelUI::OnDisable() {
     DataMgr_qor::gameState = gamestatePrev;
     DDebug::Log("hhhhh DataMgr_qor.gameState222" + EnumText(DataMgr_qor::gameState),
                 DDebug::LogLevel::Common, DDebug::LogColor::green);
-    ExitGameManager::isExistExitPanel = false;
+    FreeManager();
     DataMgr_qor::isExitGame = false;
     MyAD::CloseAd(AdNames::LoadMsg);
     if (DataMgr_qor::gameState == GameState::Ready) {
@@ -37,19 +34,21 @@ void ExitPanelUI::OnDisable() {
     }
 }
 
-void ExitPanelUI::Btn_Yes() {
-    ExitGameManager::isExistExitPanel = false;
-    engine::Time::SetTimeScale(1.0f);
-    engine::Destroy(gameObject());
-    if (engine::Application::platform() == engine::Platform::Android) {
-        PublisherSdk::SdkTools::exitApplication();
+void ExitPanelUI::FreeManager() {
+    if (claimed) {
+        ExitGameManager::isExistExitPanel = false;
+        claimed = false;
     }
 }
 
+void ExitPanelUI::Btn_Yes() {
+    FreeManager();
+    CloseExitPanel(gameObject(), true);
+}
+
 void ExitPanelUI::Btn_No() {
-    ExitGameManager::isExistExitPanel = false;
-    engine::Time::SetTimeScale(1.0f);
-    engine::Destroy(gameObject());
+    FreeManager();
+    CloseExitPanel(gameObject(), false);
 }
 
 void ExitPanelUI::Btn_Close() {

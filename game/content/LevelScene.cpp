@@ -2,6 +2,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/SceneError.h"
+#include "game/content/EnemyPattern.h"
 
 namespace level_scene {
 namespace {
@@ -74,26 +75,26 @@ void AddEnemies(const LevelSpec& level, const std::string& scene, Value& routes,
     Value spots = Value::MakeArray();
     Value walkers = Value::MakeArray();
     for (std::size_t g = 0; g < level.groups.size(); ++g) {
-        const EnemyGroup& group = level.groups[g];
-        for (int m = 0; m < group.count; ++m) {
+        const std::vector<Walker> members = Walkers(level.groups[g]);
+        for (std::size_t m = 0; m < members.size(); ++m) {
+            const Walker& walker = members[m];
             const std::string name = "Enemy" + std::to_string(g + 1) + "_" + std::to_string(m + 1);
-            const float base = group.x + group.every * static_cast<float>(m);
             Value route = Value::MakeArray();
-            for (std::size_t s = 0; s < group.route.size(); ++s) {
+            for (std::size_t s = 0; s < walker.spots.size(); ++s) {
                 const std::string spot = name + "_" + std::to_string(s + 1);
-                const RouteSpot& r = group.route[s];
-                spots.Push(Named(spot, Transform(Vec3(base + r.dx, kEnemyY, r.z))));
+                const TrackPoint& r = walker.spots[s];
+                spots.Push(Named(spot, Transform(Vec3(r.x, kEnemyY, r.z))));
                 route.Push(Value("Routes/" + spot));
             }
             Value enemy = enemyPrefab;
-            SetField(enemy, "EnemyMovement", "loop", group.loop, scene);
-            SetField(enemy, "EnemyMovement", "speed", static_cast<double>(group.speed), scene);
-            SetField(enemy, "EnemyMovement", "startWaitTime", static_cast<double>(group.wait),
+            SetField(enemy, "EnemyMovement", "loop", walker.loop, scene);
+            SetField(enemy, "EnemyMovement", "speed", static_cast<double>(walker.speed), scene);
+            SetField(enemy, "EnemyMovement", "startWaitTime", static_cast<double>(walker.wait),
                      scene);
             SetField(enemy, "EnemyMovement", "moveSpots", std::move(route), scene);
             enemy.Set("name", name);
-            const RouteSpot& first = group.route.front();
-            enemy.Set("transform", Transform(Vec3(base + first.dx, kEnemyY, first.z)));
+            const TrackPoint& first = walker.spots.front();
+            enemy.Set("transform", Transform(Vec3(first.x, kEnemyY, first.z)));
             walkers.Push(std::move(enemy));
         }
     }

@@ -8,6 +8,7 @@
 #include "engine/core/SceneFile.h"
 #include "engine/core/Text.h"
 #include "engine/core/WholeNumber.h"
+#include "game/content/EnemyPattern.h"
 
 namespace {
 
@@ -106,46 +107,141 @@ std::vector<RouteSpot> ReadRoute(const engine::Value& group, const Where& where)
     return route;
 }
 
+// The fields each pattern reads beside the ones every group has.
+std::set<std::string> PatternFields(Pattern pattern) {
+    switch (pattern) {
+        case Pattern::Route:
+            return {"mode", "route"};
+        case Pattern::Stand:
+            return {"z"};
+        case Pattern::Cluster:
+            return {"z"};
+        case Pattern::Cross:
+        case Pattern::Gate:
+            return {"width"};
+        case Pattern::Sweep:
+            return {};
+        case Pattern::Zigzag:
+            return {"width", "stride", "turns"};
+        case Pattern::Circle:
+            return {"z", "radius"};
+        case Pattern::Pair:
+            return {"width", "run"};
+        case Pattern::Chaser:
+            return {"z", "run", "side"};
+    }
+    return {};
+}
+
+void ReadShape(const engine::Value& v, Pattern pattern, const Where& where, PatternShape& s) {
+    const auto optional = [&](const char* field, float& out, float min, float max) {
+        if (v.Find(field)) {
+            out = Number(v, field, where, min, max);
+        }
+    };
+    optional("z", s.z, -track::kHalfWidth, track::kHalfWidth);
+    optional("width", s.width, pattern == Pattern::Gate ? 1.0f : 0.0f, track::kHalfWidth);
+    optional("radius", s.radius, 0.5f, track::kHalfWidth);
+    optional("run", s.run, 1.0f, 200.0f);
+    optional("side", s.side, -track::kHalfWidth, track::kHalfWidth);
+    optional("stride", s.stride, 0.5f, 50.0f);
+    if (v.Find("turns")) {
+        s.turns = Whole(v, "turns", where, 1, 12);
+    }
+}
+
+// Every spot any member walks lies on the track.
+void CheckOnTrack(const EnemyGroup& g, const LevelSpec& level, const Where& where) {
+    const bool route = g.pattern == Pattern::Route;
+    const std::string field = route ? "route" : "pattern";
+    const std::string spot =
+        route ? "a spot" : std::string("a spot of the ") + PatternName(g.pattern);
+    for (const Walker& w : Walkers(g)) {
+        for (const TrackPoint& s : w.spots) {
+            if (s.x < 0.0f || s.x > level.length) {
+                where.Fail(field, spot + " lies off the track (x must stay within 0.." +
+                                      engine::ToText(level.length) + ", found " +
+                                      engine::ToText(s.x) + ")");
+            }
+            if (std::abs(s.z) > track::kHalfWidth) {
+                where.Fail(field, spot +
+                                      " lies beside the track (z must stay within -6..6, "
+                                      "found " +
+                                      engine::ToText(s.z) + ")");
+            }
+        }
+    }
+}
+
 EnemyGroup ReadGroup(const engine::Value& v, const LevelSpec& level, const Where& where) {
     if (!v.isObject()) {
         throw LevelTableError(where.text + ": expected an object");
     }
-    OnlyKnownFields(v, {"x", "count", "every", "mode", "speed", "wait", "route"}, where);
     EnemyGroup g;
-    g.x = Number(v, "x", where, 0.0f, level.length);
-    g.count = Whole(v, "count", where, 1, table_limits::kMembersPerGroup);
-    g.every = v.Find("every") ? Number(v, "every", where, 0.0f, 100.0f) : 0.0f;
-    const engine::Value& mode = Require(v, "mode", where);
-    if (!mode.isString() || (mode.asString() != "cycle" && mode.asString() != "pingpong")) {
-        where.Fail("mode", "expected \"cycle\" or \"pingpong\"");
-    }
-    g.loop = mode.asString() == "cycle";
-    g.speed = Number(v, "speed", where, 0.0f, 20.0f);
-    g.wait = Number(v, "wait", where, 0.0f, 60.0f);
-    g.route = ReadRoute(v, where);
-    const float lastBase = g.x + g.every * static_cast<float>(g.count - 1);
-    for (const RouteSpot& s : g.route) {
-        if (g.x + s.dx < 0.0f || lastBase + s.dx > level.length) {
-            where.Fail("route", "a spot lies off the track (x must stay within 0.." +
-                                    engine::ToText(level.length) + ")");
+    if (const engine::Value* pattern = v.Find("pattern")) {
+        const auto named = pattern->isString() ? PatternNamed(pattern->asString()) : std::nullopt;
+        if (!named) {
+            where.Fail("pattern",
+                       "expected one of route, stand, cluster, cross, sweep, gate, zigzag, "
+                       "circle, pair, chaser");
         }
+        g.pattern = *named;
     }
+    std::set<std::string> known = PatternFields(g.pattern);
+    known.insert({"pattern", "x", "count", "speed", "wait"});
+    if (g.pattern != Pattern::Cluster) {
+        known.insert("every");
+    }
+    OnlyKnownFields(v, known, where);
+    g.x = Number(v, "x", where, 0.0f, level.length);
+    g.count = v.Find("count") ? Whole(v, "count", where, 1, table_limits::kMembersPerGroup) : 1;
+    if (PairedPattern(g.pattern) && g.count % 2 != 0) {
+        where.Fail("count", std::string("a ") + PatternName(g.pattern) +
+                                "'s members come in pairs; expected an even count, found " +
+                                std::to_string(g.count));
+    }
+    g.every = v.Find("every") ? Number(v, "every", where, 0.0f, 100.0f) : 0.0f;
+    const bool route = g.pattern == Pattern::Route;
+    g.speed = route || v.Find("speed") ? Number(v, "speed", where, 0.0f, 20.0f) : 0.0f;
+    g.wait = route || v.Find("wait") ? Number(v, "wait", where, 0.0f, 60.0f) : 0.0f;
+    if (route) {
+        const engine::Value& mode = Require(v, "mode", where);
+        if (!mode.isString() || (mode.asString() != "cycle" && mode.asString() != "pingpong")) {
+            where.Fail("mode", "expected \"cycle\" or \"pingpong\"");
+        }
+        g.loop = mode.asString() == "cycle";
+        g.route = ReadRoute(v, where);
+    } else {
+        ReadShape(v, g.pattern, where, g.shape);
+    }
+    CheckOnTrack(g, level, where);
     return g;
 }
 
-// The level's totals over its groups as read (see table_limits).
+// The level's totals over its groups as read (see table_limits). Positions are counted on what
+// each member walks, so every pattern counts as its enemies will move.
 void CheckLevelSize(const LevelSpec& level, const Where& where) {
-    int spots = 0;
-    for (const EnemyGroup& g : level.groups) {
-        spots += g.count * static_cast<int>(g.route.size());
-    }
     if (level.enemyCount() > table_limits::kEnemiesPerLevel) {
         where.Fail("groups", std::to_string(level.enemyCount()) + " enemies in all, at most " +
                                  std::to_string(table_limits::kEnemiesPerLevel) + " a level");
     }
-    if (spots > table_limits::kSpotsPerLevel) {
+    std::size_t spots = 0;
+    for (std::size_t i = 0; i < level.groups.size(); ++i) {
+        const EnemyGroup& g = level.groups[i];
+        for (const Walker& w : Walkers(g)) {
+            if (w.spots.size() > static_cast<std::size_t>(table_limits::kSpotsPerRoute)) {
+                where.In("group " + std::to_string(i + 1))
+                    .Fail(g.pattern == Pattern::Route ? "route" : "pattern",
+                          std::to_string(w.spots.size()) + " spots a member, at most " +
+                              std::to_string(table_limits::kSpotsPerRoute));
+            }
+            spots += w.spots.size();
+        }
+    }
+    if (spots > static_cast<std::size_t>(table_limits::kSpotsPerLevel)) {
         where.Fail("groups", std::to_string(spots) +
-                                 " patrol spots in all (members times route spots), at most " +
+                                 " patrol spots in all (each member's spots, all groups), at "
+                                 "most " +
                                  std::to_string(table_limits::kSpotsPerLevel) + " a level");
     }
 }
@@ -217,18 +313,23 @@ std::vector<LevelSpec> LoadLevelTable(const std::string& path) {
     return ReadLevelTable(document, path);
 }
 
-bool RouteReachesLane(const EnemyGroup& group) {
+bool RouteReachesLane(const std::vector<TrackPoint>& spots) {
+    if (spots.empty()) {
+        return false;
+    }
     // A patrol walks straight lines between its spots, so across the track it covers every z
     // between its lowest and highest spot, whatever the mode.
-    const auto [lo, hi] = std::ranges::minmax(group.route, {}, &RouteSpot::z);
+    const auto [lo, hi] = std::ranges::minmax(spots, {}, &TrackPoint::z);
     return lo.z <= track::kLaneHalfWidth && hi.z >= -track::kLaneHalfWidth;
 }
 
 float Difficulty(const LevelSpec& level) {
     float threat = 0.0f;
     for (const EnemyGroup& g : level.groups) {
-        if (RouteReachesLane(g)) {
-            threat += static_cast<float>(g.count) * (1.0f + g.speed / track::kBallSpeed);
+        for (const Walker& w : Walkers(g)) {
+            if (RouteReachesLane(w.spots)) {
+                threat += 1.0f + w.speed / track::kBallSpeed;
+            }
         }
     }
     const float travelSeconds = (level.length - track::kBallStartX) / track::kBallSpeed;

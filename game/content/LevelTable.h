@@ -20,9 +20,30 @@ class LevelTableError : public std::runtime_error {
     explicit LevelTableError(const std::string& message) : std::runtime_error(message) {}
 };
 
+// A point on the track: x along it, z across it.
+struct TrackPoint {
+    float x = 0.0f;
+    float z = 0.0f;
+};
+
 struct RouteSpot {
     float dx = 0.0f;  // along the track, from the member's own base x
     float z = 0.0f;   // across the track; the ball rolls along z = 0
+};
+
+// The named patrol patterns (content/README.md shows each). `Route` walks the spots the table
+// lists; every other pattern makes its members' spots from a few numbers (EnemyPattern.h).
+enum class Pattern { Route, Stand, Cluster, Cross, Sweep, Gate, Zigzag, Circle, Pair, Chaser };
+
+// The numbers a named pattern is drawn from; each pattern reads only its own.
+struct PatternShape {
+    float z = 0.0f;       // stand, cluster, circle: across the track; chaser: its lane
+    float width = 4.0f;   // cross, zigzag, pair: how far to each side; gate: the open leaf's z
+    float radius = 2.0f;  // circle
+    float run = 12.0f;    // chaser: the length of its run along the lane; pair: of the crossing
+    float side = 4.0f;    // chaser: the z of the way back
+    float stride = 4.0f;  // zigzag: along the track from one turn to the next
+    int turns = 4;        // zigzag
 };
 
 struct EnemyGroup {
@@ -32,7 +53,9 @@ struct EnemyGroup {
     bool loop = false;   // true: cycle through the spots; false: back and forth
     float speed = 0.0f;  // walking speed, units per second
     float wait = 0.0f;   // seconds at each spot
-    std::vector<RouteSpot> route;
+    std::vector<RouteSpot> route;  // Route: the spots [dx, z] from each member's base
+    Pattern pattern = Pattern::Route;
+    PatternShape shape;
 };
 
 struct LevelSpec {
@@ -62,8 +85,8 @@ namespace table_limits {
 constexpr int kGroupsPerLevel = 32;
 constexpr int kEnemiesPerLevel = 120;  // members of all groups
 constexpr int kMembersPerGroup = 40;
-constexpr int kSpotsPerRoute = 16;
-constexpr int kSpotsPerLevel = 480;  // patrol positions: each member's route spots, all groups
+constexpr int kSpotsPerRoute = 16;   // spots one member walks (a route, or its pattern's)
+constexpr int kSpotsPerLevel = 480;  // patrol positions: every member's spots, all groups
 }  // namespace table_limits
 
 // The checked levels of a table document, in order 1..60. `source` names the file in errors.
@@ -76,5 +99,5 @@ std::vector<LevelSpec> LoadLevelTable(const std::string& path);
 // never reach the lane threaten nothing. The sum is divided by the seconds the ball needs from
 // its start to the finish.
 float Difficulty(const LevelSpec& level);
-// Whether a route passes within the ball's lane (|z| <= kLaneHalfWidth) anywhere.
-bool RouteReachesLane(const EnemyGroup& group);
+// Whether a walker's route passes within the ball's lane (|z| <= kLaneHalfWidth) anywhere.
+bool RouteReachesLane(const std::vector<TrackPoint>& spots);

@@ -1,5 +1,8 @@
 #include "game/gameplay/DefencePlayer.h"
 
+#include <cmath>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/level/GameManager.h"
 #include "sdk/CameraShake.h"
@@ -8,6 +11,7 @@ namespace {
 constexpr float kStartX = -1.95f;
 constexpr float kRollSpeed = 4.0f;
 constexpr float kSpinDegrees = -150.0f;
+constexpr float kBlinkPeriod = 0.25f;  // shown for half of it, hidden for the other half
 }  // namespace
 
 void DefencePlayer::Start() {
@@ -16,7 +20,28 @@ void DefencePlayer::Start() {
     transform().SetPosition(position);
 }
 
+void DefencePlayer::SecondChance() {
+    shieldLeft_ = shieldSeconds;
+    if (Shield) {
+        Shield->SetActive(true);
+    }
+}
+
+void DefencePlayer::WearShield(float dt) {
+    if (!shielded()) {
+        return;
+    }
+    shieldLeft_ -= dt;
+    if (Shield) {
+        const bool blinkedOut = shieldLeft_ < kShieldBlinkSeconds &&
+                                std::fmod(shieldLeft_, kBlinkPeriod) < 0.5f * kBlinkPeriod;
+        Shield->SetActive(shielded() && !blinkedOut);
+    }
+}
+
 void DefencePlayer::Update() {
+    const float dt = engine::Time::deltaTime();
+    WearShield(dt);
     GameManager* manager = GameManager::instance.get();
     if (!allowControl ||
         !missingInUpdate_.Require(manager, *this, "Update", "GameManager.instance") ||
@@ -24,7 +49,6 @@ void DefencePlayer::Update() {
         manager->MainMenu->activeSelf()) {
         return;
     }
-    const float dt = engine::Time::deltaTime();
     glm::vec3 position = transform().position();
     position.x += kRollSpeed * dt;
     transform().SetPosition(position);
@@ -36,7 +60,7 @@ void DefencePlayer::OnTriggerEnter(engine::GameObject& other) {
     if (!Require(manager, *this, "OnTriggerEnter", "GameManager.instance")) {
         return;
     }
-    if (other.CompareTag("Enemy") &&
+    if (other.CompareTag("Enemy") && !shielded() &&
         Require(manager->LosePanel, *this, "OnTriggerEnter", "GameManager.LosePanel") &&
         !manager->LosePanel->activeSelf()) {
         CameraShake::Instance().shakeOnce(4.0f, 4.0f, 0.1f, 1.0f);

@@ -26,12 +26,16 @@ void RegisterGameplayTypes(engine::TypeRegistry& registry) {
         .Field("groundLayer", &PlayerMovment::groundLayer)
         .Field("Powerbar", &PlayerMovment::Powerbar)
         .Field("sensitivity", &PlayerMovment::sensitivity)
+        .Field("maxBehindBall", &PlayerMovment::maxBehindBall)
+        .Field("maxAheadOfBall", &PlayerMovment::maxAheadOfBall)
         .Method("AllowControlPlayer", &PlayerMovment::AllowControlPlayer)
         .Method("TestAni", &PlayerMovment::TestAni)
         .Method("EndOfAnimation", &PlayerMovment::EndOfAnimation);
     registry.Register<DefencePlayer>("DefencePlayer")
         .Field("allowControl", &DefencePlayer::allowControl)
         .Field("Sounds", &DefencePlayer::Sounds)
+        .Field("Shield", &DefencePlayer::Shield)
+        .Field("shieldSeconds", &DefencePlayer::shieldSeconds)
         .Method("AllowControl", &DefencePlayer::AllowControl);
     registry.Register<EnemyMovement>("EnemyMovement")
         .Field("loop", &EnemyMovement::loop)

@@ -39,7 +39,7 @@ void PlayerMovment::Start() {
 }
 
 bool PlayerMovment::UnderControl() {
-    if (!allowControl) {
+    if (!allowControl || engine::Time::timeScale() <= 0.0f) {
         return false;
     }
     GameManager* manager = GameManager::instance.get();
@@ -91,6 +91,11 @@ void PlayerMovment::HandleInput() {
     }
     if (position.z < -kSideLimit) {
         position.z = -kSideLimit;
+    }
+    const GameManager* manager = GameManager::instance.get();
+    if (manager && manager->DefencePlayer) {
+        const float ball = manager->DefencePlayer->transform().position().x;
+        position.x = std::clamp(position.x, ball - maxBehindBall, ball + maxAheadOfBall);
     }
     transform().SetPosition(position);
 }

@@ -8,8 +8,12 @@
 // up to 100 units) starts a drag and stores the offset from the ground point; while dragging,
 // the hole moves to ground point + offset (interpolated by `sensitivity`, clamped to 0..1) and
 // this overrides the frame's forward advance; a release seen over ground ends the drag. Then z
-// is clamped to [-5, 5]. When the ray meets no ground the input step does nothing, clamp
-// included; edges are not seen while the hole is not under control.
+// is clamped to [-5, 5], and x to the stretch of track the player sees around the ball (the
+// camera travels with it): from `maxBehindBall` behind it to `maxAheadOfBall` ahead, so the
+// hole never slips off the bottom of the screen or under the HUD. When the ray meets no ground
+// the input step does nothing, clamps included. Edges are not seen while the hole is not under
+// control: the main menu up, the level won or lost, or the game frozen (time scale 0: paused,
+// the exit panel, the skip video), when the hole does not move at all.
 //
 // Reach: anything entering turns the pull on; an "Enemy" entering joins the set and moves to
 // layer 9. An enemy leaving turns the pull off for all, leaves the set and moves to layer 10.
@@ -47,6 +51,10 @@ class PlayerMovment : public engine::Component {
     bool isTurning = false;
     engine::Ref<PowerHole> Powerbar;
     float sensitivity = 1500.0f;
+    // The forward stretch the hole keeps to, measured from the ball's x; the defaults keep the
+    // whole hole at rest between the bottom banner and the HUD under the shipped camera.
+    float maxBehindBall = 1.25f;
+    float maxAheadOfBall = 18.0f;
 
     // The game's own exit panel is on screen (kept by the back-key exit flow).
     static bool isExistExitPanel;

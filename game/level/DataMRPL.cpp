@@ -51,7 +51,7 @@ void DataMRPL::K() {
                            "the isFail reset is not started");
         return;
     }
-    instance->StartCoroutine(instance->ResetIsFail());
+    StartCoroutine(ResetIsFail());
 }
 
 engine::Coroutine DataMRPL::ResetIsFail() {

@@ -4,8 +4,9 @@
 // gone; earlier copies stay alive and accumulate). Its object references are weak and may point
 // into scenes that were unloaded.
 //
-// K() is for scene events: it starts the timed reset of `isFail` on the registered instance
-// (0.1 s of scaled time). With no live instance it logs an error and starts nothing.
+// K() is for scene events: it starts the timed reset of `isFail` (0.1 s of scaled time) on the
+// record it was called on, which runs it as long as that record lives and is active. With no
+// live registered instance it logs an error and starts nothing.
 #include <cstdint>
 #include <string>
 

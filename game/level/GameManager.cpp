@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/graphics/Animator.h"
 #include "engine/ui/Button.h"
+#include "game/ads/DelayShowBtn.h"
 #include "game/framework/DataMgr_qor.h"
 #include "game/ads/MyAD.h"
 #include "game/analytics/TJ_Excute.h"
@@ -18,6 +19,7 @@
 #include "game/level/MiniVideoRect.h"
 #include "game/level/PlayerPrefsManager.h"
 #include "game/level/SceneLoadManager.h"
+#include "game/level/UnsavedProgressNotice.h"
 #include "sdk/MediationAds.h"
 #include "sdk/PublisherSdk.h"
 
@@ -104,6 +106,7 @@ void GameManager::Start() {
     }
     CheckAdIsAeady();
     PublisherSdk::SdkTools::enableKeys();
+    UnsavedProgressNotice::TellOnce();
     engine::GameObject* winBar = engine::GameObject::Find("WinBar");
     if (!Require(winBar, *this, "Start", "WinBar (object found by name)")) {
         return;
@@ -122,7 +125,9 @@ void GameManager::Update() {
 }
 
 void GameManager::FadeToScene(const std::string& sceneName) {
-    if (engine::World::Current().BuildIndexOf(sceneName) < 0) {
+    // Scenes listed after the levels (the sandbox) are reached from the command line only.
+    const int index = engine::World::Current().BuildIndexOf(sceneName);
+    if (index < 0 || index > kLastLevelIndex) {
         Log::Error("GameManager.FadeToScene: the remembered level \"last\" = '" + sceneName +
                    "' names no level scene; it is left as it is and '" +
                    engine::SceneManager::GetActiveScene().name + "' plays on");
@@ -313,7 +318,19 @@ void GameManager::SetSkipBtnState() {
 void GameManager::SkipBtn() {
     Log::Info("SkipBtn");
     engine::Time::SetTimeScale(0.0f);
+    ShowGiveUpNow();
     qor::MyAD::OpenVideo("dj_mfzs", qor::MyAD::VideoListener(this, &GameManager::OnSkipVideo));
+}
+
+// "giveup" pops in on the game clock (DelayShowBtn), which stands still from the skip until a
+// paid-out video loads the next level. A video closed early, failed, refused or never answered
+// pays out nothing and leaves the clock at 0, so a "giveup" still waiting would never come and
+// the lose panel would have no way out: it is shown now instead.
+void GameManager::ShowGiveUpNow() {
+    engine::Transform* giveup = LosePanel ? LosePanel->transform().Find("giveup") : nullptr;
+    if (auto* delayed = giveup ? giveup->gameObject().GetComponent<qor::DelayShowBtn>() : nullptr) {
+        delayed->ShowObj();
+    }
 }
 
 void GameManager::OnSkipVideo(bool result) {
@@ -349,9 +366,15 @@ void GameManager::Revive(bool completed) {
     LosePanel->SetActive(false);
     SetActorsControl(true, "Revive");
     engine::Time::SetTimeScale(1.0f);
-    auto* animator = DefencePlayer ? DefencePlayer->GetComponent<engine::Animator>() : nullptr;
-    if (Require(animator, *this, "Revive", "DefencePlayer's Animator")) {
+    // The animation may sit on the ball's drawn body, so that it never resizes the ball's
+    // trigger.
+    auto* animator =
+        DefencePlayer ? DefencePlayer->GetComponentInChildren<engine::Animator>() : nullptr;
+    if (Require(animator, *this, "Revive", "DefencePlayer's Animator (on it or a child)")) {
         animator->SetTrigger("secondChance");
+    }
+    if (auto* ball = DefencePlayer ? DefencePlayer->GetComponent<::DefencePlayer>() : nullptr) {
+        ball->SecondChance();
     }
 }
 

@@ -19,12 +19,22 @@
 //
 // Resuming: "last" (missing: "lv1") names the level scene to resume. When it differs from the
 // loaded scene that scene is loaded by its exact name, so the resume ends in a scene named
-// "last" ("lv11" resumes level 11). A "last" that names no level scene is a damaged preference:
-// it is logged as an error, left as it is, and the loaded level plays on.
+// "last" ("lv11" resumes level 11). A "last" that names no level scene (one of build indices
+// 0..59; a scene listed after the levels, such as the sandbox, is not one) is a damaged
+// preference: it is logged as an error, left as it is, and the loaded level plays on.
+//
+// Progress that cannot be saved (a full disk) is still kept for the run by the preference
+// store; the first level started after that tells the player once (UnsavedProgressNotice).
+//
+// Revive: after the panels, the actors' control and the ball's "secondChance" animation, the
+// ball gets its second chance: a short visible shield against enemies (DefencePlayer), so the
+// contact the level was lost on cannot end the revived run at once.
 //
 // Time scale: pause and the level skip set it to 0; resume, restart, next level and a
 // completed revive set it to 1 (a revive after an unwatched skip video would otherwise resume
-// a frozen game).
+// a frozen game). A skip video that pays out nothing (closed early, failed, refused, never
+// answered) leaves it at 0, so the skip also shows "giveup" at once: its pop-in waits on the
+// game clock and would never come (see ShowGiveUpNow).
 //
 // Scene references (panels, labels, bars, actors, effects, the sound player) and the objects
 // found by name ("WinBar", "Btn_privacy", "giveup", "Canvas"/"LosePanel"/"BtnSkipLev") are
@@ -103,6 +113,7 @@ class GameManager : public engine::Component {
 
   private:
     void OnSkipVideo(bool result);
+    void ShowGiveUpNow();
     void OnReviveVideo(bool result);
     // Sets allowControl on the hole's PlayerMovment, then on the ball's DefencePlayer.
     void SetActorsControl(bool allow, const char* operation);

@@ -17,8 +17,8 @@ std::size_t Count(const std::string& text, const std::string& part) {
     return n;
 }
 
-const std::vector<play::LevelResult> kRun = {{1, true, 7.3f, 1, 4.5f, 0.13f},
-                                             {2, false, 3.1f, 0, 0.9f, 0.29f}};
+const play::BalanceRun kRun = {
+    {{1, true, 7.3f, 1, 4.5f, 0.13f}, {2, false, 3.1f, 0, 0.9f, 0.29f}}, {}, {}};
 
 TEST(BalanceReport, ChartsEachMeasureAndListsEveryLevelWithItsOutcome) {
     const std::string html = play::BalanceReportHtml(kRun);
@@ -30,6 +30,21 @@ TEST(BalanceReport, ChartsEachMeasureAndListsEveryLevelWithItsOutcome) {
     EXPECT_NE(html.find("<tr><td>2</td><td>lost</td><td>3.10</td><td>0</td><td>0.90</td>"),
               std::string::npos);
     EXPECT_NE(html.find("1 of 2 levels won"), std::string::npos);
+}
+
+TEST(BalanceReport, ChartsThePlayersWinRateAndListsWhatTheBlindPlayersWon) {
+    play::BalanceRun run = kRun;
+    run.population = {{1, 20, 19, 0.13f}, {2, 20, 7, 0.29f}};
+    run.blind = {{"hold1.5", {2}}, {"sweep-wide", {}}};
+    const std::string html = play::BalanceReportHtml(run);
+    EXPECT_EQ(Count(html, "<svg"), 4u);
+    EXPECT_NE(html.find("Players' win rate (20 simulated players a level)"), std::string::npos);
+    EXPECT_NE(html.find("<title>level 1: 95.00 %</title>"), std::string::npos);
+    EXPECT_NE(html.find("class=\"easy\"><title>level 1"), std::string::npos);
+    EXPECT_NE(html.find("class=\"lost\"><title>level 2: 35.00 %"), std::string::npos);
+    EXPECT_NE(html.find("<tr><td>hold1.5</td><td>1 of 1</td><td>2</td></tr>"), std::string::npos);
+    EXPECT_NE(html.find("<tr><td>sweep-wide</td><td>0 of 1</td><td></td></tr>"), std::string::npos);
+    EXPECT_NE(html.find("<td>7 of 20</td></tr>"), std::string::npos);
 }
 
 TEST(BalanceReport, NeedsNothingFromTheNetwork) {

@@ -6,6 +6,7 @@
 #include "app/play/Autoplay.h"
 #include "app/play/Bot.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "sdk/SdkBackend.h"
 #include "tests/app/play/PlayFixture.h"
 
 namespace {
@@ -60,6 +61,33 @@ TEST_F(BotTest, ARestartResumesTheLevelReachedThroughTheNextLevelButton) {
     world->LoadNow(0);
     world->Step();
     EXPECT_EQ(world->activeScene().name, "lv3");
+}
+
+// A skip video that pays nothing (here: it never answers) is not asked for again: the bot
+// gives up and plays the level afresh, instead of asking for the video until its time runs out.
+TEST_F(BotTest, AfterASkipVideoThatPaysNothingTheBotGivesUp) {
+    PublisherSdk::SdkBackend::Instance().Configure(PublisherSdk::LoadSdkConfig(
+        std::string(HOLE_CONTENT_DIR) + "/sdk.json",
+        {"placements.dj_mfzs.ready=always", "placements.dj_mfzs.seconds=1",
+         "placements.dj_mfzs.ending=never"}));
+    StartAt(2);
+    play::Bot idle(false);
+    game_content::GameWorld g = game();
+    ASSERT_FALSE(play::PlayLevel(g, idle).won);
+    const engine::Handle scene = world->FindByPath("Canvas")->handle();
+    for (int frame = 0; frame < 20 * 60 && world->FindByPath("Canvas")->handle() == scene;
+         ++frame) {
+        idle.Act(*world);
+        world->Step();
+    }
+    EXPECT_NE(world->FindByPath("Canvas")->handle(), scene) << "the level was never left";
+    EXPECT_EQ(world->activeScene().name, "lv2");
+    int skipVideos = 0;
+    for (const auto& call :
+         PublisherSdk::SdkBackend::Instance().journal().Find("SdkAds", "openAd")) {
+        skipVideos += call.args.asArray().at(0).asString() == "dj_mfzs";
+    }
+    EXPECT_EQ(skipVideos, 1);
 }
 
 // In blocks of fifteen levels, so that a slow (sanitizer) build runs them side by side.

@@ -16,6 +16,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/audio_ui/Settings.h"
+#include "game/framework/DataMgr_qor.h"
 #include "tests/app/play/PlayFixture.h"
 
 namespace {
@@ -67,31 +68,41 @@ class PlacementTest : public PlayFixture {
     }
 };
 
-TEST_F(PlacementTest, TheBackKeyInTheFirstLevelOpensPanelsThatEveryWayOutClosesForGood) {
+// The manager and the hole both answer the key in the first level, and the player sees one
+// panel; leaving it goes back to play as it was, with no ad over the track, and the key keeps
+// working.
+TEST_F(PlacementTest, TheBackKeyInTheFirstLevelOpensOnePanelThatEveryWayOutClosesForGood) {
     Sdk({"exitDialog=false"});
     StartAt(1);
     ASSERT_NE(world->FindByPath("ExitGameManager"), nullptr);
-    // The manager and the hole both answer the key: two panels, each closed by its own No.
+    ASSERT_TRUE(Press("Canvas/MainMenu/Play"));
+    auto& journal = PublisherSdk::SdkBackend::Instance().journal();
+    for (const char* button : {"No", "Close"}) {
+        SCOPED_TRACE(button);
+        journal.Clear();
+        Back();
+        ASSERT_EQ(ExitPanels(), 1);
+        Back();
+        EXPECT_EQ(ExitPanels(), 1) << "a press while the panel is up spawns no more";
+        const std::string panel = world->FindByPath("ExitPanel") ? "ExitPanel" : "ExitPanel(Clone)";
+        ASSERT_TRUE(Press(panel + "/Window/" + button));
+        world->Step();
+        EXPECT_EQ(ExitPanels(), 0);
+        EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+        EXPECT_EQ(qor::DataMgr_qor::gameState, qor::GameState::Playing);
+        EXPECT_FALSE(NativeAdUp("mini_video"));
+        EXPECT_FALSE(std::ranges::any_of(journal.entries(), [](const auto& e) {
+            return e.call == "openNativeAdAt";
+        })) << "the floating ad is asked for during play";
+    }
+    // A level load takes the panel away; the manager lives on and keeps answering the key.
     Back();
-    ASSERT_EQ(ExitPanels(), 2);
-    Back();
-    EXPECT_EQ(ExitPanels(), 2) << "a press while the panels are up spawns no more";
-    ASSERT_TRUE(Press("ExitPanel/Window/No"));
-    world->Step();
-    ASSERT_TRUE(Press("ExitPanel(Clone)/Window/Close"));
-    world->Step();
-    EXPECT_EQ(ExitPanels(), 0);
-    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-    // Neither handler is left believing its panel is up: the next press opens both again.
-    Back();
-    EXPECT_EQ(ExitPanels(), 2);
-    // A level load takes the panels away; the manager lives on and keeps answering the key.
     world->LoadNow(1);
     world->Step();
     EXPECT_EQ(ExitPanels(), 0);
     ASSERT_NE(world->FindByPath("ExitGameManager"), nullptr);
     Back();
-    EXPECT_EQ(ExitPanels(), 2);
+    EXPECT_EQ(ExitPanels(), 1);
 }
 
 TEST_F(PlacementTest, TheManagerComesOnlyWithTheFirstLevelAndStaysSingle) {

@@ -1,6 +1,7 @@
 #include "engine/storage/AtomicFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <random>
@@ -41,7 +42,7 @@ TEST(AtomicFile, FailuresNameTheFileAndLeaveTheOldContent) {
     EXPECT_TRUE(tooLarge.bytes.empty());
     EXPECT_NE(tooLarge.error.find(path), std::string::npos) << tooLarge.error;
 
-    // The target is a folder: the rename fails, the temporary file goes, the folder stays.
+    // The target is a folder: refused, nothing is left behind and the folder stays.
     fs::create_directory(dir / "taken");
     fs::path inside = fs::path(dir / "taken") / "keep";
     testing_support::WriteBytes(inside, "kept");
@@ -50,6 +51,46 @@ TEST(AtomicFile, FailuresNameTheFileAndLeaveTheOldContent) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
 
     EXPECT_FALSE(AtomicFile::Read(dir / "absent", 10).ok());
+}
+
+// Only a regular file is ever replaced. Anything else at the path (here a FIFO, a folder and
+// links) is refused before a byte is written: it stays what it was, nothing is written beside
+// it, and the error names the path and what is there.
+TEST(AtomicFile, RefusesATargetThatIsNotARegularFile) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    fs::create_directory(dir / "folder");
+    fs::create_symlink(dir / "fifo", dir / "link-to-fifo");
+    fs::create_symlink(dir / "folder", dir / "link-to-folder");
+    fs::create_symlink(dir / "nowhere", dir / "dangling");
+    const struct {
+        const char* name;
+        fs::file_type type;
+        const char* what;
+    } cases[] = {{"fifo", fs::file_type::fifo, "it is a FIFO"},
+                 {"folder", fs::file_type::directory, "it is a folder"},
+                 {"link-to-fifo", fs::file_type::symlink, "a link to a FIFO"},
+                 {"link-to-folder", fs::file_type::symlink, "a link to a folder"},
+                 {"dangling", fs::file_type::symlink, "a link that cannot be followed"}};
+    for (const auto& c : cases) {
+        const std::string path = dir / c.name;
+        const engine::FileStatus status = AtomicFile::Write(path, "report");
+        EXPECT_FALSE(status.ok()) << c.name;
+        EXPECT_NE(status.error.find("'" + path + "'"), std::string::npos) << status.error;
+        EXPECT_NE(status.error.find(c.what), std::string::npos) << status.error;
+        EXPECT_EQ(fs::symlink_status(path).type(), c.type) << c.name;
+    }
+    EXPECT_TRUE(fs::is_empty(dir / "folder"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 5);
+
+    // A link to a regular file: the link's own name gets the new file; the file it pointed to
+    // (which may lie anywhere) is not written.
+    testing_support::WriteBytes(dir / "real", "old");
+    fs::create_symlink(dir / "real", dir / "link-to-file");
+    ASSERT_TRUE(AtomicFile::Write(dir / "link-to-file", "new").ok());
+    EXPECT_EQ(fs::symlink_status(dir / "link-to-file").type(), fs::file_type::regular);
+    EXPECT_EQ(ReadBytes(dir / "link-to-file"), "new");
+    EXPECT_EQ(ReadBytes(dir / "real"), "old");
 }
 
 TEST(AtomicFile, RemovesTemporaryFilesOfDeadWriters) {

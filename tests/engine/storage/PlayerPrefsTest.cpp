@@ -235,6 +235,63 @@ TEST_F(PlayerPrefsTest, ChangedBytesAreDetectedAndTheStoreReplaced) {
     }
 }
 
+// Header values SQLite takes as promises rather than damage (a write version above 2 opens the
+// file read-only, a schema format above 4 is an "unsupported file format") are damage all the
+// same: the store moves aside with its write-ahead log, one line says so, and the run saves
+// again. A store that is only locked by another process is left where it is.
+TEST_F(PlayerPrefsTest, ADamagedHeaderIsMovedAsideWithItsLogButALockedStoreIsLeftAlone) {
+    const struct {
+        const char* name;
+        std::size_t at;
+        unsigned char value;
+    } cases[] = {{"write version 6 (read-only)", 18, 6},
+                 {"write version 255", 18, 255},
+                 {"schema format 5 (unsupported)", 47, 5},
+                 {"schema format 255", 47, 255}};
+    for (const auto& c : cases) {
+        UseFolder(dir.path().string());
+        PlayerPrefs::SetString("last", "lv9");
+        PlayerPrefs::Close();
+        std::string bytes = ReadBytes(store());
+        bytes[c.at] = static_cast<char>(c.value);
+        WriteBytes(store(), bytes);
+        WriteBytes(store() + "-wal", "the damaged store's log");
+
+        log.Clear();
+        EXPECT_EQ(PlayerPrefs::GetString("last", "lv1"), "lv1") << c.name;
+        EXPECT_TRUE(PlayerPrefs::CanSave()) << c.name;
+        EXPECT_EQ(log.Count(LogLevel::Error), 1) << c.name << ": " << log.texts().back();
+        EXPECT_EQ(log.Count(LogLevel::Error, "is damaged (its header is damaged"), 1) << c.name;
+        const std::vector<fs::path> aside = MovedAside();
+        ASSERT_EQ(aside.size(), 1u) << c.name;
+        EXPECT_EQ(ReadBytes(aside[0]), bytes) << c.name;
+        EXPECT_EQ(ReadBytes(aside[0].string() + "-wal"), "the damaged store's log") << c.name;
+        PlayerPrefs::SetString("last", "lv2");
+        PlayerPrefs::Close();
+        EXPECT_EQ(PlayerPrefs::GetString("last"), "lv2") << c.name;
+        fs::remove(aside[0]);
+        fs::remove(aside[0].string() + "-wal");
+    }
+
+    // Another process holds the write lock beyond the wait: this run cannot save, and the store
+    // stays in place as it was.
+    UseFolder(dir.path().string());
+    PlayerPrefs::SetString("last", "lv9");
+    PlayerPrefs::Close();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(store().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    log.Clear();
+    PlayerPrefs::GetString("last");
+    EXPECT_FALSE(PlayerPrefs::CanSave());
+    EXPECT_EQ(log.Count(LogLevel::Error, "cannot write the preference store"), 1);
+    PlayerPrefs::Close();
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(MovedAside().empty());
+    EXPECT_EQ(PlayerPrefs::GetString("last"), "lv9");
+}
+
 // Whatever bytes change, a read gives the stored value or the default, never a wrong value,
 // and a store that lost anything was reported.
 TEST_F(PlayerPrefsTest, RandomlyFlippedBytesNeverReadAsWrongValues) {
@@ -310,22 +367,35 @@ TEST_F(PlayerPrefsTest, AFolderThatCannotBeWrittenRunsOnDefaultsAndSaysSoOnce) {
     EXPECT_EQ(log.Count(LogLevel::Error, "blocked/holegame"), 1);
 }
 
-// A full disk: the write fails, says so, and the entry keeps the value it had.
-TEST_F(PlayerPrefsTest, AFailedWriteKeepsTheEarlierValue) {
+// A full disk: the write fails and says so; the run keeps the new value (and every later one)
+// in memory and says once that progress cannot be saved; the file keeps what it had.
+TEST_F(PlayerPrefsTest, AFailedWriteIsKeptForTheRunAndTheFileKeepsTheEarlierValue) {
     PlayerPrefs::SetInt("level_MRPL", 1);
+    PlayerPrefs::SetString("last", "lv4");
     PlayerPrefs::Save();
     {
         testing_support::DiskFull full;
         ASSERT_TRUE(full.active());
         PlayerPrefs::SetInt("level_MRPL", 2);
+        PlayerPrefs::SetString("last", "lv5");
+        PlayerPrefs::DeleteKey("never there");
     }
-
     EXPECT_EQ(log.Count(LogLevel::Error, "cannot save 'level_MRPL' in '" + store() + "'"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "Progress cannot be saved"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    EXPECT_FALSE(PlayerPrefs::CanSave());
+    EXPECT_EQ(PlayerPrefs::GetInt("level_MRPL"), 2);
+    EXPECT_EQ(PlayerPrefs::GetString("last"), "lv5");
+    const std::vector<engine::PrefEntry> run = {{"last", engine::PrefEntry::Kind::String, "lv5"},
+                                                {"level_MRPL", engine::PrefEntry::Kind::Int, "2"}};
+    EXPECT_EQ(PlayerPrefs::Entries(), run);
+    PlayerPrefs::Close();  // the run ends
+
     EXPECT_EQ(PlayerPrefs::GetInt("level_MRPL"), 1);
-    PlayerPrefs::Close();
-    EXPECT_EQ(PlayerPrefs::GetInt("level_MRPL"), 1);
+    EXPECT_EQ(PlayerPrefs::GetString("last"), "lv4");
+    EXPECT_TRUE(PlayerPrefs::CanSave());
     PlayerPrefs::SetInt("level_MRPL", 3);  // room again: writes go through
     PlayerPrefs::Close();
     EXPECT_EQ(PlayerPrefs::GetInt("level_MRPL"), 3);
-    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
 }

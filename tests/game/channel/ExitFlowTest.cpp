@@ -27,10 +27,15 @@ using Lines = std::vector<std::string>;
 // test says so (in the game it comes with the first level and survives from then on).
 class ExitFlowTest : public testing_support::LevelWorld {
   protected:
-    void Begin(const std::vector<std::string>& sdk = {}) {
+    // `managerFirst`: a manager made before the level (as the game's first level brings it),
+    // so it answers the back key before the hole does.
+    void Begin(const std::vector<std::string>& sdk = {}, bool managerFirst = false) {
         Reset(sdk);
         engine::Resources::Add("ExitPanel",
                                engine::ReadJsonFile(HOLE_CONTENT_DIR "/prefabs/ExitPanel.json"));
+        if (managerFirst) {
+            AddManager();
+        }
         Start();
     }
     qor::ExitGameManager& AddManager() {
@@ -62,11 +67,6 @@ class ExitFlowTest : public testing_support::LevelWorld {
         return static_cast<int>(std::ranges::count_if(
             calls, [&](const std::string& c) { return c.starts_with(call) && c.ends_with(last); }));
     }
-    Lines SortedPanels() const {
-        Lines names = Panels();
-        std::ranges::sort(names);
-        return names;
-    }
 };
 
 TEST_F(ExitFlowTest, InLevelBackKeyFreezesAndShowsOnePanelHoweverOftenPressed) {
@@ -86,53 +86,97 @@ TEST_F(ExitFlowTest, InLevelBackKeyFreezesAndShowsOnePanelHoweverOftenPressed) {
     EXPECT_EQ(ExitAds(), 3);
 }
 
-// However a panel goes away, the flag of the handler that spawned it is cleared and the back
-// key opens panels again. One press with both handlers alive makes two panels, the manager's
-// ("ExitPanel") and the hole's ("ExitPanel(Clone)"); they are left top first.
+// One press with both handlers alive shows one panel, which both share, whichever answers
+// first; however it goes away, both are freed and the next press shows one panel again.
 TEST_F(ExitFlowTest, EveryWayOutOfThePanelLeavesTheBackKeyWorking) {
     using Leave = std::function<void(const std::string& panel)>;
+    const Leave no = [this](const std::string& p) { Click(p + "/Window/No"); };
+    const Leave load = [this](const std::string&) {
+        world->RequestLoad(0);
+        Frames(1);
+    };
     struct Case {
         const char* way;
         Leave leave;
-        bool resumes;  // the way out sets the time scale back to 1
+        bool resumes;       // the way out sets the time scale back to 1
+        bool managerFirst;  // the manager answers the key before the hole
     };
     const Case cases[] = {
-        {"No", [this](const std::string& p) { Click(p + "/Window/No"); }, true},
-        {"Close", [this](const std::string& p) { Click(p + "/Window/Close"); }, true},
+        {"No", no, true, false},
+        {"Close", [this](const std::string& p) { Click(p + "/Window/Close"); }, true, false},
         {"the bare panel's cancel",
          [this](const std::string& p) {
              world->FindByPath(p)->AddComponent<ExitPanel>()->CancleClick();
              Frames(1);
          },
-         false},
-        {"a scene load",
-         [this](const std::string&) {
-             world->RequestLoad(0);
-             Frames(1);
-         },
-         false},
+         false, false},
+        {"a scene load", load, false, false},
+        {"No, the manager first", no, true, true},
+        {"a scene load, the manager first", load, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.way);
-        Begin();
-        AddManager();
+        Begin({}, c.managerFirst);
+        if (!c.managerFirst) {
+            AddManager();
+        }
         Frames(1);
         Back();
-        ASSERT_EQ(SortedPanels(), (Lines{"ExitPanel", "ExitPanel(Clone)"}));
+        const Lines up = Panels();
+        ASSERT_EQ(up, Lines{c.managerFirst ? "ExitPanel" : "ExitPanel(Clone)"});
+        EXPECT_TRUE(PlayerMovment::isExistExitPanel);
+        EXPECT_TRUE(qor::ExitGameManager::isExistExitPanel);
         EXPECT_EQ(ExitAds(), 2);
-        for (Lines up = Panels(); !up.empty(); up = Panels()) {
-            c.leave(up.back());
-        }
+        c.leave(up.back());
+        EXPECT_EQ(Panels(), Lines{});
         EXPECT_FALSE(PlayerMovment::isExistExitPanel);
         EXPECT_FALSE(qor::ExitGameManager::isExistExitPanel);
         EXPECT_EQ(engine::Time::timeScale(), c.resumes ? 1.0f : 0.0f);
 
         Back();
-        EXPECT_EQ(SortedPanels(), (Lines{"ExitPanel", "ExitPanel(Clone)"}));
+        EXPECT_EQ(Panels().size(), 1u);
     }
 }
 
-TEST_F(ExitFlowTest, YesQuitsOnlyOnThePhoneAndOtherwiseClosesLikeNo) {
+// A handler whose own panel is still believed up makes or shares none, and a panel it did not
+// claim never frees it, by a button or on its way out.
+TEST_F(ExitFlowTest, APanelFreesOnlyTheHandlersThatClaimedIt) {
+    struct Case {
+        const char* busy;  // the handler whose own panel is up elsewhere
+        bool* busyFlag;
+        bool* freeFlag;
+        const char* leave;  // a button, or "" for hiding the panel
+    };
+    const Case cases[] = {
+        {"hole", &PlayerMovment::isExistExitPanel, &qor::ExitGameManager::isExistExitPanel, "No"},
+        {"hole", &PlayerMovment::isExistExitPanel, &qor::ExitGameManager::isExistExitPanel, ""},
+        {"manager", &qor::ExitGameManager::isExistExitPanel, &PlayerMovment::isExistExitPanel,
+         "Close"},
+        {"manager", &qor::ExitGameManager::isExistExitPanel, &PlayerMovment::isExistExitPanel, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.busy) + " busy, leave by '" + c.leave + "'");
+        Begin();
+        AddManager();
+        Frames(1);
+        *c.busyFlag = true;
+        Back();
+        const Lines up = Panels();
+        ASSERT_EQ(up.size(), 1u);
+        EXPECT_TRUE(*c.freeFlag);
+        if (*c.leave) {
+            Click(up.back() + "/Window/" + c.leave);
+        } else {
+            world->FindByPath(up.back())->SetActive(false);
+        }
+        EXPECT_FALSE(*c.freeFlag);
+        EXPECT_TRUE(*c.busyFlag) << "freed by a panel it never claimed";
+    }
+}
+
+// Yes leaves the game on every platform: through the SDK's exit on the phone, and on the
+// desktop, which has no SDK exit, through the engine (which flushes the store).
+TEST_F(ExitFlowTest, YesLeavesTheGameOnThePhoneAndClosesThePanelElsewhere) {
     for (const engine::Platform platform : {engine::Platform::Android, engine::Platform::Desktop}) {
         const bool phone = platform == engine::Platform::Android;
         SCOPED_TRACE(phone ? "phone" : "desktop");
@@ -189,25 +233,34 @@ TEST_F(ExitFlowTest, WithoutTheTemplateNoPanelIsBelievedUpAndTheInterstitialIsSt
     EXPECT_EQ(ExitAds(), 2);
     EXPECT_GE(log.Count(engine::LogLevel::Warning, "ExitPanel"), 1);
 
-    // The template back: the next press shows both panels at once.
+    // The template back: the next press shows the panel, for both handlers.
     engine::Resources::Add("ExitPanel",
                            engine::ReadJsonFile(HOLE_CONTENT_DIR "/prefabs/ExitPanel.json"));
     Back();
-    EXPECT_EQ(Panels().size(), 2u);
+    EXPECT_EQ(Panels().size(), 1u);
+    EXPECT_TRUE(PlayerMovment::isExistExitPanel);
+    EXPECT_TRUE(qor::ExitGameManager::isExistExitPanel);
 }
 
 // Closing the panel on the home screen brings the mini video back through its anchor and the
-// level's "ShowPush"; closing it during play does neither. No anchor in the scene is no fault.
+// level's "ShowPush"; closing it during play does neither, also when the framework's manager
+// answered the same press. No anchor in the scene is no fault.
 TEST_F(ExitFlowTest, ClosingThePanelBringsTheMiniVideoBackOnlyOnTheHomeScreen) {
     struct Case {
         const char* where;
         bool playing;
         bool anchor;
+        bool manager;
     };
-    for (const Case& c : {Case{"home", false, true}, Case{"home, no anchor", false, false},
-                          Case{"play", true, true}}) {
+    for (const Case& c :
+         {Case{"home", false, true, false}, Case{"home, no anchor", false, false, false},
+          Case{"play", true, true, false}, Case{"home, with the manager", false, true, true},
+          Case{"play, with the manager", true, true, true}}) {
         SCOPED_TRACE(c.where);
         Begin();
+        if (c.manager) {
+            AddManager();
+        }
         if (c.anchor) {
             engine::GameObject& anchor = world->CreateObject("MiniVideo");
             anchor.AddComponent<engine::RectTransform>();
@@ -219,8 +272,10 @@ TEST_F(ExitFlowTest, ClosingThePanelBringsTheMiniVideoBackOnlyOnTheHomeScreen) {
         const qor::GameState before = qor::DataMgr_qor::gameState;
         Back();
         EXPECT_EQ(qor::DataMgr_qor::gameState, qor::GameState::ExitPanel);
+        const Lines up = Panels();
+        ASSERT_EQ(up.size(), 1u);
         Journal().Clear();
-        Click("ExitPanel(Clone)/Window/No");
+        Click(up.back() + "/Window/No");
         EXPECT_EQ(qor::DataMgr_qor::gameState, before);
         EXPECT_EQ(CountAround("SdkAds.openNativeAdWhenReady(", ",mini_video)"),
                   !c.playing && c.anchor ? 1 : 0);

@@ -47,8 +47,8 @@ LevelSpec TwoGroups() {
     level.holeSpeed = 3.5f;
     level.holeLane = -3.0f;
     level.powerDecay = 2.5f;
-    level.groups = {{12, 1, 0, false, 0.0f, 0.0f, {{0, 0}}},
-                    {20, 2, 6, true, 2.0f, 0.5f, {{0, -4}, {3, 4}}}};
+    level.groups = {{12, 1, 0, false, 0.0f, 0.0f, {{0, 0}}, Pattern::Route, {}},
+                    {20, 2, 6, true, 2.0f, 0.5f, {{0, -4}, {3, 4}}, Pattern::Route, {}}};
     return level;
 }
 

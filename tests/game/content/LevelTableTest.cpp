@@ -1,4 +1,5 @@
-// The level table: the shipped one reads and rises in difficulty; a bad entry is refused with
+// The level table: the shipped one reads, in groups that end in their hardest level, and meets
+// its patterns one by one; a bad entry is refused with
 // an error naming the level and the field.
 #include "game/content/LevelTable.h"
 
@@ -6,9 +7,12 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 
 #include "engine/core/SceneFile.h"
+#include "game/content/EnemyPattern.h"
 #include "tests/support/FuzzCorpus.h"
 
 namespace {
@@ -37,20 +41,53 @@ std::string ErrorOf(const engine::Value& doc) {
     return "no error";
 }
 
-TEST(LevelTable, TheShippedTableHasSixtyLevelsOfRisingDifficultyAndATeachingFirstLevel) {
+TEST(LevelTable, TheShippedTableHasSixtyLevelsInGroupsThatEachEndInTheirHardestLevel) {
     const std::vector<LevelSpec> levels =
         LoadLevelTable(std::string(HOLE_GAME_CONTENT_DIR) + "/levels/levels.json");
     ASSERT_EQ(levels.size(), 60u);
-    for (std::size_t i = 1; i < levels.size(); ++i) {
-        EXPECT_GT(Difficulty(levels[i]), Difficulty(levels[i - 1])) << "level " << i + 1;
+    // Groups of six: each ends in its hardest level, and the next group starts easier.
+    for (std::size_t group = 0; group < 10; ++group) {
+        const std::size_t last = group * 6 + 5;
+        for (std::size_t i = group * 6; i < last; ++i) {
+            EXPECT_LT(Difficulty(levels[i]), Difficulty(levels[last])) << "level " << i + 1;
+        }
+        if (last + 1 < levels.size()) {
+            EXPECT_LT(Difficulty(levels[last + 1]), Difficulty(levels[last]))
+                << "level " << last + 2;
+        }
     }
     // The first level: the hole starts in the ball's lane, in front of one enemy standing there.
     EXPECT_EQ(levels[0].holeLane, 0.0f);
     int inLane = 0;
     for (const EnemyGroup& g : levels[0].groups) {
-        inLane += RouteReachesLane(g) ? g.count : 0;
+        for (const Walker& w : Walkers(g)) {
+            inLane += RouteReachesLane(w.spots);
+        }
     }
     EXPECT_EQ(inLane, 1);
+}
+
+TEST(LevelTable, TheShippedTableMeetsItsPatternsOneByOne) {
+    const std::vector<LevelSpec> levels =
+        LoadLevelTable(std::string(HOLE_GAME_CONTENT_DIR) + "/levels/levels.json");
+    std::map<Pattern, int> first;
+    for (const LevelSpec& level : levels) {
+        std::set<Pattern> fresh;
+        for (const EnemyGroup& g : level.groups) {
+            if (g.pattern != Pattern::Route && !first.contains(g.pattern)) {
+                fresh.insert(g.pattern);
+            }
+        }
+        EXPECT_LE(fresh.size(), 1u) << "level " << level.number << " brings more than one pattern";
+        for (Pattern p : fresh) {
+            first[p] = level.number;
+        }
+    }
+    EXPECT_GE(first.size(), 8u) << "distinct named patterns";
+    // A pattern is met first at the start of a group, or in the first group.
+    for (const auto& [pattern, level] : first) {
+        EXPECT_TRUE(level <= 6 || level % 6 == 1) << PatternName(pattern) << " at level " << level;
+    }
 }
 
 TEST(LevelTable, ReadsEveryFieldOfALevel) {
@@ -107,6 +144,27 @@ TEST(LevelTable, ABadEntryNamesTheLevelAndTheField) {
            "powerDecay": 2, "groups": [{"x": 22, "count": 3, "every": 5, "mode": "cycle",
            "speed": 1, "wait": 0, "route": [[0, 0]]}]})",
          "levels.json: level 1: group 1: field 'route': a spot lies off the track"},
+        {"unknown pattern", R"({"length": 30, "holeSpeed": 4, "holeLane": 0, "powerDecay": 2,
+           "groups": [{"pattern": "spiral", "x": 5}]})",
+         "levels.json: level 1: group 1: field 'pattern': expected one of route, stand"},
+        {"a field of another pattern", R"({"length": 30, "holeSpeed": 4, "holeLane": 0,
+           "powerDecay": 2, "groups": [{"pattern": "sweep", "x": 5, "radius": 2}]})",
+         "levels.json: level 1: group 1: field 'radius': unknown field"},
+        {"a route's mode on a pattern", R"({"length": 30, "holeSpeed": 4, "holeLane": 0,
+           "powerDecay": 2, "groups": [{"pattern": "circle", "x": 5, "mode": "cycle"}]})",
+         "levels.json: level 1: group 1: field 'mode': unknown field"},
+        {"a gate without its second leaf", R"({"length": 30, "holeSpeed": 4, "holeLane": 0,
+           "powerDecay": 2, "groups": [{"pattern": "gate", "x": 5, "count": 3}]})",
+         "levels.json: level 1: group 1: field 'count': a gate's members come in pairs"},
+        {"a circle off the side", R"({"length": 30, "holeSpeed": 4, "holeLane": 0,
+           "powerDecay": 2, "groups": [{"pattern": "circle", "x": 15, "z": 5, "radius": 2}]})",
+         "levels.json: level 1: group 1: field 'pattern': a spot of the circle lies beside"},
+        {"a chaser past the finish", R"({"length": 30, "holeSpeed": 4, "holeLane": 0,
+           "powerDecay": 2, "groups": [{"pattern": "chaser", "x": 20, "run": 12}]})",
+         "levels.json: level 1: group 1: field 'pattern': a spot of the chaser lies off the track"},
+        {"a zigzag's turns", R"({"length": 30, "holeSpeed": 4, "holeLane": 0, "powerDecay": 2,
+           "groups": [{"pattern": "zigzag", "x": 5, "turns": 2.5}]})",
+         "levels.json: level 1: group 1: field 'turns': expected a whole number"},
         {"fractional count", R"({"length": 30, "holeSpeed": 4, "holeLane": 0, "powerDecay": 2,
            "groups": [{"x": 5, "count": 1.5, "mode": "cycle", "speed": 1, "wait": 0,
            "route": [[0, 0]]}]})",
@@ -162,6 +220,15 @@ TEST(LevelTable, ALevelHoldsAtMostTheDocumentedGroupsEnemiesAndPatrolSpots) {
             EXPECT_EQ(error.rfind(c.expected, 0), 0u) << error;
         }
     }
+    // A pattern's spots count as its members walk them: 40 zigzags of 13 turning points each.
+    engine::Value zigzags = Table();
+    zigzags.Find("levels")->asArray()[36].Set(
+        "groups", engine::ParseJson(R"([{"pattern": "zigzag", "x": 1, "count": 40,
+                                         "stride": 0.5, "turns": 12}])",
+                                    "groups"));
+    const std::string error = ErrorOf(zigzags);
+    EXPECT_EQ(error.rfind("levels.json: level 37: field 'groups': 520 patrol spots in all", 0), 0u)
+        << error;
 }
 
 TEST(LevelTable, LevelsMustBeSixtyInOrder) {
@@ -198,9 +265,11 @@ TEST(LevelDifficulty, ThreatPerSecondOfBallTravelCountsOnlyEnemiesThatReachTheLa
     LevelSpec level;
     level.length = 30.0f;
     level.groups = {
-        {12, 1, 0, false, 0.0f, 0.0f, {{0, 0}}},           // standing in the lane: 1
-        {15, 2, 4, false, 2.0f, 0.5f, {{0, -4}, {0, 4}}},  // crossing at 2/s: 1.5 each
-        {20, 3, 2, false, 3.0f, 0.5f, {{0, 3}, {6, 5}}},   // never near the lane: 0
+        {12, 1, 0, false, 0.0f, 0.0f, {{0, 0}}, Pattern::Route, {}},  // standing in the lane: 1
+        {15, 2, 4, false, 2.0f, 0.5f, {{0, -4}, {0, 4}}, Pattern::Route, {}},  // crossing at
+                                                                               // 2/s: 1.5 each
+        {20, 3, 2, false, 3.0f, 0.5f, {{0, 3}, {6, 5}}, Pattern::Route, {}},   // never near the
+                                                                               // lane: 0
     };
     const float travel = (30.0f + 1.95f) / 4.0f;
     EXPECT_FLOAT_EQ(Difficulty(level), 4.0f / travel);
@@ -208,7 +277,7 @@ TEST(LevelDifficulty, ThreatPerSecondOfBallTravelCountsOnlyEnemiesThatReachTheLa
 
 TEST(LevelDifficulty, ARouteReachesTheLaneThroughASpotOrASegmentWalked) {
     struct Case {
-        std::vector<RouteSpot> route;
+        std::vector<TrackPoint> route;
         bool reaches;
     };
     const Case cases[] = {
@@ -221,9 +290,7 @@ TEST(LevelDifficulty, ARouteReachesTheLaneThroughASpotOrASegmentWalked) {
         {{{0, -1.5f}, {4, -5}}, false},
     };
     for (const Case& c : cases) {
-        EnemyGroup g;
-        g.route = c.route;
-        EXPECT_EQ(RouteReachesLane(g), c.reaches) << "first z " << c.route[0].z;
+        EXPECT_EQ(RouteReachesLane(c.route), c.reaches) << "first z " << c.route[0].z;
     }
 }
 

@@ -124,6 +124,8 @@ TEST_F(PlayerMovmentTest, AReleaseTheHoleCannotSeeLeavesTheDragGoingFromItsStore
         {"level lost, then revived", [this] { Manager().LoseGame(); },
          [this] { Manager().Revive(true); }},
         {"level won", [this] { Manager().WinGame(); }, [this] { Hole().AllowControlPlayer(true); }},
+        {"game paused", [this] { Manager().PauseButton(); },
+         [this] { Manager().BackPauseButton(); }},
         {"pointer over empty space", [this] { Track(false); }, [this] { Track(true); }},
     };
     for (const Case& c : cases) {

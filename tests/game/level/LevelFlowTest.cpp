@@ -3,6 +3,8 @@
 // remembered level across a restart of the process.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/graphics/Animator.h"
 #include "engine/graphics/ParticleSystem.h"
@@ -13,6 +15,7 @@
 #include "game/gameplay/DefencePlayer.h"
 #include "game/gameplay/PlayerMovment.h"
 #include "tests/game/support/LevelWorld.h"
+#include "tests/support/DiskFull.h"
 
 namespace {
 
@@ -141,6 +144,55 @@ TEST_F(LevelFlowTest, AWatchedReviveVideoResumesPlayWhereItWasLost) {
     EXPECT_GT(Position("DefencePlayer").x, ball.x);
 }
 
+// The revived ball starts inside the enemy it was lost on: its shield shows, blinks out at the
+// end and goes, and until then no enemy costs anything, not even one standing in its way. With
+// the hole back on the ball's lane the level is won on the one loss; left aside, with a short
+// shield, the next enemy the ball meets once the shield is gone loses the level again.
+TEST_F(LevelFlowTest, ARevivedBallIsShieldedForAMomentThenTheNormalRulesHoldAgain) {
+    struct Case {
+        const char* what;
+        float shieldSeconds;
+        bool steer;
+    };
+    for (const Case c :
+         {Case{"steered to the finish", 2.5f, true}, Case{"left to the next enemy", 0.5f, false}}) {
+        SCOPED_TRACE(c.what);
+        Reset();
+        log.Clear();
+        Start(0);
+        DefencePlayer& ball = *Object("DefencePlayer").GetComponent<DefencePlayer>();
+        ball.shieldSeconds = c.shieldSeconds;
+        PlayAndLose();
+        Click("Canvas/LosePanel/ContinueButton");
+        for (int i = 0; i < 180 && !ball.shielded(); ++i) {
+            Frames(1);
+        }
+        ASSERT_TRUE(ball.shielded()) << "no revive";
+        EXPECT_FALSE(Active("Canvas/LosePanel"));
+        if (c.steer) {
+            const glm::vec3 ahead = Position("DefencePlayer") + glm::vec3(1.5f, 0.0f, 0.0f);
+            Object("Enemies/Enemy3").transform().SetPosition(ahead);
+            DragHoleTo(0.0f);
+        }
+        int shownFrames = 0;
+        int blinkedFrames = 0;
+        while (ball.shielded()) {
+            shownFrames += Active("DefencePlayer/Shield");
+            blinkedFrames += !Active("DefencePlayer/Shield");
+            ASSERT_FALSE(Active("Canvas/LosePanel")) << "lost under the shield";
+            Frames(1);
+        }
+        EXPECT_GT(shownFrames, blinkedFrames);
+        EXPECT_GT(blinkedFrames, 0) << "the shield blinks out before it goes";
+        EXPECT_FALSE(Active("DefencePlayer/Shield"));
+        const char* end = c.steer ? "Canvas/WinPanel" : "Canvas/LosePanel";
+        ASSERT_TRUE(FramesUntilActive(end, 900)) << "ball at x " << Position("DefencePlayer").x;
+        EXPECT_EQ(log.Count(engine::LogLevel::Info, "LoseGame"), c.steer ? 1 : 2);
+        const Texts calls = Calls();
+        EXPECT_EQ(std::ranges::count(calls, "SdkStats.failLevel(Level0,0)"), c.steer ? 1 : 2);
+    }
+}
+
 TEST_F(LevelFlowTest, AReviveAfterAnUnwatchedSkipVideoResumesAtNormalSpeed) {
     Reset({"placements.dj_mfzs.ending=closedEarly", "placements.dj_mfzs.closeAfter=0.5"});
     Start(0);
@@ -236,14 +288,56 @@ TEST_F(LevelFlowTest, TheRememberedLevelIsResumedAfterARestartOfTheProcess) {
     EXPECT_EQ(Label("Canvas/GamePlayPanel/CurrentLv"), "11");
 }
 
+// Only a level is resumed: a name outside the build list, or a scene listed after the levels
+// (the sandbox, reached from the command line only), is reported and the loaded level plays on.
 TEST_F(LevelFlowTest, ADamagedRememberedLevelIsReportedAndTheLoadedLevelPlaysOn) {
-    engine::PlayerPrefs::SetString("last", "lv99");
+    for (const char* last : {"lv99", "sandbox"}) {
+        Reset();
+        std::vector<engine::SceneSource> scenes = world->buildList();
+        scenes.push_back({"sandbox", [] {
+                              return engine::ParseJson(testing_support::TestLevelJson(), "sandbox");
+                          }});
+        world->SetBuildList(std::move(scenes));
+        engine::PlayerPrefs::SetString("last", last);
+        log.Clear();
+        Start(2);
+        Frames(2);
+        EXPECT_EQ(world->activeScene().name, "lv3") << last;
+        EXPECT_EQ(engine::PlayerPrefs::GetString("last"), last);
+        EXPECT_EQ(
+            log.Count(engine::LogLevel::Error, "'" + std::string(last) + "' names no level scene"),
+            1)
+            << last;
+        EXPECT_TRUE(Calls("SdkStats").size() == 1u) << "only the home milestone, no level start";
+    }
+}
+
+// The disk fills during play: every level reached is still the one the next load resumes, so
+// the player goes on (not back to the level the file remembers), and is told once that the
+// progress will not outlast the run. The next run resumes what the file still holds.
+TEST_F(LevelFlowTest, ProgressThatCannotBeSavedIsKeptForTheRunAndThePlayerToldOnce) {
+    engine::PlayerPrefs::SetString("last", "lv3");
     Start(2);
-    Frames(2);
+    engine::PlayerPrefs::Save();
+    Journal().Clear();
+    {
+        testing_support::DiskFull full;
+        ASSERT_TRUE(full.active());
+        for (int level = 4; level <= 6; ++level) {
+            Manager().NextLevelButton();
+            Frames(3);
+            EXPECT_EQ(world->activeScene().name, "lv" + std::to_string(level));
+        }
+    }
+    EXPECT_EQ(Journal().Find("SdkTools", "showToast").size(), 1u);
+    EXPECT_EQ(PublisherSdk::SdkBackend::Instance().toasts().at(0).text, "无法保存游戏进度");
+    EXPECT_EQ(testing_support::InfoTexts(log, "sceneName"), Texts{})
+        << "no level was resumed by name";
+
+    Reset();
+    Start(0);
+    Frames(1);
     EXPECT_EQ(world->activeScene().name, "lv3");
-    EXPECT_EQ(engine::PlayerPrefs::GetString("last"), "lv99");
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "'lv99' names no level scene"), 1);
-    EXPECT_TRUE(Calls("SdkStats").size() == 1u) << "only the home milestone, no level start";
 }
 
 TEST_F(LevelFlowTest, ShowPushReachesEachLiveManagerOnceAndNoDestroyedOne) {

@@ -2,6 +2,8 @@
 // analytics, the completed-level counter and the level record's timed reset.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "game/level/DataMRPL.h"
 #include "game/level/MiniVideoRect.h"
@@ -52,6 +54,15 @@ TEST_F(LevelPiecesTest, EachWinPanelShowingCountsOneCompletedLevel) {
     }
     EXPECT_EQ(testing_support::InfoTexts(log, "curLevel"), (Texts{"curLevel1", "curLevel2"}));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("level_MRPL", 1), 3);
+
+    // The counter saturates at the largest int rather than wrapping to a negative count.
+    constexpr int kMax = std::numeric_limits<int>::max();
+    engine::PlayerPrefs::SetInt("level_MRPL", kMax - 1);
+    for (int shown = 1; shown <= 2; ++shown) {
+        Object("Canvas/WinPanel").SetActive(true);
+        Object("Canvas/WinPanel").SetActive(false);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("level_MRPL", 1), kMax);
+    }
 }
 
 TEST_F(LevelPiecesTest, KResetsIsFailAfterATenthOfASecondOnlyWithALiveRecord) {
@@ -77,6 +88,28 @@ TEST_F(LevelPiecesTest, KResetsIsFailAfterATenthOfASecondOnlyWithALiveRecord) {
     EXPECT_FALSE(DataMRPL::instance);
     first->K();
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "no DataMRPL is registered"), 1);
+}
+
+// The reset belongs to the record K was called on: hiding that record stops it, hiding the
+// registered one does not.
+TEST_F(LevelPiecesTest, KRunsTheResetOnTheRecordItWasCalledOn) {
+    struct Case {
+        const char* hidden;
+        bool resets;
+    };
+    for (const Case c : {Case{"RecordA", false}, Case{"RecordB", true}}) {
+        SCOPED_TRACE(c.hidden);
+        Reset();
+        Start(0);
+        DataMRPL* first = world->CreateObject("RecordA").AddComponent<DataMRPL>();
+        world->CreateObject("RecordB").AddComponent<DataMRPL>();
+        ASSERT_NE(DataMRPL::instance.get(), first);
+        DataMRPL::isFail = true;
+        first->K();
+        Object(c.hidden).SetActive(false);
+        Frames(10);
+        EXPECT_EQ(DataMRPL::isFail, !c.resets);
+    }
 }
 
 }  // namespace

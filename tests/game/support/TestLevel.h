@@ -1,7 +1,7 @@
 #pragma once
 // A small level scene for behaviour tests: a track on the ground layer (8), the hole with its
 // reach and fall triggers (the fall on layer 12, which only pulled enemies on layer 9 meet)
-// and power animation, the ball, three enemies (back and forth, cycle,
+// and power animation, the ball (with its revive shield), three enemies (back and forth, cycle,
 // standing), the finish at x = 22, a camera looking straight down, and the canvas with every
 // panel and button the level flow names. The same document serves as every level lv1..lv60.
 #include <string>
@@ -60,7 +60,8 @@ inline std::string TestLevelJson() {
         "clips": [{"name": "Roll", "length": 1, "loop": true}, {"name": "Revived", "length": 1}],
         "states": [{"name": "Roll", "clip": "Roll"}, {"name": "Revived", "clip": "Revived"}],
         "transitions": [{"from": "*", "to": "Revived", "trigger": "secondChance"}]}}},
-     {"type": "DefencePlayer", "fields": {"Sounds": "Sounds"}}]},
+     {"type": "DefencePlayer", "fields": {"Sounds": "Sounds", "Shield": "DefencePlayer/Shield"}}],
+   "children": [{"name": "Shield", "active": false}]},
   {"name": "Finish", "tag": "Finish", "transform": {"position": [22, 0, 0]},
    "components": [{"type": "BoxCollider", "fields": {"isTrigger": true, "size": [1, 2, 40]}}]},
   {"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "RectTransform",
