@@ -12,8 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     try {
-        for (const LevelSpec& level :
-             ReadLevelTable(engine::ParseJson(text, "fuzz.json"), "fuzz")) {
+        for (const LevelRow& level : ReadLevelTable(engine::ParseJson(text, "fuzz.json"), "fuzz")) {
             if (!std::isfinite(Difficulty(level))) {
                 std::abort();
             }

@@ -32,7 +32,7 @@ bool WellInside(glm::vec2 p) {
     return p.x > 0.05f * w && p.x < 0.95f * w && p.y > 0.05f * h && p.y < 0.95f * h;
 }
 
-float TravelSeconds(const LevelSpec& entry) {
+float TravelSeconds(const LevelRow& entry) {
     return (entry.length - track::kBallStartX) / track::kBallSpeed;
 }
 
@@ -60,7 +60,7 @@ bool LeaveLevel(engine::World& world, Bot& bot) {
 LevelResult PlayLevel(game_content::GameWorld& game, Bot& bot) {
     engine::World& world = game.world;
     const int index = world.activeScene().buildIndex;
-    const LevelSpec& entry = (*game.levels)[static_cast<std::size_t>(index)];
+    const LevelRow& entry = (*game.levels)[static_cast<std::size_t>(index)];
     LevelResult result;
     result.level = index + 1;
     result.difficulty = Difficulty(entry);

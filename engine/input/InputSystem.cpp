@@ -17,6 +17,8 @@ struct Sources {
 
 Sources& Shared() { return ProcessState::Get<Sources>(); }
 
+// Set once by the SDK when its backend is made, like a focus listener it belongs to its setter
+// and outlives a process-state reset (the new backend would otherwise lose it to the reset).
 InputSystem::Cover& TheCover() {
     static InputSystem::Cover cover;
     return cover;

@@ -20,28 +20,28 @@ void Collider::OnDisable() {
     }
 }
 
-ShapeSpec BoxCollider::Shape(const glm::vec3& scale) const {
-    ShapeSpec geometry;
-    geometry.kind = ShapeSpec::Kind::Box;
+ColliderShape BoxCollider::Shape(const glm::vec3& scale) const {
+    ColliderShape geometry;
+    geometry.kind = ColliderShape::Kind::Box;
     geometry.halfExtents = glm::abs(size * scale) * 0.5f;
     return geometry;
 }
 
-ShapeSpec SphereCollider::Shape(const glm::vec3& scale) const {
+ColliderShape SphereCollider::Shape(const glm::vec3& scale) const {
     const glm::vec3 s = glm::abs(scale);
-    ShapeSpec geometry;
-    geometry.kind = ShapeSpec::Kind::Sphere;
+    ColliderShape geometry;
+    geometry.kind = ColliderShape::Kind::Sphere;
     geometry.radius = std::fabs(radius) * std::max({s.x, s.y, s.z});
     return geometry;
 }
 
-ShapeSpec CapsuleCollider::Shape(const glm::vec3& scale) const {
+ColliderShape CapsuleCollider::Shape(const glm::vec3& scale) const {
     const glm::vec3 s = glm::abs(scale);
     // An axis outside 0..2 (a hand-edited scene) is taken as the default, upright.
     const int axis = direction >= 0 && direction <= 2 ? direction : 1;
     const float across = std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
-    ShapeSpec geometry;
-    geometry.kind = ShapeSpec::Kind::Capsule;
+    ColliderShape geometry;
+    geometry.kind = ColliderShape::Kind::Capsule;
     geometry.direction = axis;
     geometry.radius = std::fabs(radius) * across;
     // As with any capsule, a height below the diameter leaves a sphere.

@@ -17,13 +17,13 @@ struct PhysicsBody;
 class PhysicsWorld;
 
 // What a collider's shape is, in world units (scale applied), for the physics world to build.
-struct ShapeSpec {
+struct ColliderShape {
     enum class Kind { Box, Sphere, Capsule } kind = Kind::Box;
     glm::vec3 halfExtents{0.5f};  // box
     float radius = 0.5f;          // sphere, capsule
     float height = 2.0f;          // capsule: whole height, end caps included
     int direction = 1;            // capsule axis: 0 = x, 1 = y, 2 = z
-    friend bool operator==(const ShapeSpec&, const ShapeSpec&) = default;
+    friend bool operator==(const ColliderShape&, const ColliderShape&) = default;
 };
 
 class Collider : public Component {
@@ -32,7 +32,7 @@ class Collider : public Component {
     glm::vec3 center{0.0f};
 
     // The shape for this world scale.
-    virtual ShapeSpec Shape(const glm::vec3& scale) const = 0;
+    virtual ColliderShape Shape(const glm::vec3& scale) const = 0;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -45,13 +45,13 @@ class Collider : public Component {
 class BoxCollider : public Collider {
   public:
     glm::vec3 size{1.0f};
-    ShapeSpec Shape(const glm::vec3& scale) const override;
+    ColliderShape Shape(const glm::vec3& scale) const override;
 };
 
 class SphereCollider : public Collider {
   public:
     float radius = 0.5f;
-    ShapeSpec Shape(const glm::vec3& scale) const override;
+    ColliderShape Shape(const glm::vec3& scale) const override;
 };
 
 class CapsuleCollider : public Collider {
@@ -59,7 +59,7 @@ class CapsuleCollider : public Collider {
     float radius = 0.5f;
     float height = 2.0f;
     int direction = 1;  // 0 = x, 1 = y, 2 = z
-    ShapeSpec Shape(const glm::vec3& scale) const override;
+    ColliderShape Shape(const glm::vec3& scale) const override;
 };
 
 }  // namespace engine

@@ -26,7 +26,7 @@ struct PhysicsBody {
     Motion motion = Motion::Static;
     bool trigger = false;
     int layer = 0;  // as of the last sync: layer changes apply at the next step
-    ShapeSpec geometry;
+    ColliderShape geometry;
     glm::vec3 syncedPosition{0.0f};  // the object's world pose as last written to or read from
     glm::quat syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 syncedCenter{0.0f};
@@ -118,11 +118,11 @@ struct LayerRay : btCollisionWorld::ClosestRayResultCallback {
     std::uint32_t mask;
 };
 
-std::unique_ptr<btCollisionShape> MakeShape(const ShapeSpec& geometry) {
+std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& geometry) {
     switch (geometry.kind) {
-        case ShapeSpec::Kind::Sphere:
+        case ColliderShape::Kind::Sphere:
             return std::make_unique<btSphereShape>(geometry.radius);
-        case ShapeSpec::Kind::Capsule: {
+        case ColliderShape::Kind::Capsule: {
             const float cylinder = std::max(0.0f, geometry.height - 2.0f * geometry.radius);
             if (geometry.direction == 0)
                 return std::make_unique<btCapsuleShapeX>(geometry.radius, cylinder);
@@ -130,7 +130,7 @@ std::unique_ptr<btCollisionShape> MakeShape(const ShapeSpec& geometry) {
                 return std::make_unique<btCapsuleShapeZ>(geometry.radius, cylinder);
             return std::make_unique<btCapsuleShape>(geometry.radius, cylinder);
         }
-        case ShapeSpec::Kind::Box:
+        case ColliderShape::Kind::Box:
             break;
     }
     auto box = std::make_unique<btBoxShape>(ToBt(geometry.halfExtents));

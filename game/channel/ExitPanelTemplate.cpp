@@ -18,7 +18,10 @@ namespace {
 engine::Ref<engine::GameObject> lastMade;  // the panel made last, while it lives
 
 [[maybe_unused]] const bool kResetRegistered = [] {
-    engine::ProcessState::OnReset([] { lastMade.reset(); });
+    engine::ProcessState::OnReset([] {
+        lastMade.reset();
+        HoleExitPanelShown() = false;
+    });
     return true;
 }();
 
@@ -33,6 +36,11 @@ bool* ClaimOf(engine::GameObject& panel, ExitPanelHandler handler) {
 }
 
 }  // namespace
+
+bool& HoleExitPanelShown() {
+    static bool shown = false;
+    return shown;
+}
 
 engine::GameObject* InstantiateExitPanel() {
     const engine::Prefab prefab = engine::Resources::Load(kExitPanelTemplate);

@@ -15,6 +15,10 @@ constexpr const char* kExitPanelTemplate = "ExitPanel";
 
 enum class ExitPanelHandler { Manager, Hole };
 
+// The hole's back-key flag (PlayerMovment::isExistExitPanel names it): its exit panel is up. It
+// lives with the panel, whose level-side component frees it.
+bool& HoleExitPanelShown();
+
 // A new copy of the template (named "ExitPanel(Clone)"), or nullptr with a logged line when the
 // template is missing or broken, so that a handler never believes a panel is up that is not.
 engine::GameObject* InstantiateExitPanel();

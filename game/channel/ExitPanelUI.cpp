@@ -5,11 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/ads/AdNames.h"
-#include "game/framework/DataMgr_qor.h"
 #include "game/ads/MyAD.h"
 #include "game/channel/ExitPanelTemplate.h"
+#include "game/framework/DataMgr_qor.h"
 #include "game/framework/EventManager.h"
-#include "game/gameplay/PlayerMovment.h"
 
 void ExitPanelUI::OnEnable() {
     qor::MyAD::CloseAd(qor::AdNames::mini_video);
@@ -27,7 +26,7 @@ void ExitPanelUI::OnDisable() {
 
 void ExitPanelUI::FreeHole() {
     if (claimed) {
-        PlayerMovment::isExistExitPanel = false;
+        HoleExitPanelShown() = false;
         claimed = false;
     }
 }

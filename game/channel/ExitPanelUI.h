@@ -1,7 +1,7 @@
 #pragma once
 // ExitPanelUI: the level's side of the game's exit panel; it answers to the hole's in-level
-// back-key flag (PlayerMovment::isExistExitPanel), and frees it only when the hole made or
-// shared this panel (`claimed`, see ExitPanelTemplate.h).
+// back-key flag (HoleExitPanelShown, PlayerMovment::isExistExitPanel), and frees it only when the
+// hole made or shared this panel (`claimed`, see ExitPanelTemplate.h).
 //
 // Shown, it closes the mini video. On its way out, however it goes (a button, its object hidden,
 // a scene load), it frees the hole, writes "ExitPanelUIOnDisable" + the framework game state

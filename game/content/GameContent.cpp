@@ -11,7 +11,7 @@ namespace game_content {
 
 Levels InstallLevels(engine::World& world, const std::string& contentDir) {
     const std::filesystem::path root(contentDir);
-    auto levels = std::make_shared<const std::vector<LevelSpec>>(
+    auto levels = std::make_shared<const std::vector<LevelRow>>(
         LoadLevelTable((root / "levels" / "levels.json").string()));
     engine::Resources::AddFolder((root / "prefabs").string());
     GameSounds::Register();

@@ -14,7 +14,7 @@
 
 namespace game_content {
 
-using Levels = std::shared_ptr<const std::vector<LevelSpec>>;
+using Levels = std::shared_ptr<const std::vector<LevelRow>>;
 
 Levels InstallLevels(engine::World& world, const std::string& contentDir);
 

@@ -70,7 +70,7 @@ Value Named(std::string name, Value transform) {
 }
 
 // The routes' spots and the enemies walking them.
-void AddEnemies(const LevelSpec& level, const std::string& scene, Value& routes, Value& enemies) {
+void AddEnemies(const LevelRow& level, const std::string& scene, Value& routes, Value& enemies) {
     const Value enemyPrefab = PrefabCopy("Enemy", scene);
     Value spots = Value::MakeArray();
     Value walkers = Value::MakeArray();
@@ -108,7 +108,7 @@ std::string SceneName(int number) {
     return "lv" + std::to_string(number);
 }
 
-Value BuildDocument(const LevelSpec& level) {
+Value BuildDocument(const LevelRow& level) {
     const std::string scene = SceneName(level.number);
     const float trackStart = track::kBallStartX - kTrackMargin;
     const float trackEnd = level.length + kTrackMargin;
@@ -154,7 +154,7 @@ Value BuildDocument(const LevelSpec& level) {
     return document;
 }
 
-std::vector<engine::SceneSource> BuildList(std::shared_ptr<const std::vector<LevelSpec>> levels) {
+std::vector<engine::SceneSource> BuildList(std::shared_ptr<const std::vector<LevelRow>> levels) {
     std::vector<engine::SceneSource> list;
     for (std::size_t i = 0; i < levels->size(); ++i) {
         list.push_back({SceneName(static_cast<int>(i) + 1),

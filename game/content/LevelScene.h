@@ -26,8 +26,8 @@ constexpr float kTrackMargin = 10.0f;  // track beyond the start and the finish
 // "lv" + number.
 std::string SceneName(int number);
 // The scene document of one level. Throws engine::SceneError when a shared prefab is missing.
-engine::Value BuildDocument(const LevelSpec& level);
+engine::Value BuildDocument(const LevelRow& level);
 // The build list: index b is "lv" + (b + 1), built from levels[b] when it loads.
-std::vector<engine::SceneSource> BuildList(std::shared_ptr<const std::vector<LevelSpec>> levels);
+std::vector<engine::SceneSource> BuildList(std::shared_ptr<const std::vector<LevelRow>> levels);
 
 }  // namespace level_scene

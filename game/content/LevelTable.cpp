@@ -151,7 +151,7 @@ void ReadShape(const engine::Value& v, Pattern pattern, const Where& where, Patt
 }
 
 // Every spot any member walks lies on the track.
-void CheckOnTrack(const EnemyGroup& g, const LevelSpec& level, const Where& where) {
+void CheckOnTrack(const EnemyGroup& g, const LevelRow& level, const Where& where) {
     const bool route = g.pattern == Pattern::Route;
     const std::string field = route ? "route" : "pattern";
     const std::string spot =
@@ -173,7 +173,7 @@ void CheckOnTrack(const EnemyGroup& g, const LevelSpec& level, const Where& wher
     }
 }
 
-EnemyGroup ReadGroup(const engine::Value& v, const LevelSpec& level, const Where& where) {
+EnemyGroup ReadGroup(const engine::Value& v, const LevelRow& level, const Where& where) {
     if (!v.isObject()) {
         throw LevelTableError(where.text + ": expected an object");
     }
@@ -220,7 +220,7 @@ EnemyGroup ReadGroup(const engine::Value& v, const LevelSpec& level, const Where
 
 // The level's totals over its groups as read (see table_limits). Positions are counted on what
 // each member walks, so every pattern counts as its enemies will move.
-void CheckLevelSize(const LevelSpec& level, const Where& where) {
+void CheckLevelSize(const LevelRow& level, const Where& where) {
     if (level.enemyCount() > table_limits::kEnemiesPerLevel) {
         where.Fail("groups", std::to_string(level.enemyCount()) + " enemies in all, at most " +
                                  std::to_string(table_limits::kEnemiesPerLevel) + " a level");
@@ -246,13 +246,13 @@ void CheckLevelSize(const LevelSpec& level, const Where& where) {
     }
 }
 
-LevelSpec ReadLevel(const engine::Value& v, int expected, const Where& table) {
+LevelRow ReadLevel(const engine::Value& v, int expected, const Where& table) {
     const Where where = table.In("level " + std::to_string(expected));
     if (!v.isObject()) {
         throw LevelTableError(where.text + ": expected an object");
     }
     OnlyKnownFields(v, {"level", "length", "holeSpeed", "holeLane", "powerDecay", "groups"}, where);
-    LevelSpec level;
+    LevelRow level;
     level.number = Whole(v, "level", where, 1, track::kLevelCount);
     if (level.number != expected) {
         where.Fail("level", "levels must be listed in order 1.." +
@@ -278,7 +278,7 @@ LevelSpec ReadLevel(const engine::Value& v, int expected, const Where& table) {
 
 }  // namespace
 
-int LevelSpec::enemyCount() const {
+int LevelRow::enemyCount() const {
     int n = 0;
     for (const EnemyGroup& g : groups) {
         n += g.count;
@@ -286,7 +286,7 @@ int LevelSpec::enemyCount() const {
     return n;
 }
 
-std::vector<LevelSpec> ReadLevelTable(const engine::Value& document, const std::string& source) {
+std::vector<LevelRow> ReadLevelTable(const engine::Value& document, const std::string& source) {
     const Where table{source};
     if (!document.isObject()) {
         throw LevelTableError(source + ": expected an object with a list \"levels\"");
@@ -296,14 +296,14 @@ std::vector<LevelSpec> ReadLevelTable(const engine::Value& document, const std::
         table.Fail("levels", "expected " + std::to_string(track::kLevelCount) + " levels, found " +
                                  std::to_string(levels.size()));
     }
-    std::vector<LevelSpec> out;
+    std::vector<LevelRow> out;
     for (std::size_t i = 0; i < levels.size(); ++i) {
         out.push_back(ReadLevel(levels[i], static_cast<int>(i) + 1, table));
     }
     return out;
 }
 
-std::vector<LevelSpec> LoadLevelTable(const std::string& path) {
+std::vector<LevelRow> LoadLevelTable(const std::string& path) {
     engine::Value document;
     try {
         document = engine::ReadJsonFile(path);
@@ -323,7 +323,7 @@ bool RouteReachesLane(const std::vector<TrackPoint>& spots) {
     return lo.z <= track::kLaneHalfWidth && hi.z >= -track::kLaneHalfWidth;
 }
 
-float Difficulty(const LevelSpec& level) {
+float Difficulty(const LevelRow& level) {
     float threat = 0.0f;
     for (const EnemyGroup& g : level.groups) {
         for (const Walker& w : Walkers(g)) {

@@ -58,7 +58,8 @@ struct EnemyGroup {
     PatternShape shape;
 };
 
-struct LevelSpec {
+// One row of the level table: one level's track, hole and enemy groups.
+struct LevelRow {
     int number = 0;           // 1..60
     float length = 0.0f;      // x of the finish line; the ball starts just behind x = 0
     float holeSpeed = 0.0f;   // the hole's forward speed, units per second
@@ -90,14 +91,14 @@ constexpr int kSpotsPerLevel = 480;  // patrol positions: every member's spots, 
 }  // namespace table_limits
 
 // The checked levels of a table document, in order 1..60. `source` names the file in errors.
-std::vector<LevelSpec> ReadLevelTable(const engine::Value& document, const std::string& source);
+std::vector<LevelRow> ReadLevelTable(const engine::Value& document, const std::string& source);
 // Reads and checks the table file; LevelTableError for a file that cannot be read or parsed too.
-std::vector<LevelSpec> LoadLevelTable(const std::string& path);
+std::vector<LevelRow> LoadLevelTable(const std::string& path);
 
 // The level's difficulty: threat per second of ball travel. Each enemy whose route reaches the
 // ball's lane threatens 1 + speed / ball speed (a faster enemy is harder to catch); enemies that
 // never reach the lane threaten nothing. The sum is divided by the seconds the ball needs from
 // its start to the finish.
-float Difficulty(const LevelSpec& level);
+float Difficulty(const LevelRow& level);
 // Whether a walker's route passes within the ball's lane (|z| <= kLaneHalfWidth) anywhere.
 bool RouteReachesLane(const std::vector<TrackPoint>& spots);

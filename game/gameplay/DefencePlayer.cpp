@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/level/GameManager.h"
+#include "game/gameplay/LevelHost.h"
 #include "sdk/CameraShake.h"
 
 namespace {
@@ -42,11 +42,7 @@ void DefencePlayer::WearShield(float dt) {
 void DefencePlayer::Update() {
     const float dt = engine::Time::deltaTime();
     WearShield(dt);
-    GameManager* manager = GameManager::instance.get();
-    if (!allowControl ||
-        !missingInUpdate_.Require(manager, *this, "Update", "GameManager.instance") ||
-        !missingInUpdate_.Require(manager->MainMenu, *this, "Update", "GameManager.MainMenu") ||
-        manager->MainMenu->activeSelf()) {
+    if (!allowControl || LevelHost::ActorsWait(missingInUpdate_, *this)) {
         return;
     }
     glm::vec3 position = transform().position();
@@ -56,19 +52,19 @@ void DefencePlayer::Update() {
 }
 
 void DefencePlayer::OnTriggerEnter(engine::GameObject& other) {
-    GameManager* manager = GameManager::instance.get();
-    if (!Require(manager, *this, "OnTriggerEnter", "GameManager.instance")) {
+    LevelHost* level = LevelHost::Current();
+    if (!RequireFound(level, *this, "OnTriggerEnter", "GameManager.instance")) {
         return;
     }
     if (other.CompareTag("Enemy") && !shielded() &&
-        Require(manager->LosePanel, *this, "OnTriggerEnter", "GameManager.LosePanel") &&
-        !manager->LosePanel->activeSelf()) {
+        RequireFound(level->losePanel(), *this, "OnTriggerEnter", "GameManager.LosePanel") &&
+        !level->losePanel()->activeSelf()) {
         CameraShake::Instance().shakeOnce(4.0f, 4.0f, 0.1f, 1.0f);
-        manager->LoseGame();
+        level->LoseGame();
     }
     if (other.CompareTag("Finish")) {
-        manager->WinGame();
-        if (Require(Sounds, *this, "OnTriggerEnter", "Sounds")) {
+        level->WinGame();
+        if (Require(*this, "OnTriggerEnter", Sounds)) {
             Sounds->PlaySound("win");
         }
     }

@@ -5,6 +5,9 @@
 // camera and loses the level; the "Finish" touching it wins the level and plays "win", on every
 // contact. The contacts do not look at allowControl.
 //
+// The level around it is its LevelHost: the ball waits while the host's main menu is up and
+// reports the win and the loss to it.
+//
 // Second chance: a revive (GameManager::Revive) calls SecondChance, and for `shieldSeconds` of
 // game time the ball carries its shield: the `Shield` object shows (blinking over the last
 // `kShieldBlinkSeconds`), and enemies touching the ball cost nothing, so neither the enemy the
@@ -13,15 +16,15 @@
 // forgiven for as long as it lasts. Paused, the shield waits with the game.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/level/RequireRef.h"
-#include "game/level/SoundPlayer.h"
+#include "game/audio_ui/SoundPlayer.h"
+#include "game/framework/SceneRef.h"
 
 class DefencePlayer : public engine::Component {
   public:
     static constexpr float kShieldBlinkSeconds = 0.75f;
 
     bool allowControl = true;
-    engine::Ref<SoundPlayer> Sounds;
+    SceneRef<SoundPlayer> Sounds{"Sounds"};
     engine::Ref<engine::GameObject> Shield;  // shown while the ball is shielded; optional
     float shieldSeconds = 2.5f;
 

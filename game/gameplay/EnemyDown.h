@@ -4,12 +4,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/framework/SceneRef.h"
 
 class PowerHole;
 
 class EnemyDown : public engine::Component {
   public:
-    engine::Ref<PowerHole> PowerBar;
+    SceneRef<PowerHole> PowerBar{"PowerBar"};
 
     void OnTriggerEnter(engine::GameObject& other) override;
 };

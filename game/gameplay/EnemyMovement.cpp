@@ -20,7 +20,7 @@ void EnemyMovement::Update() {
         spot >= 0 && spot < static_cast<std::int32_t>(moveSpots.size())
             ? moveSpots[static_cast<std::size_t>(spot)]
             : engine::Ref<engine::Transform>();
-    if (!missingInUpdate_.Require(target, *this, "Update", "moveSpots entry")) {
+    if (!missingInUpdate_.RequireFound(target, *this, "Update", "moveSpots entry")) {
         return;
     }
     const float dt = engine::Time::deltaTime();

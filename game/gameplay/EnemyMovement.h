@@ -12,7 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "game/level/RequireRef.h"
+#include "game/framework/SceneRef.h"
 
 class EnemyMovement : public engine::Component {
   public:

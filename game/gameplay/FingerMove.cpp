@@ -29,15 +29,15 @@ std::string FingerMove::Coordinates(const glm::vec3& p) {
 
 void FingerMove::Held() {
     engine::Camera* camera = engine::Camera::main();
-    if (!refs_.Require(camera != nullptr, *this, "main camera") ||
-        !refs_.Require(Cube && Cordonate, *this, "Cube and Cordonate")) {
+    if (!missing_.RequireSetFound(camera != nullptr, *this, "main camera") ||
+        !missing_.RequireSetFound(Cube && Cordonate, *this, "Cube and Cordonate")) {
         return;
     }
     Cube->SetActive(true);
     const glm::vec3 mouse = engine::Input::mousePosition();
     const glm::vec3 p = camera->ScreenToWorldPoint({mouse.x, mouse.y, 0.0f});
     Cordonate->text = Coordinates(p);
-    if (engine::Input::GetMouseButtonDown(0) && refs_.Require(static_cast<bool>(rb), *this, "rb")) {
+    if (engine::Input::GetMouseButtonDown(0) && missing_.RequireSet(*this, rb)) {
         const glm::vec3 position = transform().position();
         deltaX = p.x - position.x;
         deltaZ = p.z - position.z;

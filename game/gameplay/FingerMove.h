@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Text.h"
-#include "game/gameplay/SceneRefCheck.h"
+#include "game/framework/SceneRef.h"
 
 namespace engine {
 class TypeRegistry;
@@ -19,7 +19,7 @@ class FingerMove : public engine::Component {
     float deltaX = 0.0f;
     float deltaZ = 0.0f;
     engine::Ref<engine::GameObject> Cube;
-    engine::Ref<engine::Rigidbody> rb;
+    SceneRef<engine::Rigidbody> rb{"rb"};
     engine::Ref<engine::Text> Cordonate;
 
     void Awake() override;
@@ -32,7 +32,7 @@ class FingerMove : public engine::Component {
     void Held();
     void Released();
 
-    SceneRefCheck refs_;
+    MissingOnce missing_;
 };
 
 void RegisterFingerMove(engine::TypeRegistry& registry);

@@ -1,33 +1,23 @@
 #include "game/gameplay/PlayerMovment.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Log.h"
-#include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/physics/Physics.h"
+#include "game/gameplay/GroundDrag.h"
+#include "game/gameplay/LevelHost.h"
 #include "game/gameplay/Motion.h"
 #include "game/gameplay/PowerHole.h"
-#include "game/level/GameManager.h"
-
-bool PlayerMovment::isExistExitPanel = false;
 
 namespace {
-[[maybe_unused]] const bool kResetRegistered = [] {
-    engine::ProcessState::OnReset([] { PlayerMovment::isExistExitPanel = false; });
-    return true;
-}();
-
 constexpr float kStartX = 5.0f;
-constexpr float kSideLimit = 5.0f;
-constexpr float kGroundRayLength = 100.0f;
 constexpr float kPullBonus = 5.0f;
 constexpr float kEndOfPowerDelay = 3.0f;
 }  // namespace
 
 void PlayerMovment::Awake() {
-    if (Require(Hole, *this, "Awake", "Hole")) {
+    if (Require(*this, "Awake", Hole)) {
         rendererHole = Hole->GetComponent<engine::MeshRenderer>();
     }
 }
@@ -42,12 +32,7 @@ bool PlayerMovment::UnderControl() {
     if (!allowControl || engine::Time::timeScale() <= 0.0f) {
         return false;
     }
-    GameManager* manager = GameManager::instance.get();
-    if (!missingInUpdate_.Require(manager, *this, "Update", "GameManager.instance") ||
-        !missingInUpdate_.Require(manager->MainMenu, *this, "Update", "GameManager.MainMenu")) {
-        return false;
-    }
-    return !manager->MainMenu->activeSelf();
+    return !LevelHost::ActorsWait(missingInUpdate_, *this);
 }
 
 void PlayerMovment::Update() {
@@ -61,43 +46,28 @@ void PlayerMovment::Update() {
     if (enemyMove) {
         EnemyAtract();
     }
-    if (missingInUpdate_.Require(rendererHole, *this, "Update",
-                                 "rendererHole (Hole's MeshRenderer)")) {
+    if (missingInUpdate_.RequireFound(rendererHole, *this, "Update",
+                                      "rendererHole (Hole's MeshRenderer)")) {
         rendererHole->material().SetTextureOffset("_MainTex", {0.0f, engine::Time::time() * 0.5f});
     }
 }
 
 void PlayerMovment::HandleInput() {
-    if (!missingInUpdate_.Require(mainCamera, *this, "HandleInput", "mainCamera")) {
+    if (!missingInUpdate_.Require(*this, "HandleInput", mainCamera)) {
         return;
     }
-    const engine::Ray ray = mainCamera->ScreenPointToRay(engine::Input::mousePosition());
-    engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(ray, hit, kGroundRayLength, groundLayer)) {
+    GroundDrag drag{playerOffset, isTurning};
+    std::optional<glm::vec3> position =
+        drag.Follow(*mainCamera, groundLayer, transform().position(), sensitivity);
+    if (!position) {
         return;
     }
-    glm::vec3 position = transform().position();
-    if (engine::Input::GetMouseButtonDown(0)) {
-        isTurning = true;
-        playerOffset = position - hit.point;
+    const LevelHost* level = LevelHost::Current();
+    if (const engine::GameObject* ball = level ? level->ball() : nullptr) {
+        const float x = ball->transform().position().x;
+        position->x = std::clamp(position->x, x - maxBehindBall, x + maxAheadOfBall);
     }
-    if (engine::Input::GetMouseButtonUp(0)) {
-        isTurning = false;
-    } else if (isTurning) {
-        position = Lerp(position, hit.point + playerOffset, std::clamp(sensitivity, 0.0f, 1.0f));
-    }
-    if (position.z > kSideLimit) {
-        position.z = kSideLimit;
-    }
-    if (position.z < -kSideLimit) {
-        position.z = -kSideLimit;
-    }
-    const GameManager* manager = GameManager::instance.get();
-    if (manager && manager->DefencePlayer) {
-        const float ball = manager->DefencePlayer->transform().position().x;
-        position.x = std::clamp(position.x, ball - maxBehindBall, ball + maxAheadOfBall);
-    }
-    transform().SetPosition(position);
+    transform().SetPosition(*position);
 }
 
 void PlayerMovment::EnemyAtract() {
@@ -146,7 +116,7 @@ void PlayerMovment::EndOfAnimation() {
 
 engine::Coroutine PlayerMovment::EndOfPower() {
     co_await engine::WaitForSeconds{kEndOfPowerDelay};
-    if (Require(Powerbar, *this, "EndOfAnimation", "Powerbar")) {
+    if (Require(*this, "EndOfAnimation", Powerbar)) {
         Powerbar->OffPowerHoleAnimation();
     }
 }

@@ -4,16 +4,16 @@
 // its reach (its trigger volume) towards itself whether or not it is under control; its surface
 // texture scrolls.
 //
-// Input: a press over ground (a ray from mainCamera through the pointer, against groundLayer,
-// up to 100 units) starts a drag and stores the offset from the ground point; while dragging,
-// the hole moves to ground point + offset (interpolated by `sensitivity`, clamped to 0..1) and
-// this overrides the frame's forward advance; a release seen over ground ends the drag. Then z
-// is clamped to [-5, 5], and x to the stretch of track the player sees around the ball (the
-// camera travels with it): from `maxBehindBall` behind it to `maxAheadOfBall` ahead, so the
+// Input: the drag on the ground (GroundDrag: over ground, which a ray from mainCamera through
+// the pointer finds on groundLayer, a press starts a drag and keeps the offset from the ground
+// point, a release ends it, and z is clamped to [-5, 5]). While dragging, the hole moves to ground
+// point + offset (interpolated by `sensitivity`, clamped to 0..1), which overrides the frame's
+// forward advance. Then x is clamped to the stretch of track the player sees around the ball
+// (the camera travels with it): from `maxBehindBall` behind it to `maxAheadOfBall` ahead, so the
 // hole never slips off the bottom of the screen or under the HUD. When the ray meets no ground
 // the input step does nothing, clamps included. Edges are not seen while the hole is not under
-// control: the main menu up, the level won or lost, or the game frozen (time scale 0: paused,
-// the exit panel, the skip video), when the hole does not move at all.
+// control: the main menu of the level's host (LevelHost) up, the level won or lost, or the game
+// frozen (time scale 0: paused, the exit panel, the skip video), when the hole does not move.
 //
 // Reach: anything entering turns the pull on; an "Enemy" entering joins the set and moves to
 // layer 9. An enemy leaving turns the pull off for all, leaves the set and moves to layer 10.
@@ -27,9 +27,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Camera.h"
-#include "game/level/RequireRef.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "game/channel/ExitPanelTemplate.h"
+#include "game/framework/SceneRef.h"
 
 class PowerHole;
 
@@ -42,22 +43,22 @@ class PlayerMovment : public engine::Component {
     bool enemyMove = false;
     // The enemies inside the reach; each at most once.
     std::vector<engine::Ref<engine::GameObject>> listOfEnemies;
-    engine::Ref<engine::GameObject> Hole;
+    SceneRef<engine::GameObject> Hole{"Hole"};
     engine::Ref<engine::MeshRenderer> rendererHole;
     bool allowControl = true;
-    engine::Ref<engine::Camera> mainCamera;
+    SceneRef<engine::Camera> mainCamera{"mainCamera"};
     int groundLayer = 0;  // layer mask
     glm::vec3 playerOffset{0.0f};
     bool isTurning = false;
-    engine::Ref<PowerHole> Powerbar;
+    SceneRef<PowerHole> Powerbar{"Powerbar"};
     float sensitivity = 1500.0f;
     // The forward stretch the hole keeps to, measured from the ball's x; the defaults keep the
     // whole hole at rest between the bottom banner and the HUD under the shipped camera.
     float maxBehindBall = 1.25f;
     float maxAheadOfBall = 18.0f;
 
-    // The game's own exit panel is on screen (kept by the back-key exit flow).
-    static bool isExistExitPanel;
+    // The game's own exit panel is on screen for the hole (the flag lives with the panel).
+    static inline bool& isExistExitPanel = HoleExitPanelShown();
 
     void Awake() override;
     void Start() override;
@@ -71,8 +72,7 @@ class PlayerMovment : public engine::Component {
     void TestAni();
     void EndOfAnimation();
 
-    // The in-level back key, checked first thing every frame; defined with the exit flow
-    // (game/channel/PlayerMovmentExit.cpp).
+    // The in-level back key, checked first thing every frame (PlayerMovmentExit.cpp).
     void Exit();
     // Requests the "exit_game" interstitial 2 seconds (game clock) after it starts; nothing in
     // the game starts it.

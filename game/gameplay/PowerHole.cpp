@@ -21,8 +21,7 @@ int PowerHole::CountActive(const engine::GameObject& root) {
 }
 
 void PowerHole::Awake() {
-    if (!Require(ListOfEnemies, *this, "Awake", "ListOfEnemies") ||
-        !Require(ProwerBar, *this, "Awake", "ProwerBar")) {
+    if (!Require(*this, "Awake", ListOfEnemies, ProwerBar)) {
         return;
     }
     const int n = CountActive(*ListOfEnemies);
@@ -32,7 +31,7 @@ void PowerHole::Awake() {
 }
 
 void PowerHole::Update() {
-    if (!missingInUpdate_.Require(ProwerBar, *this, "Update", "ProwerBar")) {
+    if (!missingInUpdate_.Require(*this, "Update", ProwerBar)) {
         return;
     }
     if (ProwerBar->currentValue > 0.0f && waitTime <= 0.0f) {
@@ -48,18 +47,18 @@ void PowerHole::Update() {
 }
 
 void PowerHole::AddValuePawerBar() {
-    if (Require(ProwerBar, *this, "AddValuePawerBar", "ProwerBar")) {
+    if (Require(*this, "AddValuePawerBar", ProwerBar)) {
         ProwerBar->MyCurrentValue(ProwerBar->currentValue + kGain);
     }
 }
 
 void PowerHole::PowerHoleAnimation() {
-    if (!Require(ProwerBar, *this, "PowerHoleAnimation", "ProwerBar")) {
+    if (!Require(*this, "PowerHoleAnimation", ProwerBar)) {
         return;
     }
     ProwerBar->MyCurrentValue(ProwerBar->MyMaxValue());
     changeBar = false;
-    if (Require(Player, *this, "PowerHoleAnimation", "Player")) {
+    if (Require(*this, "PowerHoleAnimation", Player)) {
         Player->SetTrigger("PowerHole");
     }
 }
@@ -67,7 +66,7 @@ void PowerHole::PowerHoleAnimation() {
 void PowerHole::OffPowerHoleAnimation() {
     engine::Log::Info("OffPowerHoleAnimation");
     changeBar = true;
-    if (Require(ProwerBar, *this, "OffPowerHoleAnimation", "ProwerBar")) {
+    if (Require(*this, "OffPowerHoleAnimation", ProwerBar)) {
         ProwerBar->MyCurrentValue(0.0f);
     }
 }

@@ -12,16 +12,16 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/graphics/Animator.h"
-#include "game/level/RequireRef.h"
-#include "game/level/Stat.h"
+#include "game/audio_ui/Stat.h"
+#include "game/framework/SceneRef.h"
 
 class PowerHole : public engine::Component {
   public:
-    engine::Ref<engine::GameObject> ListOfEnemies;
-    engine::Ref<Stat> ProwerBar;
+    SceneRef<engine::GameObject> ListOfEnemies{"ListOfEnemies"};
+    SceneRef<Stat> ProwerBar{"ProwerBar"};
     float waitTime = 0.0f;
     float startWaitTime = 0.0f;
-    engine::Ref<engine::Animator> Player;
+    SceneRef<engine::Animator> Player{"Player"};
     bool changeBar = true;
 
     void Awake() override;

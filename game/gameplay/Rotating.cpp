@@ -9,7 +9,7 @@ void Rotating::Start() {
 }
 
 void Rotating::Update() {
-    if (!refs_.Require(static_cast<bool>(rotatingPart), *this, "rotatingPart")) {
+    if (!missing_.RequireSet(*this, rotatingPart)) {
         return;
     }
     const glm::quat step =

@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/gameplay/SceneRefCheck.h"
+#include "game/framework/SceneRef.h"
 
 namespace engine {
 class TypeRegistry;
@@ -14,7 +14,7 @@ class TypeRegistry;
 
 class Rotating : public engine::Component {
   public:
-    engine::Ref<engine::Rigidbody> rotatingPart;
+    SceneRef<engine::Rigidbody> rotatingPart{"rotatingPart"};
     float speed = 0.0f;
     glm::vec3 m_EulerAngleVelocity{0.0f};  // degrees per second per unit of speed
 
@@ -22,7 +22,7 @@ class Rotating : public engine::Component {
     void Update() override;
 
   private:
-    SceneRefCheck refs_;
+    MissingOnce missing_;
 };
 
 void RegisterRotating(engine::TypeRegistry& registry);

@@ -19,7 +19,7 @@ glm::vec3 MoveTowards(glm::vec3 from, glm::vec3 to, float maxStep) {
 }  // namespace
 
 void SwipeTest::Update() {
-    if (!refs_.Require(static_cast<bool>(swipeControls), *this, "swipeControls")) {
+    if (!missing_.RequireSet(*this, swipeControls)) {
         return;
     }
     const Swipe& swipe = *swipeControls;

@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/gameplay/SceneRefCheck.h"
+#include "game/framework/SceneRef.h"
 #include "game/gameplay/Swipe.h"
 
 namespace engine {
@@ -14,14 +14,14 @@ class TypeRegistry;
 
 class SwipeTest : public engine::Component {
   public:
-    engine::Ref<Swipe> swipeControls;
+    SceneRef<Swipe> swipeControls{"swipeControls"};
     glm::vec3 desiredPosition{0.0f};
     float speed = 0.0f;
 
     void Update() override;
 
   private:
-    SceneRefCheck refs_;
+    MissingOnce missing_;
 };
 
 void RegisterSwipeTest(engine::TypeRegistry& registry);

@@ -3,8 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/input/Input.h"
-#include "engine/physics/Physics.h"
+#include "game/gameplay/GroundDrag.h"
 
 void SwipeVersiontwo::Update() {
     engine::Log::Info("HandleInput");
@@ -12,32 +11,14 @@ void SwipeVersiontwo::Update() {
 }
 
 void SwipeVersiontwo::HandleInput() {
-    if (!refs_.Require(static_cast<bool>(mainCamera), *this, "mainCamera")) {
+    if (!missing_.RequireSet(*this, mainCamera)) {
         return;
     }
-    const engine::Ray ray = mainCamera->ScreenPointToRay(engine::Input::mousePosition());
-    engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(ray, hit, kGroundRayLength, groundLayer)) {
-        return;
+    GroundDrag drag{playerOffset, isTurning};
+    if (const auto position =
+            drag.Follow(*mainCamera, groundLayer, transform().position(), kFollow)) {
+        transform().SetPosition(*position);
     }
-    glm::vec3 position = transform().position();
-    if (engine::Input::GetMouseButtonDown(0)) {
-        isTurning = true;
-        playerOffset = position - hit.point;
-    }
-    if (engine::Input::GetMouseButtonUp(0)) {
-        isTurning = false;
-    } else if (isTurning) {
-        const glm::vec3 target = hit.point + playerOffset;
-        position += (target - position) * kFollow;
-    }
-    if (position.z > kSideLimit) {
-        position.z = kSideLimit;
-    }
-    if (position.z < -kSideLimit) {
-        position.z = -kSideLimit;
-    }
-    transform().SetPosition(position);
 }
 
 void RegisterSwipeVersiontwo(engine::TypeRegistry& registry) {

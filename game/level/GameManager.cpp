@@ -56,6 +56,7 @@ void GameManager::Awake() {
     }
     if (!instance) {
         instance = this;
+        BecomeCurrent(*this);
     } else if (instance.get() != this) {
         engine::Destroy(*this);
     }
@@ -63,19 +64,13 @@ void GameManager::Awake() {
     if (engine::SceneManager::GetActiveScene().name != lastLevel) {
         FadeToScene(lastLevel);
     }
-    if (!Require(ProgressBar, *this, "Awake", "ProgressBar") ||
-        !Require(ProgressBarLose, *this, "Awake", "ProgressBarLose") ||
-        !Require(DefencePlayer, *this, "Awake", "DefencePlayer") ||
-        !Require(FinishBar, *this, "Awake", "FinishBar")) {
+    if (!Require(*this, "Awake", ProgressBar, ProgressBarLose, DefencePlayer, FinishBar)) {
         return;
     }
     ProgressBar->Initialize(DefencePlayer->transform().position().x,
                             FinishBar->transform().position().x);
     ProgressBarLose->Initialize(0.0f, ProgressBar->MyMaxValue());
-    if (!Require(CurrentLv, *this, "Awake", "CurrentLv") ||
-        !Require(NextLv, *this, "Awake", "NextLv") ||
-        !Require(CurrentLvLose, *this, "Awake", "CurrentLvLose") ||
-        !Require(PassedLv, *this, "Awake", "PassedLv")) {
+    if (!Require(*this, "Awake", CurrentLv, NextLv, CurrentLvLose, PassedLv)) {
         return;
     }
     const int b = engine::SceneManager::GetActiveScene().buildIndex;
@@ -108,7 +103,7 @@ void GameManager::Start() {
     PublisherSdk::SdkTools::enableKeys();
     UnsavedProgressNotice::TellOnce();
     engine::GameObject* winBar = engine::GameObject::Find("WinBar");
-    if (!Require(winBar, *this, "Start", "WinBar (object found by name)")) {
+    if (!RequireFound(winBar, *this, "Start", "WinBar (object found by name)")) {
         return;
     }
     glm::vec3 position = winBar->transform().position();
@@ -117,8 +112,7 @@ void GameManager::Start() {
 }
 
 void GameManager::Update() {
-    if (!missingInUpdate_.Require(ProgressBar, *this, "Update", "ProgressBar") ||
-        !missingInUpdate_.Require(DefencePlayer, *this, "Update", "DefencePlayer")) {
+    if (!missingInUpdate_.Require(*this, "Update", ProgressBar, DefencePlayer)) {
         return;
     }
     ProgressBar->MyCurrentValue(DefencePlayer->transform().position().x);
@@ -137,14 +131,13 @@ void GameManager::FadeToScene(const std::string& sceneName) {
 }
 
 void GameManager::SetActorsControl(bool allow, const char* operation) {
-    if (!Require(Player, *this, operation, "Player") ||
-        !Require(DefencePlayer, *this, operation, "DefencePlayer")) {
+    if (!Require(*this, operation, Player, DefencePlayer)) {
         return;
     }
     auto* hole = Player->GetComponent<PlayerMovment>();
     auto* ball = DefencePlayer->GetComponent<::DefencePlayer>();
-    if (!Require(hole, *this, operation, "Player's PlayerMovment") ||
-        !Require(ball, *this, operation, "DefencePlayer's DefencePlayer")) {
+    if (!RequireFound(hole, *this, operation, "Player's PlayerMovment") ||
+        !RequireFound(ball, *this, operation, "DefencePlayer's DefencePlayer")) {
         return;
     }
     hole->allowControl = allow;
@@ -155,34 +148,29 @@ void GameManager::LoseGame() {
     Log::Info("LoseGame");
     PublisherSdk::SdkStats::failLevel(AnalyticsLevelName(), "0");
     MediationAds::showInterstitial();
-    if (!Require(Sounds, *this, "LoseGame", "Sounds")) {
+    if (!Require(*this, "LoseGame", Sounds)) {
         return;
     }
     Sounds->PlaySound("death");
-    if (!Require(NextLvLose, *this, "LoseGame", "NextLvLose") ||
-        !Require(NextLv, *this, "LoseGame", "NextLv") ||
-        !Require(CurrentLvLoseBar, *this, "LoseGame", "CurrentLvLoseBar") ||
-        !Require(CurrentLv, *this, "LoseGame", "CurrentLv")) {
+    if (!Require(*this, "LoseGame", NextLvLose, NextLv, CurrentLvLoseBar, CurrentLv)) {
         return;
     }
     NextLvLose->text = NextLv->text;
     CurrentLvLoseBar->text = CurrentLv->text;
-    if (!Require(GamePlayPanel, *this, "LoseGame", "GamePlayPanel") ||
-        !Require(LosePanel, *this, "LoseGame", "LosePanel")) {
+    if (!Require(*this, "LoseGame", GamePlayPanel, LosePanel)) {
         return;
     }
     GamePlayPanel->SetActive(false);
     LosePanel->SetActive(true);
     engine::Transform* giveup = LosePanel->transform().Find("giveup");
     engine::Button* giveupButton = giveup ? ButtonOn(giveup->gameObject()) : nullptr;
-    if (!Require(giveupButton, *this, "LoseGame", "LosePanel/giveup (a Button)")) {
+    if (!RequireFound(giveupButton, *this, "LoseGame", "LosePanel/giveup (a Button)")) {
         return;
     }
     giveupButton->onClick.RemoveAllListeners();
     giveupButton->onClick.AddListener(engine::Delegate<void()>(this, &GameManager::Restart));
     SetSkipBtnState();
-    if (!Require(ProgressBarLose, *this, "LoseGame", "ProgressBarLose") ||
-        !Require(ProgressBar, *this, "LoseGame", "ProgressBar")) {
+    if (!Require(*this, "LoseGame", ProgressBarLose, ProgressBar)) {
         return;
     }
     ProgressBarLose->MyCurrentValue(ProgressBar->currentValue);
@@ -193,14 +181,12 @@ void GameManager::WinGame() {
     SdkAds::openAd("level_win");
     MediationAds::showInterstitial();
     SetActorsControl(false, "WinGame");
-    if (!Require(ParticlesOne, *this, "WinGame", "ParticlesOne") ||
-        !Require(ParticlesTwo, *this, "WinGame", "ParticlesTwo")) {
+    if (!Require(*this, "WinGame", ParticlesOne, ParticlesTwo)) {
         return;
     }
     ParticlesOne->Play();
     ParticlesTwo->Play();
-    if (!Require(GamePlayPanel, *this, "WinGame", "GamePlayPanel") ||
-        !Require(WinPanel, *this, "WinGame", "WinPanel")) {
+    if (!Require(*this, "WinGame", GamePlayPanel, WinPanel)) {
         return;
     }
     GamePlayPanel->SetActive(false);
@@ -210,8 +196,7 @@ void GameManager::WinGame() {
 void GameManager::PlayButton() {
     qor::DataMgr_qor::gameState = qor::GameState::Playing;
     qor::MyAD::CloseAd("mini_video");
-    if (!Require(MainMenu, *this, "PlayButton", "MainMenu") ||
-        !Require(GamePlayPanel, *this, "PlayButton", "GamePlayPanel")) {
+    if (!Require(*this, "PlayButton", MainMenu, GamePlayPanel)) {
         return;
     }
     MainMenu->SetActive(false);
@@ -220,7 +205,7 @@ void GameManager::PlayButton() {
 }
 
 void GameManager::PauseButton() {
-    if (!Require(PausePanel, *this, "PauseButton", "PausePanel")) {
+    if (!Require(*this, "PauseButton", PausePanel)) {
         return;
     }
     PausePanel->SetActive(true);
@@ -229,7 +214,7 @@ void GameManager::PauseButton() {
 
 void GameManager::BackPauseButton() {
     engine::Time::SetTimeScale(1.0f);
-    if (!Require(PausePanel, *this, "BackPauseButton", "PausePanel")) {
+    if (!Require(*this, "BackPauseButton", PausePanel)) {
         return;
     }
     PausePanel->SetActive(false);
@@ -256,13 +241,13 @@ void GameManager::NextLevelButton() {
 }
 
 void GameManager::OpenSettingPanel() {
-    if (!Require(SettingsPanel, *this, "OpenSettingPanel", "SettingsPanel")) {
+    if (!Require(*this, "OpenSettingPanel", SettingsPanel)) {
         return;
     }
     SettingsPanel->SetActive(true);
     engine::GameObject* privacy = engine::GameObject::Find("Btn_privacy");
     engine::Button* button = privacy ? ButtonOn(*privacy) : nullptr;
-    if (!Require(button, *this, "OpenSettingPanel", "Btn_privacy (a Button found by name)")) {
+    if (!RequireFound(button, *this, "OpenSettingPanel", "Btn_privacy (a Button found by name)")) {
         return;
     }
     const engine::Delegate<void()> listener(this, &GameManager::BtnPrivacy);
@@ -271,7 +256,7 @@ void GameManager::OpenSettingPanel() {
 }
 
 void GameManager::CloseSettingPanel() {
-    if (Require(SettingsPanel, *this, "CloseSettingPanel", "SettingsPanel")) {
+    if (Require(*this, "CloseSettingPanel", SettingsPanel)) {
         SettingsPanel->SetActive(false);
     }
 }
@@ -283,20 +268,20 @@ void GameManager::BtnPrivacy() {
 
 void GameManager::CheckAdIsAeady() {
     level_fail_mfzsIsAdReady = SdkAds::isAdReady("level_fail_mfzs");
-    if (Require(ContinueButton, *this, "CheckAdIsAeady", "ContinueButton")) {
+    if (Require(*this, "CheckAdIsAeady", ContinueButton)) {
         ContinueButton->SetActive(level_fail_mfzsIsAdReady);
     }
 }
 
 void GameManager::SetSkipBtnState() {
-    if (!Require(LosePanel, *this, "SetSkipBtnState", "LosePanel") || !LosePanel->activeSelf()) {
+    if (!Require(*this, "SetSkipBtnState", LosePanel) || !LosePanel->activeSelf()) {
         return;
     }
     Log::Info("LosePanel.activeSelf");
     engine::GameObject* canvas = engine::GameObject::Find("Canvas");
     engine::Transform* panel = canvas ? canvas->transform().Find("LosePanel") : nullptr;
     engine::Transform* skip = panel ? panel->Find("BtnSkipLev") : nullptr;
-    if (!Require(skip, *this, "SetSkipBtnState", "Canvas/LosePanel/BtnSkipLev")) {
+    if (!RequireFound(skip, *this, "SetSkipBtnState", "Canvas/LosePanel/BtnSkipLev")) {
         return;
     }
     const bool ready = SdkAds::isAdReady("dj_mfzs");
@@ -307,7 +292,7 @@ void GameManager::SetSkipBtnState() {
     }
     skip->gameObject().SetActive(true);
     engine::Button* button = ButtonOn(skip->gameObject());
-    if (!Require(button, *this, "SetSkipBtnState", "BtnSkipLev's Button")) {
+    if (!RequireFound(button, *this, "SetSkipBtnState", "BtnSkipLev's Button")) {
         return;
     }
     const engine::Delegate<void()> listener(this, &GameManager::SkipBtn);
@@ -358,8 +343,7 @@ void GameManager::Revive(bool completed) {
     if (!completed) {
         return;
     }
-    if (!Require(GamePlayPanel, *this, "Revive", "GamePlayPanel") ||
-        !Require(LosePanel, *this, "Revive", "LosePanel")) {
+    if (!Require(*this, "Revive", GamePlayPanel, LosePanel)) {
         return;
     }
     GamePlayPanel->SetActive(true);
@@ -370,7 +354,7 @@ void GameManager::Revive(bool completed) {
     // trigger.
     auto* animator =
         DefencePlayer ? DefencePlayer->GetComponentInChildren<engine::Animator>() : nullptr;
-    if (Require(animator, *this, "Revive", "DefencePlayer's Animator (on it or a child)")) {
+    if (RequireFound(animator, *this, "Revive", "DefencePlayer's Animator (on it or a child)")) {
         animator->SetTrigger("secondChance");
     }
     if (auto* ball = DefencePlayer ? DefencePlayer->GetComponent<::DefencePlayer>() : nullptr) {

@@ -7,10 +7,10 @@
 // floating "mini_video" ad of the main menu.
 //
 // Lifetime and statics:
-// - `instance` is a handle to the registered live manager; it reads empty once that manager is
-//   destroyed with its scene, and the next scene's manager registers itself. A second manager
-//   in the same scene schedules its own destruction on creation (and so gets no activation and
-//   no first frame).
+// - `instance` is a handle to the registered live manager, which is also the actors' LevelHost;
+//   it reads empty once that manager is destroyed with its scene, and the next scene's manager
+//   registers itself. A second manager in the same scene schedules its own destruction on
+//   creation (and so gets no activation and no first frame).
 // - The "ShowPush" listener is bound to its manager: re-activation replaces it (one per manager)
 //   and the bus drops it once the manager is destroyed, so a dispatch reaches every live
 //   manager exactly once and never a destroyed one.
@@ -46,36 +46,37 @@
 #include "engine/core/Ref.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/ui/Text.h"
-#include "game/level/RequireRef.h"
-#include "game/level/SoundPlayer.h"
-#include "game/level/Stat.h"
+#include "game/audio_ui/SoundPlayer.h"
+#include "game/audio_ui/Stat.h"
+#include "game/framework/SceneRef.h"
+#include "game/gameplay/LevelHost.h"
 
-class GameManager : public engine::Component {
+class GameManager : public engine::Component, public LevelHost {
   public:
     static engine::Ref<GameManager> instance;
-    engine::Ref<engine::GameObject> PausePanel;
-    engine::Ref<engine::GameObject> WinPanel;
-    engine::Ref<engine::GameObject> GamePlayPanel;
-    engine::Ref<engine::GameObject> Player;
-    engine::Ref<engine::GameObject> DefencePlayer;
-    engine::Ref<engine::GameObject> MainMenu;
-    engine::Ref<engine::GameObject> FinishBar;
-    engine::Ref<engine::GameObject> ContinueButton;
-    engine::Ref<engine::Text> NextLv;
-    engine::Ref<engine::Text> CurrentLv;
+    SceneRef<engine::GameObject> PausePanel{"PausePanel"};
+    SceneRef<engine::GameObject> WinPanel{"WinPanel"};
+    SceneRef<engine::GameObject> GamePlayPanel{"GamePlayPanel"};
+    SceneRef<engine::GameObject> Player{"Player"};
+    SceneRef<engine::GameObject> DefencePlayer{"DefencePlayer"};
+    SceneRef<engine::GameObject> MainMenu{"MainMenu"};
+    SceneRef<engine::GameObject> FinishBar{"FinishBar"};
+    SceneRef<engine::GameObject> ContinueButton{"ContinueButton"};
+    SceneRef<engine::Text> NextLv{"NextLv"};
+    SceneRef<engine::Text> CurrentLv{"CurrentLv"};
     std::string lastLevel;
-    engine::Ref<Stat> ProgressBar;
-    engine::Ref<engine::GameObject> LosePanel;
-    engine::Ref<Stat> ProgressBarLose;
-    engine::Ref<engine::Text> CurrentLvLose;
-    engine::Ref<engine::Text> NextLvLose;
-    engine::Ref<engine::Text> CurrentLvLoseBar;
-    engine::Ref<engine::Text> PassedLv;
+    SceneRef<Stat> ProgressBar{"ProgressBar"};
+    SceneRef<engine::GameObject> LosePanel{"LosePanel"};
+    SceneRef<Stat> ProgressBarLose{"ProgressBarLose"};
+    SceneRef<engine::Text> CurrentLvLose{"CurrentLvLose"};
+    SceneRef<engine::Text> NextLvLose{"NextLvLose"};
+    SceneRef<engine::Text> CurrentLvLoseBar{"CurrentLvLoseBar"};
+    SceneRef<engine::Text> PassedLv{"PassedLv"};
     bool secondChance = true;  // kept for scene files; nothing reads it
-    engine::Ref<engine::ParticleSystem> ParticlesOne;
-    engine::Ref<engine::ParticleSystem> ParticlesTwo;
-    engine::Ref<engine::GameObject> SettingsPanel;
-    engine::Ref<SoundPlayer> Sounds;
+    SceneRef<engine::ParticleSystem> ParticlesOne{"ParticlesOne"};
+    SceneRef<engine::ParticleSystem> ParticlesTwo{"ParticlesTwo"};
+    SceneRef<engine::GameObject> SettingsPanel{"SettingsPanel"};
+    SceneRef<SoundPlayer> Sounds{"Sounds"};
     float currCountdownValue = 0.0f;  // kept for scene files; nothing reads it
     static bool level_fail_mfzsIsAdReady;
 
@@ -84,9 +85,13 @@ class GameManager : public engine::Component {
     void Start() override;
     void Update() override;
 
-    // --- outcome, reported by the ball
-    void LoseGame();
-    void WinGame();
+    // --- the actors' host (LevelHost): the level's objects they look at, and the outcome the
+    // ball reports
+    engine::GameObject* menu() const override { return MainMenu.get(); }
+    engine::GameObject* losePanel() const override { return LosePanel.get(); }
+    engine::GameObject* ball() const override { return DefencePlayer.get(); }
+    void LoseGame() override;
+    void WinGame() override;
     // --- button handlers
     void PlayButton();
     void PauseButton();

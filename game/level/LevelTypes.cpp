@@ -4,18 +4,8 @@
 #include "game/level/DataMRPL.h"
 #include "game/level/GameManager.h"
 #include "game/level/LevelCompleteSp.h"
-#include "game/level/SoundPlayer.h"
-#include "game/level/Stat.h"
 
 void RegisterLevelTypes(engine::TypeRegistry& registry) {
-    registry.Register<Stat>("Stat")
-        .Field("currentValue", &Stat::currentValue)
-        .Field("lerpSpeed", &Stat::lerpSpeed);
-    registry.Register<SoundPlayer>("SoundPlayer")
-        .Field("button", &SoundPlayer::button)
-        .Field("death", &SoundPlayer::death)
-        .Field("win", &SoundPlayer::win)
-        .Method("PlaySound", &SoundPlayer::PlaySound);
     registry.Register<LevelCompleteSp>("LevelCompleteSp");
     registry.Register<DataMRPL>("DataMRPL")
         .Field("i_level", &DataMRPL::i_level)

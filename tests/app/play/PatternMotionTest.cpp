@@ -36,7 +36,7 @@ class PatternMotionTest : public PlayFixture {
             copy.Set("level", n);
             levels.Push(std::move(copy));
         }
-        const LevelSpec level = ReadLevelTable(table, "pattern")[0];
+        const LevelRow level = ReadLevelTable(table, "pattern")[0];
         engine::PlayerPrefs::SetString("last", "lv1");
         world->LoadDocumentNow(level_scene::BuildDocument(level), "lv1");
         Track track(static_cast<std::size_t>(level.enemyCount()));

@@ -40,8 +40,8 @@ float At(const Value& entry, int axis) {
                                   .asNumber());
 }
 
-LevelSpec TwoGroups() {
-    LevelSpec level;
+LevelRow TwoGroups() {
+    LevelRow level;
     level.number = 7;
     level.length = 40.0f;
     level.holeSpeed = 3.5f;
@@ -127,7 +127,7 @@ TEST_F(LevelSceneTest, ASharedPrefabWithoutTheComponentToSetNamesBoth) {
 }
 
 TEST_F(LevelSceneTest, TheBuildListNamesTheLevelsInOrder) {
-    auto levels = std::make_shared<std::vector<LevelSpec>>(3, TwoGroups());
+    auto levels = std::make_shared<std::vector<LevelRow>>(3, TwoGroups());
     const auto list = level_scene::BuildList(levels);
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0].name, "lv1");

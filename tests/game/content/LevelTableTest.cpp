@@ -42,7 +42,7 @@ std::string ErrorOf(const engine::Value& doc) {
 }
 
 TEST(LevelTable, TheShippedTableHasSixtyLevelsInGroupsThatEachEndInTheirHardestLevel) {
-    const std::vector<LevelSpec> levels =
+    const std::vector<LevelRow> levels =
         LoadLevelTable(std::string(HOLE_GAME_CONTENT_DIR) + "/levels/levels.json");
     ASSERT_EQ(levels.size(), 60u);
     // Groups of six: each ends in its hardest level, and the next group starts easier.
@@ -68,10 +68,10 @@ TEST(LevelTable, TheShippedTableHasSixtyLevelsInGroupsThatEachEndInTheirHardestL
 }
 
 TEST(LevelTable, TheShippedTableMeetsItsPatternsOneByOne) {
-    const std::vector<LevelSpec> levels =
+    const std::vector<LevelRow> levels =
         LoadLevelTable(std::string(HOLE_GAME_CONTENT_DIR) + "/levels/levels.json");
     std::map<Pattern, int> first;
-    for (const LevelSpec& level : levels) {
+    for (const LevelRow& level : levels) {
         std::set<Pattern> fresh;
         for (const EnemyGroup& g : level.groups) {
             if (g.pattern != Pattern::Route && !first.contains(g.pattern)) {
@@ -91,8 +91,8 @@ TEST(LevelTable, TheShippedTableMeetsItsPatternsOneByOne) {
 }
 
 TEST(LevelTable, ReadsEveryFieldOfALevel) {
-    const std::vector<LevelSpec> levels = ReadLevelTable(Table(), "levels.json");
-    const LevelSpec& l = levels[6];
+    const std::vector<LevelRow> levels = ReadLevelTable(Table(), "levels.json");
+    const LevelRow& l = levels[6];
     EXPECT_EQ(l.number, 7);
     EXPECT_EQ(l.length, 30.0f);
     EXPECT_EQ(l.holeSpeed, 4.0f);
@@ -249,7 +249,7 @@ TEST(LevelTable, LevelsMustBeSixtyInOrder) {
 TEST(LevelTable, EveryFileOfTheFuzzCorpusReadsOrIsRefused) {
     testing_support::ReplayCorpus("level_table", [](const testing_support::CorpusFile& file) {
         try {
-            for (const LevelSpec& level : LoadLevelTable(file.path.string())) {
+            for (const LevelRow& level : LoadLevelTable(file.path.string())) {
                 EXPECT_TRUE(std::isfinite(Difficulty(level)));
             }
         } catch (const LevelTableError&) {
@@ -262,7 +262,7 @@ TEST(LevelTable, AFileThatDoesNotParseIsALevelTableError) {
 }
 
 TEST(LevelDifficulty, ThreatPerSecondOfBallTravelCountsOnlyEnemiesThatReachTheLane) {
-    LevelSpec level;
+    LevelRow level;
     level.length = 30.0f;
     level.groups = {
         {12, 1, 0, false, 0.0f, 0.0f, {{0, 0}}, Pattern::Route, {}},  // standing in the lane: 1

@@ -272,3 +272,23 @@ TEST_F(PlayerMovmentTest, ThePullRunsWithoutControlOnTheMenuAndAfterTheLevelEnde
 }
 
 }  // namespace
+
+namespace {
+
+// Without the level's host (its manager gone) the actors cannot tell whether the menu is up:
+// each says so once and stands still.
+TEST_F(PlayerMovmentTest, WithoutTheLevelsHostTheActorsSayItOnceAndStandStill) {
+    Play();
+    engine::Destroy(Manager());
+    Frames(1);
+    log.Clear();
+    const glm::vec3 hole = HolePosition();
+    const glm::vec3 ball = Position("DefencePlayer");
+    Frames(5);
+    EXPECT_EQ(HolePosition(), hole);
+    EXPECT_EQ(Position("DefencePlayer"), ball);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "missing scene reference 'GameManager.instance'"),
+              2);
+}
+
+}  // namespace

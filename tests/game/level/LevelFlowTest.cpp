@@ -113,6 +113,30 @@ TEST_F(LevelFlowTest, AnEnemyTouchingTheBallLosesWithItsPanelCallsAndStoppedActo
     EXPECT_EQ(Position("DefencePlayer"), ball);
 }
 
+// A scene lacking a reference the manager needs: one error line names the operation and the
+// reference, and that operation stops there.
+TEST_F(LevelFlowTest, AMissingSceneReferenceIsNamedAndStopsItsOperation) {
+    Start(0);
+    Click("Canvas/MainMenu/BtnPlay");
+    GameManager& manager = Manager();
+    log.Clear();
+    manager.ParticlesTwo = nullptr;
+    manager.WinGame();
+    EXPECT_FALSE(Active("Canvas/WinPanel"));
+    manager.PausePanel = nullptr;
+    manager.PauseButton();
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    std::vector<std::string> errors;
+    for (const engine::LogLine& line : log.lines()) {
+        if (line.level == engine::LogLevel::Error) {
+            errors.push_back(line.text);
+        }
+    }
+    EXPECT_EQ(errors,
+              (Texts{manager.Describe() + ".WinGame: missing scene reference 'ParticlesTwo'",
+                     manager.Describe() + ".PauseButton: missing scene reference 'PausePanel'"}));
+}
+
 TEST_F(LevelFlowTest, GiveUpRestartsTheSameLevelWithoutTouchingTheRememberedOne) {
     Start(0);
     PlayAndLose();

@@ -17,7 +17,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
-#include "game/level/RequireRef.h"
+#include "game/framework/SceneRef.h"
 
 class Stat : public engine::Component {
   public:

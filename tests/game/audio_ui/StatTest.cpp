@@ -1,5 +1,5 @@
 // The bar widget: clamping with its excess, the eased fill and the bar without a range.
-#include "game/level/Stat.h"
+#include "game/audio_ui/Stat.h"
 
 #include <gtest/gtest.h>
 

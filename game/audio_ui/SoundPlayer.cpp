@@ -1,7 +1,7 @@
-#include "game/level/SoundPlayer.h"
+#include "game/audio_ui/SoundPlayer.h"
 
 #include "engine/storage/PlayerPrefs.h"
-#include "game/level/RequireRef.h"
+#include "game/framework/SceneRef.h"
 
 namespace {
 bool MusicOn() {
@@ -14,7 +14,7 @@ bool SoundOn() {
 
 void SoundPlayer::Start() {
     aSource = GetComponent<engine::AudioSource>();
-    if (!Require(aSource, *this, "Start", "aSource (an AudioSource on the same object)")) {
+    if (!RequireFound(aSource, *this, "Start", "aSource (an AudioSource on the same object)")) {
         return;
     }
     if (MusicOn()) {
@@ -23,7 +23,7 @@ void SoundPlayer::Start() {
 }
 
 void SoundPlayer::PlaySound(const std::string& name) {
-    if (!Require(aSource, *this, "PlaySound", "aSource (an AudioSource on the same object)")) {
+    if (!RequireFound(aSource, *this, "PlaySound", "aSource (an AudioSource on the same object)")) {
         return;
     }
     if (name == "music") {
@@ -40,7 +40,7 @@ void SoundPlayer::PlaySound(const std::string& name) {
                                                     : name == "death" ? &death
                                                     : name == "win"   ? &win
                                                                       : nullptr;
-    if (cue && Require(*cue, *this, "PlaySound", name)) {
+    if (cue && RequireFound(*cue, *this, "PlaySound", name)) {
         aSource->PlayOneShot(*cue);
     }
 }

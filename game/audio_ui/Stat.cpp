@@ -1,4 +1,4 @@
-#include "game/level/Stat.h"
+#include "game/audio_ui/Stat.h"
 
 #include <algorithm>
 
@@ -42,7 +42,8 @@ void Stat::Start() {
 }
 
 void Stat::Update() {
-    if (!missing_.Require(content, *this, "Update", "content (an Image on the bar's object)")) {
+    if (!missing_.RequireFound(content, *this, "Update",
+                               "content (an Image on the bar's object)")) {
         return;
     }
     const float fill = content->fillAmount();

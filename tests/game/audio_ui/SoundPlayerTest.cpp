@@ -1,6 +1,6 @@
 // The level's sound player against the stored "music" and "sound" settings: the music at level
 // start and on PlaySound("music"), the cues over it, and names it does not know.
-#include "game/level/SoundPlayer.h"
+#include "game/audio_ui/SoundPlayer.h"
 
 #include <gtest/gtest.h>
 

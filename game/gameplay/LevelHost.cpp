@@ -1,0 +1,34 @@
+#include "game/gameplay/LevelHost.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ProcessState.h"
+#include "engine/core/Ref.h"
+#include "game/framework/SceneRef.h"
+
+namespace {
+// A handle, so the host reads empty once its component is destroyed.
+engine::Ref<engine::Component> current;
+
+[[maybe_unused]] const bool kResetRegistered = [] {
+    engine::ProcessState::OnReset([] { current.reset(); });
+    return true;
+}();
+}  // namespace
+
+LevelHost* LevelHost::Current() {
+    return dynamic_cast<LevelHost*>(current.get());
+}
+
+void LevelHost::BecomeCurrent(engine::Component& self) {
+    current = self;
+}
+
+bool LevelHost::ActorsWait(MissingOnce& missing, const engine::Component& actor) {
+    const LevelHost* level = Current();
+    if (!missing.RequireFound(level, actor, "Update", "GameManager.instance") ||
+        !missing.RequireFound(level->menu(), actor, "Update", "GameManager.MainMenu")) {
+        return true;
+    }
+    return level->menu()->activeSelf();
+}
