@@ -151,8 +151,8 @@ bool StartSdk(const Options& options) {
 }  // namespace
 
 int RunSession(const Options& options) {
-    engine::ConsoleSink console(!options.quiet);
-    engine::Log::AddSink(&console);
+    auto console = std::make_unique<engine::ConsoleSink>(!options.quiet);
+    engine::Log::AddSink(console.get());
     std::unique_ptr<engine::FileSink> file;
     if (!options.logFile.empty()) {
         try {
@@ -203,6 +203,8 @@ int RunSession(const Options& options) {
     game_content::RegisterAllTypes();
     int code = 0;
     std::unique_ptr<WindowMode> window;
+    // After the window, so that the world and its renderer go first.
+    std::unique_ptr<engine::World> world;
     std::string windowError;
     if (!StartSdk(options)) {
         code = 2;
@@ -210,35 +212,44 @@ int RunSession(const Options& options) {
         std::fprintf(stderr, "holegame: %s\n", windowError.c_str());
         code = 1;
     } else {
-        // Declared after the window, so that the world and its renderer go first.
-        engine::World world;
+        world = std::make_unique<engine::World>();
         // In the window the script plays through the window's events, overlays first.
         std::vector<engine::InputEvent> windowScript;
         if (window) {
             windowScript = std::exchange(script, {});
         }
-        game_content::InstallSystems(world, std::move(script), [&window](engine::World& w) {
+        game_content::InstallSystems(*world, std::move(script), [&window](engine::World& w) {
             if (window) {
                 window->Install(w);  // the renderer and the sound device
             }
         });
         game_content::Levels levels;
         try {
-            levels = game_content::InstallLevels(world, options.contentDir);
-            AddExtraScenes(world, options.contentDir);
+            levels = game_content::InstallLevels(*world, options.contentDir);
+            AddExtraScenes(*world, options.contentDir);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "holegame: %s\n", e.what());
             code = 1;
         }
         if (code == 0) {
-            code = Play(world, levels, window.get(), options, std::move(windowScript));
+            code = Play(*world, levels, window.get(), options, std::move(windowScript));
         }
     }
+    if (code == 0 && window && WindowMode::FramesOutliveRun()) {
+        // The platform's loop (the browser's) runs the frames from here on: what they use stays
+        // for as long as the page is open, and the game's own exit ends them.
+        static_cast<void>(world.release());
+        static_cast<void>(window.release());
+        static_cast<void>(file.release());
+        static_cast<void>(console.release());
+        return 0;
+    }
+    world.reset();
     engine::PlayerPrefs::Close();
     engine::Application::Shutdown();
     if (file) {
         engine::Log::RemoveSink(file.get());
     }
-    engine::Log::RemoveSink(&console);
+    engine::Log::RemoveSink(console.get());
     return code;
 }

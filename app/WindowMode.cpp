@@ -62,6 +62,10 @@ std::string WindowMode::Unavailable() {
     return engine::GameWindow::MissingDisplayReason();
 }
 
+bool WindowMode::FramesOutliveRun() {
+    return engine::FramesOutliveRunWindow();
+}
+
 std::unique_ptr<WindowMode> WindowMode::Open(const Options& options, std::string& error) {
     try {
         return std::make_unique<OpenWindow>(options);

@@ -17,6 +17,9 @@ class WindowMode {
   public:
     // Why this process cannot open a window (no display, or a build without one), or empty.
     static std::string Unavailable();
+    // Whether Run returns while the platform goes on running the frames (the browser): the
+    // session then keeps its world and window instead of ending.
+    static bool FramesOutliveRun();
     // Opens the window (of --screen's size in points when given); nullptr with the reason in
     // `error` when it cannot.
     static std::unique_ptr<WindowMode> Open(const Options& options, std::string& error);

@@ -21,6 +21,8 @@ constexpr float kTurnSeconds = 1.0f;  // an enemy's motion is trusted this long:
 constexpr float kPredictStep = 1.0f / 15.0f;  // seconds between two looks into the future
 constexpr float kLead = 0.1f;                 // seconds ahead an enemy is met
 constexpr int kClickGap = 6;                  // frames between two clicks
+constexpr float kWaitBehind = 1.2f;    // where the hole waits behind the ball (it can go 1.25)
+constexpr float kSwallowReach = 2.5f;  // an enemy vanishing nearer the hole than this fell in
 
 std::uint64_t KeyOf(const engine::GameObject& o) {
     return (static_cast<std::uint64_t>(o.handle().index) << 32) | o.handle().generation;
@@ -123,6 +125,7 @@ void Bot::NewScene() {
     cooldown_ = kClickGap;
     playFrames_ = 0;
     menuFrames_ = 0;
+    behindFrames_ = 0;
 }
 
 const Sight& Bot::Act(engine::World& world) {
@@ -238,7 +241,27 @@ glm::vec3 Bot::GuardTarget(const Sight& seen, const Sight& before) const {
             }
         }
     }
-    return target.value_or(glm::vec3(ball.x + style_.ahead, 0.0f, 0.0f));
+    const float wait = behindFrames_ > 0 ? -kWaitBehind : style_.ahead;
+    return target.value_or(glm::vec3(ball.x + wait, 0.0f, 0.0f));
+}
+
+// An enemy seen a frame ago behind the ball and gone now, away from the hole, went off the
+// screen's bottom or side edge (one the hole swallows vanishes at the hole): it is kept in mind
+// for `memory` seconds.
+void Bot::Remember(const Sight& seen, const Sight& before) {
+    if (behindFrames_ > 0) {
+        --behindFrames_;
+    }
+    if (style_.memory <= 0.0f || !before.ball || !before.hole) {
+        return;
+    }
+    for (const auto& [key, at] : before.enemies) {
+        const glm::vec2 fromHole{at.x - before.hole->x, at.z - before.hole->z};
+        if (!seen.enemies.contains(key) && at.x < before.ball->x &&
+            glm::length(fromHole) > kSwallowReach) {
+            behindFrames_ = static_cast<int>(style_.memory * kFrameRate);
+        }
+    }
 }
 
 glm::vec3 Bot::Target() {
@@ -248,6 +271,7 @@ glm::vec3 Bot::Target() {
     const Sight& seen = seen_[late];
     const Sight& before = late > 0 ? seen_[late - 1] : seen;
     const glm::vec3 ball = seen.ball ? *seen.ball : *sight_.ball;
+    Remember(seen, before);
     glm::vec3 t{ball.x + style_.ahead, 0.0f, 0.0f};
     switch (style_.plan) {
         case Style::Plan::Guard:

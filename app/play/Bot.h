@@ -14,7 +14,8 @@
 // behind), a little beyond it so the pull draws the enemy away from the ball, or else just
 // ahead of the ball on its lane; the finger moves at most 40 pixels a frame. A
 // human style sees the track some frames late, moves the finger slower, aims off by a drifting
-// error and shakes; a blind style never looks at the enemies (a hold at a distance ahead of the
+// error and shakes, and keeps in mind for a while an enemy that went off screen behind the ball;
+// a blind style never looks at the enemies (a hold at a distance ahead of the
 // ball, or a sine sweep across the track). An ad on screen is closed with its close button (a
 // rewarded video is watched to its end). On the win panel it presses the next-level button; on
 // the lose panel the level-skip button when offered (once: a video that paid nothing is not
@@ -64,6 +65,10 @@ struct Style {
     float watch = 2.6f;
     float beyond = 0.7f;
     float ahead = 1.5f;  // Guard: where it waits; Hold and Sweep: where the finger stays
+    // Guard: seconds it keeps in mind an enemy that went off screen behind the ball; meanwhile,
+    // with nothing in sight to meet, the hole waits just behind the ball on its lane, where
+    // that enemy would come back. The perfect player needs no memory: it meets them in time.
+    float memory = 0.0f;
     // Sweep: half the width swept (units across the track) and the period (seconds).
     float amplitude = 4.0f;
     float period = 2.0f;
@@ -97,6 +102,7 @@ class Bot {
     void Lift();
     glm::vec3 Target();
     glm::vec3 GuardTarget(const Sight& seen, const Sight& before) const;
+    void Remember(const Sight& seen, const Sight& before);
     float Gaussian(float spread);
 
     bool steer_ = true;
@@ -113,6 +119,7 @@ class Bot {
     int menuFrames_ = 0;    // frames the main menu has been seen
     glm::vec2 aim_{0.0f};   // the aim's current error on the track (x, z)
     int aimFrames_ = 0;     // frames until the aim's error is drawn again
+    int behindFrames_ = 0;  // frames an enemy that went off screen behind is kept in mind
 };
 
 }  // namespace play

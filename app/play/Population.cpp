@@ -33,12 +33,13 @@ struct Kind {
     float horizon;
     float watch;
     float beyond;
+    float memory;
 };
 
 constexpr Kind kKinds[] = {
-    {"careless", 0.33f, 22.0f, 0.5f, 1.5f, 2.0f, 2.2f, 0.4f},
-    {"casual", 0.28f, 26.0f, 0.4f, 1.2f, 2.5f, 2.4f, 0.55f},
-    {"careful", 0.23f, 32.0f, 0.3f, 1.0f, 3.0f, 2.6f, 0.7f},
+    {"careless", 0.33f, 22.0f, 0.5f, 1.5f, 2.0f, 2.2f, 0.4f, 2.5f},
+    {"casual", 0.28f, 26.0f, 0.4f, 1.2f, 2.5f, 2.4f, 0.55f, 3.5f},
+    {"careful", 0.23f, 32.0f, 0.3f, 1.0f, 3.0f, 2.6f, 0.7f, 4.5f},
 };
 
 // Within +-spread of its middle, evenly.
@@ -63,6 +64,7 @@ std::vector<NamedStyle> HumanPlayers(int count, std::uint32_t seed) {
         s.horizon = Around(random, kind.horizon, 0.2f);
         s.watch = Around(random, kind.watch, 0.1f);
         s.beyond = Around(random, kind.beyond, 0.3f);
+        s.memory = Around(random, kind.memory, 0.2f);
         s.ahead = Around(random, 1.8f, 0.3f);
         s.playDelayFrames = static_cast<int>(Around(random, 60.0f, 0.6f));
         s.seed = Mix(seed, static_cast<std::uint64_t>(p), 1);

@@ -1,24 +1,19 @@
 #include "engine/render/GameWindow.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 #include <stb_image_write.h>
+#include "GlApi.h"
 
-#include <cstdlib>
 #include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/render/GlPlatform.h"
 #include "engine/storage/AtomicFile.h"
 
 namespace engine {
 namespace {
-
-bool Set(const char* name) {
-    const char* value = std::getenv(name);
-    return value && *value;
-}
 
 [[noreturn]] void Fail(const std::string& what) {
     throw WindowError(what + ": " + SDL_GetError());
@@ -26,23 +21,12 @@ bool Set(const char* name) {
 
 }  // namespace
 
-std::string GameWindow::MissingDisplayReason() {
-    if (Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_VIDEODRIVER")) {
-        return {};
-    }
-    return "no display (neither DISPLAY nor WAYLAND_DISPLAY is set); run with --headless, or "
-           "under xvfb-run for a virtual display";
-}
-
 GameWindow::GameWindow(const WindowSettings& settings)
     : aspect_(static_cast<float>(settings.width) / static_cast<float>(settings.height)) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Fail("cannot start SDL video");
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+    gl_platform::RequestContext();
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -59,7 +43,7 @@ GameWindow::GameWindow(const WindowSettings& settings)
     if (!context_) {
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        Fail("cannot create an OpenGL 3.3 core context");
+        Fail(std::string("cannot create ") + gl_platform::ContextName());
     }
     SDL_GL_MakeCurrent(window_, context_);
     // Frames are paced by the game loop, not the display, so screenshots and benchmarks do not
@@ -85,10 +69,12 @@ bool GameWindow::Handle(const SDL_Event& event) {
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                 case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:  // in the browser: the tab went to the background
                     Application::SetFocused(false);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                 case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
                     Application::SetFocused(true);
                     break;
                 case SDL_WINDOWEVENT_CLOSE:

@@ -1,15 +1,18 @@
 #include "engine/render/GlProgram.h"
 
-#include <epoxy/gl.h>
+#include "GlApi.h"
 
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/GameWindow.h"
+#include "engine/render/GlPlatform.h"
 
 namespace engine {
 namespace {
 
-GLuint Compile(const char* name, GLenum stage, const char* source) {
+GLuint Compile(const char* name, GLenum stage, const char* desktopSource) {
+    const std::string text = gl_platform::Shader(desktopSource);
+    const char* source = text.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);

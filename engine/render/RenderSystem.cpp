@@ -1,17 +1,18 @@
 #include "engine/render/RenderSystem.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
 #include <imgui_internal.h>  // ImTextCharFromUtf8
+#include "GlApi.h"
 
 #include <cstdint>
 
 #include "engine/core/Log.h"
 #include "engine/render/CjkFont.h"
 #include "engine/render/GameWindow.h"
+#include "engine/render/GlPlatform.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/UiRenderer.h"
@@ -66,7 +67,7 @@ RenderSystem::RenderSystem(GameWindow& window)
     style.WindowBorderSize = 0.0f;
     style.WindowPadding = ImVec2(0, 0);
     ImGui_ImplSDL2_InitForOpenGL(window.native(), window.glContext());
-    ImGui_ImplOpenGL3_Init("#version 330 core");
+    ImGui_ImplOpenGL3_Init(gl_platform::ImGuiGlslVersion());
     // The backend uploads its atlas as four channels; ours goes up as one (UploadFontAtlas), a
     // quarter of the memory. Its own texture, made here from ImGui's tiny built-in font so
     // that it never converts ours, is dropped at once.
@@ -137,14 +138,12 @@ void RenderSystem::UploadFontAtlas() {
     }
     glBindTexture(GL_TEXTURE_2D, fontTexture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    // ImGui draws the atlas as white with its coverage as alpha.
+    gl_platform::UploadCoverage(width, height, pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    // ImGui draws the atlas as white with its coverage as alpha.
-    const GLint whiteWithCoverage[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
-    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, whiteWithCoverage);
     atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(fontTexture_)));
     atlas.ClearTexData();  // the texture keeps the pixels
 }

@@ -1,6 +1,6 @@
 #include "engine/render/TextureCache.h"
 
-#include <epoxy/gl.h>
+#include "GlApi.h"
 
 #include <algorithm>
 #include <vector>

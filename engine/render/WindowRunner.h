@@ -37,5 +37,9 @@ struct WindowRun {
 // Returns when the window is closed, the game quits or the frames are done, with the number of
 // frames run. Throws WindowError when the screenshot cannot be written.
 int RunWindow(World& world, GameWindow& window, RenderSystem& render, const WindowRun& run);
+// Whether RunWindow hands the frames to the platform's own loop and returns at once (in the
+// browser, whose loop calls each frame): its caller then keeps the world, the window and the
+// renderer alive for as long as the page is open.
+bool FramesOutliveRunWindow();
 
 }  // namespace engine

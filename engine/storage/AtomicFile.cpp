@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/DataFolder.h"
+
 namespace engine {
 namespace {
 
@@ -149,7 +151,11 @@ FileStatus AtomicFile::Write(const std::string& path, std::string_view bytes) {
         ::unlink(tempName.c_str());
         return status;
     }
-    return SyncFolder(target.parent_path());
+    status = SyncFolder(target.parent_path());
+    if (status.ok()) {
+        DataFolder::Persist();
+    }
+    return status;
 }
 
 FileRead AtomicFile::Read(const std::string& path, std::size_t maxBytes) {

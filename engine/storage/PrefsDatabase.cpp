@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Crc32.h"
 
@@ -150,6 +151,7 @@ struct PrefsDatabase::Connection {
             sqlite3_reset(s);
         }
         if (rc == SQLITE_DONE) {
+            DataFolder::Persist();
             return WriteResult::Committed;
         }
         const bool tooLarge = (rc & 0xFF) == SQLITE_TOOBIG;

@@ -48,4 +48,22 @@ TEST_F(PopulationTest, AHoldInFrontOfTheBallLosesToAChaserThatTheBotStops) {
     EXPECT_TRUE(play::PlayOnce(g, 6, play::Style{}).won);
 }
 
+TEST_F(PopulationTest, ALateEyeThatRemembersTheChasersGoneByWaitsForThemBehindTheBall) {
+    // Seen most of a second late, a chaser that comes back into the lane from behind is met too
+    // late; a player who keeps in mind the ones that went off screen waits for them.
+    game_content::GameWorld g = game();
+    play::Style forgets;
+    forgets.reactionFrames = 50;
+    forgets.fingerPixelsPerFrame = 26.0f;
+    play::Style remembers = forgets;
+    remembers.memory = 4.0f;
+    for (int level : {6, 8, 9}) {
+        EXPECT_FALSE(play::PlayOnce(g, level, forgets).won) << "level " << level;
+        EXPECT_TRUE(play::PlayOnce(g, level, remembers).won) << "level " << level;
+    }
+    for (const play::NamedStyle& p : play::HumanPlayers(3, 7)) {
+        EXPECT_GT(p.style.memory, 0.0f) << p.name;
+    }
+}
+
 }  // namespace

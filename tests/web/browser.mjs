@@ -1,0 +1,104 @@
+// Debian's chromium, headless with WebGL 2 through SwiftShader, on a phone-sized touch screen,
+// driven by playwright-core (which never downloads a browser of its own here), and the page
+// served from 127.0.0.1. Shared by the browser test and the web budgets benchmark.
+import { execFileSync } from "node:child_process";
+import { chromium } from "playwright-core";
+import { serve } from "../../web/serve.mjs";
+
+// The picture the game letterboxes into, in CSS pixels: a phone in portrait.
+export const screen = { width: 540, height: 960 };
+
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  try {
+    return execFileSync("sh", ["-c", "command -v chromium || command -v chromium-browser"])
+      .toString().trim();
+  } catch {
+    throw new Error("no chromium on PATH (scripts/web-tools installs Debian's; or set CHROMIUM)");
+  }
+}
+
+export async function openGame(pageFolder) {
+  const server = await serve(pageFolder, 0);
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const browser = await chromium.launch({
+    executablePath: findChromium(),
+    args: ["--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+           "--no-first-run", "--disable-background-networking", "--disable-component-update",
+           "--disable-sync", "--disable-quic", "--autoplay-policy=no-user-gesture-required"],
+  });
+  const context = await browser.newContext({
+    viewport: screen, deviceScaleFactor: 1, isMobile: true, hasTouch: true,
+  });
+  const page = await context.newPage();
+  const log = [];        // the game's log lines
+  const problems = [];   // console errors and uncaught page errors
+  page.on("console", (m) => {
+    if (m.type() === "error") problems.push(`console: ${m.text()}`);
+    else log.push(m.text());
+  });
+  page.on("pageerror", (e) => problems.push(`page: ${e.message}`));
+  const touch = await context.newCDPSession(page);
+  return {
+    url, page, log, problems, touch,
+    async close() {
+      await browser.close();
+      server.close();
+    },
+  };
+}
+
+// Waits until the page has drawn its first frame.
+export async function firstFrame(page, timeout = 30000) {
+  await page.waitForFunction(() => window.Module && Module.firstFrameMs !== null, null, { timeout });
+  return page.evaluate(() => Module.firstFrameMs);
+}
+
+// Touch points as the browser gets them from a finger: [{x, y, id}].
+export async function touchEvent(touch, type, points) {
+  await touch.send("Input.dispatchTouchEvent", {
+    type, touchPoints: points.map((p) => ({ x: p.x, y: p.y, id: p.id ?? 0 })),
+  });
+}
+
+export async function tap(touch, x, y) {
+  await touchEvent(touch, "touchStart", [{ x, y }]);
+  await touchEvent(touch, "touchEnd", []);
+}
+
+// The page's pixels as RGBA bytes, decoded in the page itself (no image library needed).
+export async function pixels(page) {
+  const png = (await page.screenshot()).toString("base64");
+  return page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = "data:image/png;base64," + data;
+    await image.decode();
+    const canvas = document.createElement("canvas");
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext("2d");
+    context.drawImage(image, 0, 0);
+    return Array.from(context.getImageData(0, 0, image.width, image.height).data);
+  }, png);
+}
+
+// How many pixels are within `tolerance` of the colour [r, g, b].
+export function countColour(rgba, [r, g, b], tolerance = 24) {
+  let n = 0;
+  for (let i = 0; i < rgba.length; i += 4) {
+    if (Math.abs(rgba[i] - r) <= tolerance && Math.abs(rgba[i + 1] - g) <= tolerance &&
+        Math.abs(rgba[i + 2] - b) <= tolerance) n++;
+  }
+  return n;
+}
+
+// Waits until a game log line matching `pattern` has come, from index `from` of the log on.
+export async function logLine(game, pattern, timeout, from = 0) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const line = game.log.slice(from).find((l) => pattern.test(l));
+    if (line) return line;
+    if (Date.now() > end) throw new Error(`no log line ${pattern} in ${timeout} ms`);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}

@@ -1,0 +1,131 @@
+// The game in a browser, as a phone player meets it: load, menu, play a level by touch to its
+// end, reload and find the level remembered, then the back gesture and the exit panel.
+//   node --test tests/web/browser.test.mjs   (PAGE=build-web/web by default)
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { countColour, firstFrame, logLine, openGame, pixels, tap, touchEvent } from "./browser.mjs";
+
+const pageFolder = process.env.PAGE || new URL("../../build-web/web", import.meta.url).pathname;
+// Where the buttons are on the 540x960 picture (content/prefabs/Canvas.json at that scale).
+const guideSkip = { x: 270, y: 600 };
+const play = { x: 270, y: 530 };
+const winNext = { x: 270, y: 580 };
+const playButtonYellow = [0xff, 0xb3, 0x00];
+const exitRed = [0xe5, 0x39, 0x35];
+const exitGreen = [0x43, 0xa0, 0x47];
+// SHOTS=folder keeps the menu and play pictures (the README's screenshots).
+async function keep(page, name) {
+  if (process.env.SHOTS) await page.screenshot({ path: `${process.env.SHOTS}/${name}.png` });
+}
+
+test("a level played by touch in the browser is remembered across a reload", { timeout: 240000 }, async () => {
+  const game = await openGame(pageFolder);
+  try {
+    await game.page.goto(game.url);
+    await firstFrame(game.page);
+    await game.page.waitForTimeout(500);
+    // The menu is drawn: the first-play guide's yellow button over the track.
+    await keep(game.page, "web-menu");
+    const menu = await pixels(game.page);
+    assert.ok(countColour(menu, playButtonYellow) > 5000, "the menu's yellow button is drawn");
+    assert.ok(countColour(menu, [0, 0, 0], 4) < menu.length / 4 / 2, "the picture is not blank");
+
+    await tap(game.touch, guideSkip.x, guideSkip.y);
+    await game.page.waitForTimeout(300);
+    await tap(game.touch, play.x, play.y);
+    // The finger rests on the track and sways a little, as a player's does; a second finger
+    // comes and goes, which must not take the hole from the first.
+    const start = game.log.length;
+    await touchEvent(game.touch, "touchStart", [{ x: 270, y: 700, id: 1 }]);
+    let outcome = null;
+    for (let step = 0; step < 1200 && !outcome; step++) {
+      const x = 270 + 8 * Math.sin(step / 10);
+      const points = [{ x, y: 700, id: 1 }];
+      if (step === 20) await touchEvent(game.touch, "touchStart", [...points, { x: 100, y: 300, id: 2 }]);
+      else if (step === 30) await touchEvent(game.touch, "touchEnd", points);
+      else await touchEvent(game.touch, "touchMove", step > 20 && step < 30 ? [...points, { x: 100, y: 300, id: 2 }] : points);
+      await game.page.waitForTimeout(50);
+      if (step === 60) await keep(game.page, "web-play");
+      outcome = game.log.slice(start).find((l) => /LevelWin|LoseGame/.test(l)) ?? null;
+    }
+    await touchEvent(game.touch, "touchEnd", []);
+    assert.match(outcome ?? "", /LevelWin/, "the level is won by touch");
+
+    // The win panel's next level: the level reached is stored, and the page is loaded again
+    // as soon as the store has reached the browser's storage.
+    await game.page.waitForTimeout(2000);
+    await tap(game.touch, winNext.x, winNext.y);
+    await logLine(game, /sceneName2|GameManagerOnEnable/, 10000, game.log.length);
+    await game.page.waitForFunction(() => Module.storageIdle === true, null, { timeout: 10000 });
+    const beforeReload = game.log.length;
+    await game.page.reload();
+    await firstFrame(game.page);
+    await logLine(game, /sceneName2/, 10000, beforeReload);
+
+    // The back gesture: the page stays, and the game's exit flow answers its back key.
+    const beforeBack = game.log.length;
+    await game.page.goBack();
+    await logLine(game, /IsSupportExit/, 10000, beforeBack);
+    assert.equal(new URL(game.page.url()).origin, new URL(game.url).origin, "still on the page");
+    await game.page.waitForTimeout(500);
+    const exit = await pixels(game.page);
+    assert.ok(countColour(exit, exitRed) > 3000 && countColour(exit, exitGreen) > 3000,
+              "the exit panel's two buttons are drawn");
+
+    assert.deepEqual(game.problems, [], "no console errors and no page errors");
+  } finally {
+    await game.close();
+  }
+});
+
+test("a browser that refuses storage says so on the page, and the game plays on", { timeout: 120000 }, async () => {
+  const game = await openGame(pageFolder);
+  try {
+    await game.page.addInitScript(() => Object.defineProperty(window, "indexedDB", { value: undefined }));
+    await game.page.goto(game.url);
+    await firstFrame(game.page);
+    const notice = await game.page.evaluate(() => {
+      const element = document.getElementById("notice");
+      return getComputedStyle(element).display === "none" ? "" : element.textContent;
+    });
+    assert.match(notice, /does not let the game store data/);
+    await game.page.waitForTimeout(500);
+    assert.ok(countColour(await pixels(game.page), playButtonYellow) > 5000, "the menu is drawn");
+    assert.deepEqual(game.problems, []);
+  } finally {
+    await game.close();
+  }
+});
+
+test("a hidden tab runs no frames, and the game goes on when it shows again", { timeout: 120000 }, async () => {
+  const game = await openGame(pageFolder);
+  try {
+    await game.page.goto(game.url);
+    await firstFrame(game.page);
+    const frames = () => game.page.evaluate(() => window.framesSeen);
+    const show = (visible) => game.page.evaluate((visible) => {
+      Object.defineProperty(document, "hidden", { value: !visible, configurable: true });
+      Object.defineProperty(document, "visibilityState",
+                            { value: visible ? "visible" : "hidden", configurable: true });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, visible);
+    await game.page.evaluate(() => {
+      window.framesSeen = 0;
+      const previous = Module.onFrame;
+      Module.onFrame = () => { window.framesSeen++; previous(); };
+    });
+    await game.page.waitForTimeout(300);
+    assert.ok(await frames() > 0, "frames run while the tab shows");
+    await show(false);
+    await game.page.waitForTimeout(100);
+    const hidden = await frames();
+    await game.page.waitForTimeout(500);
+    assert.equal(await frames(), hidden, "no frame while hidden");
+    await show(true);
+    await game.page.waitForTimeout(300);
+    assert.ok(await frames() > hidden, "frames again once shown");
+    assert.deepEqual(game.problems, []);
+  } finally {
+    await game.close();
+  }
+});

@@ -1,0 +1,182 @@
+// Included before every file of the browser build: the parts of the C++20 library that the
+// game uses and that the toolchain's libc++ 13 does not have yet: std::bit_cast, the
+// constrained algorithms of std::ranges and floating-point to_chars and from_chars. Desktop builds
+// never see it.
+#pragma once
+#ifdef __cplusplus
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <iterator>
+#include <ranges>
+#include <system_error>
+#include <utility>
+
+namespace std {
+
+template <class To, class From>
+requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> &&
+         is_trivially_copyable_v<From>) constexpr To bit_cast(const From& from) noexcept {
+    return __builtin_bit_cast(To, from);
+}
+
+namespace hole_gaps {
+
+// Shortest text that reads back as the same value, like to_chars without a format.
+template <class F>
+to_chars_result Shortest(char* first, char* last, F value, int maxDigits) {
+    char text[64];
+    int length = 0;
+    for (int digits = 1; digits <= maxDigits; ++digits) {
+        length = snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+        if (static_cast<F>(strtod(text, nullptr)) == value) {
+            break;
+        }
+    }
+    if (length < 0 || length > last - first) {
+        return {last, errc::value_too_large};
+    }
+    return {copy(text, text + length, first), errc{}};
+}
+
+template <class F>
+to_chars_result Formatted(char* first, char* last, F value, chars_format format, int precision) {
+    char text[400];
+    const char* spec = format == chars_format::fixed        ? "%.*f"
+                       : format == chars_format::scientific ? "%.*e"
+                                                            : "%.*g";
+    const int length = snprintf(text, sizeof text, spec, precision, static_cast<double>(value));
+    if (length < 0 || length > last - first) {
+        return {last, errc::value_too_large};
+    }
+    return {copy(text, text + length, first), errc{}};
+}
+
+}  // namespace hole_gaps
+
+inline to_chars_result to_chars(char* first, char* last, float value) {
+    return hole_gaps::Shortest(first, last, value, 9);
+}
+inline to_chars_result to_chars(char* first, char* last, double value) {
+    return hole_gaps::Shortest(first, last, value, 17);
+}
+inline to_chars_result to_chars(char* first, char* last, float value, chars_format format,
+                                int precision) {
+    return hole_gaps::Formatted(first, last, value, format, precision);
+}
+inline to_chars_result to_chars(char* first, char* last, double value, chars_format format,
+                                int precision) {
+    return hole_gaps::Formatted(first, last, value, format, precision);
+}
+// The plain decimal form only, as the game writes and reads it (no leading '+' or spaces).
+inline from_chars_result from_chars(const char* first, const char* last, float& value) {
+    char text[128];
+    const auto length = last - first;
+    if (length <= 0 || length >= static_cast<decltype(length)>(sizeof text) || *first == '+' ||
+        *first == ' ') {
+        return {first, errc::invalid_argument};
+    }
+    copy(first, last, text);
+    text[length] = '\0';
+    char* end = nullptr;
+    const float parsed = strtof(text, &end);
+    if (end == text) {
+        return {first, errc::invalid_argument};
+    }
+    value = parsed;
+    return {first + (end - text), errc{}};
+}
+
+namespace ranges {
+namespace hole_gaps {
+
+struct Find {
+    template <class R, class T, class Proj = identity>
+    auto operator()(R&& r, const T& value, Proj proj = {}) const {
+        auto it = ranges::begin(r);
+        for (; it != ranges::end(r); ++it) {
+            if (std::invoke(proj, *it) == value) {
+                break;
+            }
+        }
+        return it;
+    }
+};
+struct CountIf {
+    template <class R, class Pred, class Proj = identity>
+    auto operator()(R&& r, Pred pred, Proj proj = {}) const {
+        return std::count_if(ranges::begin(r), ranges::end(r),
+                             [&](auto&& x) { return std::invoke(pred, std::invoke(proj, x)); });
+    }
+};
+struct Count {
+    template <class R, class T>
+    auto operator()(R&& r, const T& value) const {
+        return std::count(ranges::begin(r), ranges::end(r), value);
+    }
+};
+struct AnyOf {
+    template <class R, class Pred, class Proj = identity>
+    bool operator()(R&& r, Pred pred, Proj proj = {}) const {
+        return std::any_of(ranges::begin(r), ranges::end(r),
+                           [&](auto&& x) { return std::invoke(pred, std::invoke(proj, x)); });
+    }
+};
+struct Sort {
+    template <class R, class Comp = std::less<>, class Proj = identity>
+    void operator()(R&& r, Comp comp = {}, Proj proj = {}) const {
+        std::sort(ranges::begin(r), ranges::end(r), [&](auto&& a, auto&& b) {
+            return std::invoke(comp, std::invoke(proj, a), std::invoke(proj, b));
+        });
+    }
+};
+struct StableSort {
+    template <class R, class Comp = std::less<>, class Proj = identity>
+    void operator()(R&& r, Comp comp = {}, Proj proj = {}) const {
+        std::stable_sort(ranges::begin(r), ranges::end(r), [&](auto&& a, auto&& b) {
+            return std::invoke(comp, std::invoke(proj, a), std::invoke(proj, b));
+        });
+    }
+};
+struct CopyIf {
+    template <class R, class Out, class Pred, class Proj = identity>
+    void operator()(R&& r, Out out, Pred pred, Proj proj = {}) const {
+        std::copy_if(ranges::begin(r), ranges::end(r), out,
+                     [&](auto&& x) { return std::invoke(pred, std::invoke(proj, x)); });
+    }
+};
+template <class T>
+struct MinMaxResult {
+    T min;
+    T max;
+};
+struct MinMax {
+    template <class R, class Comp = std::less<>, class Proj = identity>
+    auto operator()(R&& r, Comp comp = {}, Proj proj = {}) const {
+        using T = std::remove_cvref_t<decltype(*ranges::begin(r))>;
+        auto [lo, hi] =
+            std::minmax_element(ranges::begin(r), ranges::end(r), [&](auto&& a, auto&& b) {
+                return std::invoke(comp, std::invoke(proj, a), std::invoke(proj, b));
+            });
+        return MinMaxResult<T>{*lo, *hi};
+    }
+};
+
+}  // namespace hole_gaps
+
+inline constexpr hole_gaps::Find find{};
+inline constexpr hole_gaps::Count count{};
+inline constexpr hole_gaps::CountIf count_if{};
+inline constexpr hole_gaps::AnyOf any_of{};
+inline constexpr hole_gaps::Sort sort{};
+inline constexpr hole_gaps::StableSort stable_sort{};
+inline constexpr hole_gaps::CopyIf copy_if{};
+inline constexpr hole_gaps::MinMax minmax{};
+
+}  // namespace ranges
+}  // namespace std
+#endif
