@@ -99,7 +99,8 @@ class DevOverlay {
     }
 
     void JournalTab(bool analyticsOnly) {
-        const auto& entries = SdkBackend::Instance().journal().entries();
+        const PublisherSdk::SdkJournal& journal = SdkBackend::Instance().journal();
+        const auto& entries = journal.entries();
         // The child takes the window's font scale with it: scaling it again would halve it.
         ImGui::BeginChild(analyticsOnly ? "analytics" : "journal", ImVec2(0, 0), false,
                           ImGuiWindowFlags_HorizontalScrollbar);
@@ -114,11 +115,12 @@ class DevOverlay {
             ImGui::TextUnformatted(it->c_str());
         }
         // Follows new entries while the view is at the bottom; scrolled up, it stays put.
-        std::size_t& seen = analyticsOnly ? seenAnalytics_ : seenJournal_;
-        if (entries.size() != seen && ImGui::GetScrollY() >= ImGui::GetScrollMaxY() - 4.0f) {
+        long long& seen = analyticsOnly ? seenAnalytics_ : seenJournal_;
+        if (journal.recordedCount() != seen &&
+            ImGui::GetScrollY() >= ImGui::GetScrollMaxY() - 4.0f) {
             ImGui::SetScrollHereY(1.0f);
         }
-        seen = entries.size();
+        seen = journal.recordedCount();
         ImGui::EndChild();
     }
 
@@ -247,8 +249,8 @@ class DevOverlay {
     std::array<float, kFrameHistory> frames_{};
     std::size_t next_ = 0;
     std::size_t count_ = 0;
-    std::size_t seenJournal_ = 0;
-    std::size_t seenAnalytics_ = 0;
+    long long seenJournal_ = 0;
+    long long seenAnalytics_ = 0;
 };
 
 }  // namespace

@@ -10,8 +10,13 @@
 namespace PublisherSdk {
 namespace {
 
-// A bad value is quoted in the error up to this many characters.
+// A bad value (or override) is quoted in the error up to this many characters.
 constexpr std::size_t kShownValueLimit = 120;
+
+std::string Shortened(std::string_view text) {
+    return text.size() > kShownValueLimit ? std::string(text.substr(0, kShownValueLimit)) + "..."
+                                          : std::string(text);
+}
 
 // Reads one object of the document, remembering its dotted key so every error can name it.
 class Reader {
@@ -25,12 +30,8 @@ class Reader {
 
     [[noreturn]] void Fail(std::string_view key, std::string_view problem,
                            const engine::Value& got) const {
-        std::string shown = ToJsonText(got);
-        if (shown.size() > kShownValueLimit) {
-            shown = shown.substr(0, kShownValueLimit) + "...";
-        }
         throw SdkConfigError(std::string(source_) + ": " + std::string(key) + ": " +
-                             std::string(problem) + " (got " + shown + ")");
+                             std::string(problem) + " (got " + Shortened(ToJsonText(got)) + ")");
     }
 
     std::string Key(std::string_view name) const {
@@ -281,12 +282,21 @@ SdkConfig ParseSdkConfig(const engine::Value& document, std::string_view source)
 }
 
 void ApplySdkOverride(engine::Value& document, std::string_view keyValue) {
-    const std::string where = "--sdk " + std::string(keyValue);
+    const std::string where = "--sdk " + Shortened(keyValue);
     const std::size_t equals = keyValue.find('=');
     if (equals == std::string_view::npos || equals == 0) {
         throw SdkConfigError(where + ": expected KEY=VALUE");
     }
     const std::string_view key = keyValue.substr(0, equals);
+    // Each part is one level of objects in the document: an unbounded key nests without bound.
+    if (key.size() > kMaxOverrideKeyLength) {
+        throw SdkConfigError(where + ": the key has " + std::to_string(key.size()) +
+                             " characters, at most " + std::to_string(kMaxOverrideKeyLength));
+    }
+    if (const auto parts = std::ranges::count(key, '.') + 1; parts > kMaxOverrideKeyParts) {
+        throw SdkConfigError(where + ": the key has " + std::to_string(parts) +
+                             " dotted parts, at most " + std::to_string(kMaxOverrideKeyParts));
+    }
     const std::string_view text = keyValue.substr(equals + 1);
     engine::Value value;
     try {

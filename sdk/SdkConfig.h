@@ -88,7 +88,11 @@ struct SdkConfig {
 // Reads a parsed document; throws SdkConfigError naming `source`, the key and the bad value.
 SdkConfig ParseSdkConfig(const engine::Value& document, std::string_view source);
 // Sets one "KEY=VALUE" into the document. VALUE reads as JSON when it is valid JSON (numbers,
-// true/false, null, "quoted"), else as plain text. Throws SdkConfigError on a malformed pair.
+// true/false, null, "quoted"), else as plain text. Throws SdkConfigError on a malformed pair,
+// or on a key longer than kMaxOverrideKeyLength characters or of more dotted parts than
+// kMaxOverrideKeyParts (the deepest setting has three).
+constexpr std::size_t kMaxOverrideKeyLength = 256;
+constexpr long kMaxOverrideKeyParts = 8;
 void ApplySdkOverride(engine::Value& document, std::string_view keyValue);
 // The file (when `path` is not empty) with the overrides applied in order, then parsed.
 SdkConfig LoadSdkConfig(const std::string& path, const std::vector<std::string>& overrides);

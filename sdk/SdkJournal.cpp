@@ -7,8 +7,12 @@ namespace PublisherSdk {
 
 void SdkJournal::Record(std::string facet, std::string call, engine::Value::Array args,
                         engine::Value result) {
+    if (entries_.size() == kRecentEntries) {
+        entries_.pop_front();
+    }
     entries_.push_back({engine::Time::frameCount(), std::move(facet), std::move(call),
                         engine::Value(std::move(args)), std::move(result)});
+    ++recorded_;
     file_.Append(ToJsonLine(entries_.back()));
 }
 

@@ -6,6 +6,10 @@
 //
 // With a file attached each entry is also written as one JSON object a line:
 //   {"frame":12,"facet":"SdkAds","call":"openAd","args":["dj_mfzs","callback"],"result":null}
+// In memory it keeps only the newest kRecentEntries (what the developer overlay shows and tests
+// read), so a long session holds a window, not its whole history: the file has all of it.
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,10 +32,18 @@ class SdkJournal {
     void Record(std::string facet, std::string call, engine::Value::Array args,
                 engine::Value result = {});
 
-    const std::vector<JournalEntry>& entries() const { return entries_; }
-    // The entries of one facet and call, in order.
+    static constexpr std::size_t kRecentEntries = 1024;
+
+    // The newest entries, at most kRecentEntries, oldest first.
+    const std::deque<JournalEntry>& entries() const { return entries_; }
+    // Entries recorded since the start (or the last Clear), the dropped ones included.
+    long long recordedCount() const { return recorded_; }
+    // The entries of one facet and call among the newest, in order.
     std::vector<JournalEntry> Find(std::string_view facet, std::string_view call) const;
-    void Clear() { entries_.clear(); }
+    void Clear() {
+        entries_.clear();
+        recorded_ = 0;
+    }
 
     // Also writes every later entry to `path`; false with `error` when it cannot be opened.
     bool AttachFile(const std::string& path, std::string& error);
@@ -40,7 +52,8 @@ class SdkJournal {
     static std::string ToJsonLine(const JournalEntry& entry);
 
   private:
-    std::vector<JournalEntry> entries_;
+    std::deque<JournalEntry> entries_;
+    long long recorded_ = 0;
     LineFile file_;
 };
 

@@ -5,6 +5,7 @@
 #include <concepts>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -18,6 +19,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneError.h"
 #include "engine/core/Value.h"
+#include "engine/core/WholeNumber.h"
 
 namespace engine {
 
@@ -58,12 +60,11 @@ template <class T>
 struct FieldCodec<T> {
     static void Read(const Value& v, FieldContext& ctx, T& out) {
         ctx.Expect(v, Value::Kind::Number);
-        const double d = v.asNumber();
-        if (d != std::floor(d) || d < static_cast<double>(std::numeric_limits<T>::min()) ||
-            d > static_cast<double>(std::numeric_limits<T>::max())) {
-            ctx.Fail("expected a whole number in range, found " + std::to_string(d));
+        const std::optional<T> n = WholeNumber<T>(v.asNumber());
+        if (!n) {
+            ctx.Fail("expected a whole number in range, found " + std::to_string(v.asNumber()));
         }
-        out = static_cast<T>(d);
+        out = *n;
     }
 };
 

@@ -1,7 +1,9 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 #include <unistd.h>
@@ -53,19 +55,28 @@ void ConsoleSink::Write(LogLevel level, std::string_view text) {
 }
 
 struct FileSink::File {
+    std::string path;
     std::FILE* handle = nullptr;
 };
 
 FileSink::FileSink(const std::string& path) : file_(std::make_unique<File>()) {
+    file_->path = path;
     file_->handle = std::fopen(path.c_str(), "w");
     if (!file_->handle) {
         throw std::runtime_error("cannot open log file '" + path + "' for writing");
     }
 }
 
-FileSink::~FileSink() { std::fclose(file_->handle); }
+FileSink::~FileSink() {
+    if (file_->handle) {
+        std::fclose(file_->handle);
+    }
+}
 
 void FileSink::Write(LogLevel level, std::string_view text) {
+    if (!file_->handle) {
+        return;  // a write failed earlier
+    }
     std::string line{LogLevelLetter(level), '|'};
     for (char c : text) {
         if (c == '\n') {
@@ -75,8 +86,19 @@ void FileSink::Write(LogLevel level, std::string_view text) {
         }
     }
     line += '\n';
-    std::fwrite(line.data(), 1, line.size(), file_->handle);
-    std::fflush(file_->handle);
+    errno = 0;
+    if (std::fwrite(line.data(), 1, line.size(), file_->handle) == line.size() &&
+        std::fflush(file_->handle) == 0) {
+        return;
+    }
+    // Said once, through the other sinks (this one is closed first, so it stays out of it);
+    // the game plays on.
+    const int error = errno;
+    std::fclose(file_->handle);
+    file_->handle = nullptr;
+    Log::Warning("cannot write to log file '" + file_->path +
+                 "': " + (error ? std::strerror(error) : "write failed") +
+                 "; no more lines go to this file in this run");
 }
 
 LogCapture::LogCapture() { Log::AddSink(this); }

@@ -46,7 +46,9 @@ private:
     bool showInfo_;
 };
 
-// Appends "I|text" lines to a file, flushed after every line so a crash loses nothing.
+// Appends "I|text" lines to a file, flushed after every line so a crash loses nothing. A failed
+// write (full disk, file too large) is one warning on the other sinks, naming the file; later
+// lines are dropped and the game plays on.
 class FileSink : public LogSink {
 public:
     // Opening fails with std::runtime_error naming the file.

@@ -6,6 +6,7 @@
 #include "engine/core/ObjectPath.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/WholeNumber.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -82,11 +83,11 @@ void SceneBuilder::ApplyObjectKeys(const Value& entry, GameObject& object, const
         object.SetTag(tag->asString());
     }
     if (const Value* layer = Member(entry, "layer", Value::Kind::Number, at)) {
-        const double n = layer->asNumber();
-        if (n != static_cast<int>(n) || n < 0 || n > 31) {
+        const std::optional<int> n = WholeNumber<int>(layer->asNumber());
+        if (!n || *n < 0 || *n > 31) {
             Fail(at, "'layer' must be a whole number from 0 to 31");
         }
-        object.SetLayer(static_cast<int>(n));
+        object.SetLayer(*n);
     }
     if (const Value* active = Member(entry, "active", Value::Kind::Bool, at)) {
         object.activeSelf_ = active->asBool();

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -151,9 +150,17 @@ InputEvent ParseLine(LineReader& line) {
     return event;
 }
 
+std::string TooLarge(std::string_view source) {
+    return std::string(source) + ": input script larger than " +
+           std::to_string(kMaxInputScriptBytes) + " bytes";
+}
+
 }  // namespace
 
 std::vector<InputEvent> ParseInputScript(std::string_view text, std::string_view source) {
+    if (text.size() > kMaxInputScriptBytes) {
+        throw InputScriptError(TooLarge(source));
+    }
     std::vector<InputEvent> events;
     int number = 0;
     while (!text.empty()) {
@@ -161,6 +168,11 @@ std::vector<InputEvent> ParseInputScript(std::string_view text, std::string_view
         std::string_view content = text.substr(0, newline);
         text = newline == std::string_view::npos ? std::string_view{} : text.substr(newline + 1);
         ++number;
+        if (content.size() > kMaxInputLineBytes) {
+            throw InputScriptError(std::string(source) + ":" + std::to_string(number) +
+                                   ": line longer than " + std::to_string(kMaxInputLineBytes) +
+                                   " bytes");
+        }
         content = Trim(content.substr(0, content.find('#')));
         if (content.empty()) {
             continue;
@@ -182,12 +194,20 @@ std::vector<InputEvent> LoadInputScript(const std::string& path) {
     if (!file) {
         throw InputScriptError("cannot read input script '" + path + "': " + std::strerror(errno));
     }
-    std::ostringstream text;
-    text << file.rdbuf();
+    // Read in chunks and stop one past the limit: a script that is too large (or a stream
+    // without end) is refused without reading the rest.
+    std::string text;
+    char chunk[1 << 16];
+    while (text.size() <= kMaxInputScriptBytes && file.read(chunk, sizeof chunk).gcount() > 0) {
+        text.append(chunk, static_cast<std::size_t>(file.gcount()));
+    }
     if (file.bad()) {
         throw InputScriptError("cannot read input script '" + path + "'");
     }
-    return ParseInputScript(text.str(), path);
+    if (text.size() > kMaxInputScriptBytes) {
+        throw InputScriptError(TooLarge(path));
+    }
+    return ParseInputScript(text, path);
 }
 
 }  // namespace engine

@@ -11,6 +11,9 @@
 //
 // Frames count from 0 (the first World::Step); x and y are screen pixels, origin bottom left.
 // Blank lines and everything after '#' are ignored. Events of one frame apply in file order.
+// A script holds at most kMaxInputScriptBytes, a line at most kMaxInputLineBytes (a recording
+// of a move every frame for half an hour fits; an endless stream is refused, not read).
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,6 +28,9 @@ class InputScriptError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
+
+constexpr std::size_t kMaxInputScriptBytes = 4u << 20;
+constexpr std::size_t kMaxInputLineBytes = 4096;
 
 // Events in frame order (file order within a frame). Throws InputScriptError.
 std::vector<InputEvent> ParseInputScript(std::string_view text, std::string_view source);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include "engine/core/SceneFile.h"
 #include "engine/core/Text.h"
+#include "engine/core/WholeNumber.h"
 #include "game/content/EnemyPattern.h"
 
 namespace {
@@ -48,10 +50,12 @@ float Number(const engine::Value& object, const std::string& field, const Where&
 int Whole(const engine::Value& object, const std::string& field, const Where& where, int min,
           int max) {
     const float f = Number(object, field, where, static_cast<float>(min), static_cast<float>(max));
-    if (f != std::floor(f)) {
+    // Whole as written, not after rounding to float (1.00000001 is no count).
+    const std::optional<int> n = engine::WholeNumber<int>(Require(object, field, where).asNumber());
+    if (!n) {
         where.Fail(field, "expected a whole number, found " + engine::ToText(f));
     }
-    return static_cast<int>(f);
+    return *n;
 }
 
 const engine::Value::Array& Array(const engine::Value& object, const std::string& field,
@@ -77,6 +81,10 @@ std::vector<RouteSpot> ReadRoute(const engine::Value& group, const Where& where)
     const auto& spots = Array(group, "route", where);
     if (spots.empty()) {
         where.Fail("route", "needs at least one spot");
+    }
+    if (spots.size() > static_cast<std::size_t>(table_limits::kSpotsPerRoute)) {
+        where.Fail("route", std::to_string(spots.size()) + " spots, at most " +
+                                std::to_string(table_limits::kSpotsPerRoute) + " a route");
     }
     std::vector<RouteSpot> route;
     for (std::size_t i = 0; i < spots.size(); ++i) {
@@ -186,7 +194,7 @@ EnemyGroup ReadGroup(const engine::Value& v, const LevelRow& level, const Where&
     }
     OnlyKnownFields(v, known, where);
     g.x = Number(v, "x", where, 0.0f, level.length);
-    g.count = v.Find("count") ? Whole(v, "count", where, 1, 40) : 1;
+    g.count = v.Find("count") ? Whole(v, "count", where, 1, table_limits::kMembersPerGroup) : 1;
     if (PairedPattern(g.pattern) && g.count % 2 != 0) {
         where.Fail("count", std::string("a ") + PatternName(g.pattern) +
                                 "'s members come in pairs; expected an even count, found " +
@@ -210,6 +218,34 @@ EnemyGroup ReadGroup(const engine::Value& v, const LevelRow& level, const Where&
     return g;
 }
 
+// The level's totals over its groups as read (see table_limits). Positions are counted on what
+// each member walks, so every pattern counts as its enemies will move.
+void CheckLevelSize(const LevelRow& level, const Where& where) {
+    if (level.enemyCount() > table_limits::kEnemiesPerLevel) {
+        where.Fail("groups", std::to_string(level.enemyCount()) + " enemies in all, at most " +
+                                 std::to_string(table_limits::kEnemiesPerLevel) + " a level");
+    }
+    std::size_t spots = 0;
+    for (std::size_t i = 0; i < level.groups.size(); ++i) {
+        const EnemyGroup& g = level.groups[i];
+        for (const Walker& w : Walkers(g)) {
+            if (w.spots.size() > static_cast<std::size_t>(table_limits::kSpotsPerRoute)) {
+                where.In("group " + std::to_string(i + 1))
+                    .Fail(g.pattern == Pattern::Route ? "route" : "pattern",
+                          std::to_string(w.spots.size()) + " spots a member, at most " +
+                              std::to_string(table_limits::kSpotsPerRoute));
+            }
+            spots += w.spots.size();
+        }
+    }
+    if (spots > static_cast<std::size_t>(table_limits::kSpotsPerLevel)) {
+        where.Fail("groups", std::to_string(spots) +
+                                 " patrol spots in all (each member's spots, all groups), at "
+                                 "most " +
+                                 std::to_string(table_limits::kSpotsPerLevel) + " a level");
+    }
+}
+
 LevelRow ReadLevel(const engine::Value& v, int expected, const Where& table) {
     const Where where = table.In("level " + std::to_string(expected));
     if (!v.isObject()) {
@@ -228,10 +264,15 @@ LevelRow ReadLevel(const engine::Value& v, int expected, const Where& table) {
     level.holeLane = Number(v, "holeLane", where, -5.0f, 5.0f);
     level.powerDecay = Number(v, "powerDecay", where, 0.1f, 60.0f);
     const auto& groups = Array(v, "groups", where);
+    if (groups.size() > static_cast<std::size_t>(table_limits::kGroupsPerLevel)) {
+        where.Fail("groups", std::to_string(groups.size()) + " groups, at most " +
+                                 std::to_string(table_limits::kGroupsPerLevel) + " a level");
+    }
     for (std::size_t i = 0; i < groups.size(); ++i) {
         level.groups.push_back(
             ReadGroup(groups[i], level, where.In("group " + std::to_string(i + 1))));
     }
+    CheckLevelSize(level, where);
     return level;
 }
 

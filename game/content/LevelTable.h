@@ -79,6 +79,17 @@ constexpr float kLaneHalfWidth = 1.0f;  // an enemy this close to z = 0 can touc
 constexpr int kLevelCount = 60;
 }  // namespace track
 
+// What one level may hold, so that a table with every field in range still builds a scene the
+// physics and the frame can carry (thousands of enemies in one spot grow Bullet's pair cache
+// without bound). Checked on the groups as read, whatever fields describe their patrols.
+namespace table_limits {
+constexpr int kGroupsPerLevel = 32;
+constexpr int kEnemiesPerLevel = 120;  // members of all groups
+constexpr int kMembersPerGroup = 40;
+constexpr int kSpotsPerRoute = 16;   // spots one member walks (a route, or its pattern's)
+constexpr int kSpotsPerLevel = 480;  // patrol positions: every member's spots, all groups
+}  // namespace table_limits
+
 // The checked levels of a table document, in order 1..60. `source` names the file in errors.
 std::vector<LevelRow> ReadLevelTable(const engine::Value& document, const std::string& source);
 // Reads and checks the table file; LevelTableError for a file that cannot be read or parsed too.

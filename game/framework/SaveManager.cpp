@@ -1,12 +1,12 @@
 #include "game/framework/SaveManager.h"
 
-#include <cmath>
 #include <filesystem>
-#include <limits>
+#include <optional>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/WholeNumber.h"
 #include "engine/storage/RecordCodec.h"
 
 std::string SaveManager::SavePath() {
@@ -34,14 +34,14 @@ std::optional<SavedLevelRecord> SaveManager::Load() {
         return std::nullopt;
     }
     const engine::Value* level = decoded.value.Find("i_level");
-    const double n = level && level->isNumber() ? level->asNumber() : std::nan("");
-    if (!(n == std::floor(n)) || n < std::numeric_limits<int>::min() ||
-        n > std::numeric_limits<int>::max()) {
+    const std::optional<int> n =
+        level && level->isNumber() ? engine::WholeNumber<int>(level->asNumber()) : std::nullopt;
+    if (!n) {
         engine::Log::Error("SaveManager: " + path +
                            ": the level record has no whole-number i_level");
         return std::nullopt;
     }
-    return SavedLevelRecord{static_cast<int>(n)};
+    return SavedLevelRecord{*n};
 }
 
 void RegisterSaveManager(engine::TypeRegistry& registry) {

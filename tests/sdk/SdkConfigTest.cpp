@@ -39,6 +39,30 @@ TEST(SdkConfig, OverridesSetDottedKeysAndReadValuesAsJsonOrText) {
     EXPECT_FALSE(LoadSdkConfig("", {"channel=null"}).channel.has_value());
 }
 
+namespace {
+
+// "a.a. ... .a" of `parts` parts.
+std::string DottedKey(int parts) {
+    std::string key = "a";
+    for (int i = 1; i < parts; ++i) {
+        key += ".a";
+    }
+    return key;
+}
+
+}  // namespace
+
+TEST(SdkConfig, AKeyOfTheMostPartsAllowedStillSets) {
+    engine::Value document = engine::Value::MakeObject();
+    ApplySdkOverride(document, DottedKey(8) + "=1");
+    const engine::Value* node = &document;
+    for (int i = 0; i < 8; ++i) {
+        node = node->Find("a");
+        ASSERT_NE(node, nullptr);
+    }
+    EXPECT_EQ(*node, engine::Value(1));
+}
+
 TEST(SdkConfig, ErrorsNameTheKeyAndTheBadValue) {
     struct Case {
         std::vector<std::string> overrides;
@@ -69,6 +93,9 @@ TEST(SdkConfig, ErrorsNameTheKeyAndTheBadValue) {
         {{"=1"}, "--sdk =1: expected KEY=VALUE"},
         {{"pacing..x=1"}, "empty part in key 'pacing..x'"},
         {{"channel=vivo", "channel.name=x"}, R"('channel' is not an object (got "vivo"))"},
+        // Each part nests one object deeper: 65,000 of them overflowed the stack.
+        {{DottedKey(65000) + "=1"}, ": the key has 129999 characters, at most 256"},
+        {{DottedKey(9) + "=1"}, "--sdk a.a.a.a.a.a.a.a.a=1: the key has 9 dotted parts, at most 8"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.overrides.back());

@@ -78,3 +78,30 @@ TEST_F(SdkJournalTest, AJournalFileThatCannotBeOpenedIsAClearError) {
     EXPECT_FALSE(Backend().journal().AttachFile("/nonexistent-dir/journal.jsonl", error));
     EXPECT_NE(error.find("/nonexistent-dir/journal.jsonl"), std::string::npos);
 }
+
+// A long session keeps a window of the newest calls in memory; the file gets every one.
+TEST_F(SdkJournalTest, MemoryHoldsTheNewestCallsAndTheFileHoldsThemAll) {
+    const std::string path = ::testing::TempDir() + "sdk_journal_window.jsonl";
+    std::remove(path.c_str());
+    std::string error;
+    ASSERT_TRUE(Backend().journal().AttachFile(path, error)) << error;
+    const int calls = static_cast<int>(SdkJournal::kRecentEntries) + 500;
+    for (int i = 0; i < calls; ++i) {
+        SdkStats::customEvent("call", std::to_string(i));
+    }
+    Backend().journal().DetachFile();
+
+    const auto& entries = Backend().journal().entries();
+    ASSERT_EQ(entries.size(), SdkJournal::kRecentEntries);
+    EXPECT_EQ(entries.front().args, engine::Value(engine::Value::Array{"call", "500"}));
+    EXPECT_EQ(entries.back().args,
+              engine::Value(engine::Value::Array{"call", std::to_string(calls - 1)}));
+    EXPECT_EQ(Backend().journal().recordedCount(), calls);
+    std::ifstream in(path);
+    int lines = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++lines;
+    }
+    EXPECT_EQ(lines, calls);
+    std::remove(path.c_str());
+}

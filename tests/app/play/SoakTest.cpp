@@ -5,7 +5,21 @@
 
 #include <malloc.h>
 
+#include <cstddef>
 #include <vector>
+
+// AddressSanitizer has an allocator of its own, which glibc's mallinfo2 does not see (it reads
+// 0 there); its own count of the bytes in use stands in for it.
+#if defined(__SANITIZE_ADDRESS__)
+#define HOLE_ASAN_ALLOCATOR 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HOLE_ASAN_ALLOCATOR 1
+#endif
+#endif
+#ifdef HOLE_ASAN_ALLOCATOR
+#include <sanitizer/allocator_interface.h>
+#endif
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -21,6 +35,15 @@ struct Footprint {
     std::size_t coroutines = 0;
     friend bool operator==(const Footprint&, const Footprint&) = default;
 };
+
+// Bytes the program holds on the heap now, in either build.
+std::size_t HeapInUse() {
+#ifdef HOLE_ASAN_ALLOCATOR
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
 
 class SoakTest : public PlayFixture {
   protected:
@@ -47,11 +70,12 @@ TEST_F(SoakTest, AThousandLevelLoadsKeepEveryLevelsFootprintAndTheHeapFlat) {
             ASSERT_EQ(now, first[static_cast<std::size_t>(index)]) << "load " << load;
         }
         if (load == 119) {
-            heapAfterFirstRound = mallinfo2().uordblks;
+            heapAfterFirstRound = HeapInUse();
         }
     }
     // After two rounds every cache is warm: later rounds may not keep more than a little.
-    const std::size_t heapAtEnd = mallinfo2().uordblks;
+    ASSERT_GT(heapAfterFirstRound, 0u) << "no measure of the heap in this build";
+    const std::size_t heapAtEnd = HeapInUse();
     EXPECT_LT(heapAtEnd, heapAfterFirstRound + (2u << 20))
         << "heap in use grew from " << heapAfterFirstRound << " to " << heapAtEnd << " bytes";
 }

@@ -66,6 +66,44 @@ TEST(InputScript, ABadLineIsAnErrorNamingItsLine) {
     }
 }
 
+// A scratch script of `bytes` bytes: `0 key 27` lines, padded by comments to the size.
+std::string WriteScript(const std::string& name, std::size_t bytes) {
+    const std::string path = ::testing::TempDir() + "/" + name;
+    std::string line = "0 key 27 #";
+    line.resize(99, '.');
+    line += '\n';
+    std::string text;
+    while (text.size() + line.size() <= bytes) {
+        text += line;
+    }
+    text.append(bytes - text.size(), '\n');
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+TEST(InputScript, AScriptOrALineOverItsLimitIsRefused) {
+    const std::string fits = WriteScript("input-at-limit.txt", kMaxInputScriptBytes);
+    EXPECT_EQ(LoadInputScript(fits).size(), kMaxInputScriptBytes / 100);
+    const std::string over = WriteScript("input-over-limit.txt", kMaxInputScriptBytes + 1);
+    try {
+        LoadInputScript(over);
+        ADD_FAILURE() << "read a script over the limit";
+    } catch (const InputScriptError& e) {
+        EXPECT_EQ(std::string(e.what()), over + ": input script larger than 4194304 bytes");
+    }
+    std::filesystem::remove(fits);
+    std::filesystem::remove(over);
+
+    const std::string longest = "1 click Canvas/" + std::string(kMaxInputLineBytes - 15, 'x');
+    EXPECT_EQ(ParseInputScript("0 key 27\n" + longest + "\n", "run.txt").size(), 2u);
+    try {
+        ParseInputScript("0 key 27\n" + longest + "x\n", "run.txt");
+        ADD_FAILURE() << "read a line over the limit";
+    } catch (const InputScriptError& e) {
+        EXPECT_EQ(std::string(e.what()), "run.txt:2: line longer than 4096 bytes");
+    }
+}
+
 TEST(InputScript, AFileThatCannotBeReadIsNamed) {
     const std::string missing = ::testing::TempDir() + "/no-such-input.txt";
     try {

@@ -169,11 +169,66 @@ TEST(LevelTable, ABadEntryNamesTheLevelAndTheField) {
            "groups": [{"x": 5, "count": 1.5, "mode": "cycle", "speed": 1, "wait": 0,
            "route": [[0, 0]]}]})",
          "levels.json: level 1: group 1: field 'count': expected a whole number"},
+        {"count whole only as a float", R"({"length": 30, "holeSpeed": 4, "holeLane": 0,
+           "powerDecay": 2, "groups": [{"x": 5, "count": 1.00000001, "mode": "cycle",
+           "speed": 1, "wait": 0, "route": [[0, 0]]}]})",
+         "levels.json: level 1: group 1: field 'count': expected a whole number"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ErrorOf(Table(c.level)).rfind(c.expected, 0), 0u)
             << c.what << ": " << ErrorOf(Table(c.level));
     }
+}
+
+// Level 37 with `groups` groups of `members` enemies, each walking `spots` spots in one place.
+engine::Value TableWithCrowd(int groups, int members, int spots) {
+    engine::Value doc = Table();
+    engine::Value::Array list;
+    for (int g = 0; g < groups; ++g) {
+        engine::Value group = engine::ParseJson(
+            R"({"x": 12, "every": 0, "mode": "cycle", "speed": 1, "wait": 0})", "group");
+        group.Set("count", members);
+        group.Set("route", engine::Value::Array(static_cast<std::size_t>(spots),
+                                                engine::Value::Array{0, 0}));
+        list.push_back(std::move(group));
+    }
+    doc.Find("levels")->asArray()[36].Set("groups", std::move(list));
+    return doc;
+}
+
+TEST(LevelTable, ALevelHoldsAtMostTheDocumentedGroupsEnemiesAndPatrolSpots) {
+    struct Case {
+        int groups, members, spots;
+        std::string expected;  // empty: the level reads
+    };
+    const Case cases[] = {
+        {32, 1, 1, ""},
+        {3, 40, 4, ""},  // 120 enemies on 480 spots
+        {1, 1, 16, ""},
+        {500, 40, 1, "levels.json: level 37: field 'groups': 500 groups, at most 32 a level"},
+        {33, 1, 1, "levels.json: level 37: field 'groups': 33 groups, at most 32 a level"},
+        {4, 31, 1, "levels.json: level 37: field 'groups': 124 enemies in all, at most 120"},
+        {1, 41, 1, "levels.json: level 37: group 1: field 'count': expected a number from 1 to 40"},
+        {1, 1, 17, "levels.json: level 37: group 1: field 'route': 17 spots, at most 16 a route"},
+        {2, 40, 7, "levels.json: level 37: field 'groups': 560 patrol spots in all"},
+    };
+    for (const Case& c : cases) {
+        const std::string error = ErrorOf(TableWithCrowd(c.groups, c.members, c.spots));
+        if (c.expected.empty()) {
+            EXPECT_EQ(error, "no error");
+        } else {
+            EXPECT_EQ(error.rfind(c.expected, 0), 0u) << error;
+        }
+    }
+    // A pattern's spots count as its members walk them: 40 zigzags of 13 turning points each.
+    engine::Value zigzags = Table();
+    zigzags.Find("levels")->asArray()[36].Set(
+        "groups", engine::ParseJson(R"([{"pattern": "zigzag", "x": 1, "count": 40,
+                                         "stride": 0.5, "turns": 12}])",
+                                    "groups"));
+    const std::string error = ErrorOf(zigzags);
+    EXPECT_EQ(error.rfind("levels.json: level 37: field 'groups': 520 patrol spots in all", 0), 0u)
+        << error;
 }
 
 TEST(LevelTable, LevelsMustBeSixtyInOrder) {

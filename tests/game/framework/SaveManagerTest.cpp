@@ -5,10 +5,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/DataFolder.h"
+#include "engine/storage/RecordCodec.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -58,4 +60,22 @@ TEST_F(SaveManagerTest, DamagedFilesAreReportedByNameAndYieldNoRecord) {
         EXPECT_FALSE(SaveManager::Load().has_value());
         EXPECT_EQ(log.Count(engine::LogLevel::Error, "data2.dat"), 1);
     }
+}
+
+// A sound record whose level is no int: refused by name, never converted (3e73 is no level).
+TEST_F(SaveManagerTest, ARecordWhoseLevelIsNoWholeIntYieldsNoRecord) {
+    for (const engine::Value& level :
+         {engine::Value(3e73), engine::Value(2147483648.0), engine::Value(-1e300),
+          engine::Value(1.5), engine::Value("7")}) {
+        engine::Value record = engine::Value::MakeObject();
+        record.Set("i_level", level);
+        ASSERT_TRUE(engine::RecordCodec::WriteFile(SaveManager::SavePath(), record).ok());
+        log.Clear();
+        EXPECT_FALSE(SaveManager::Load().has_value());
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, "no whole-number i_level"), 1);
+    }
+    engine::Value record = engine::Value::MakeObject();
+    record.Set("i_level", -2147483648.0);
+    ASSERT_TRUE(engine::RecordCodec::WriteFile(SaveManager::SavePath(), record).ok());
+    EXPECT_EQ(SaveManager::Load()->i_level, std::numeric_limits<int>::min());
 }
