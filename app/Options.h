@@ -8,28 +8,28 @@
 
 struct Options {
     bool headless = false;
-    std::string scene;        // a build-list name or a scene file; empty: the remembered level
-    std::optional<int> frames;  // stop after this many frames (a window then uses the fixed step)
+    std::string scene;           // a build-list name or a scene file; empty: the remembered level
+    std::optional<int> frames;   // stop after this many frames (a window then uses the fixed step)
     std::string screenshotFile;  // window: PNG of the last of `frames`
     std::string logFile;
     std::string contentDir = HOLE_CONTENT_DIR;
-    bool quiet = false;       // console shows warnings and errors only
+    bool quiet = false;  // console shows warnings and errors only
 
     // --sdk KEY=VALUE settings, in the order given
     std::vector<std::string> sdkOverrides;
     // --journal: where the SDK call journal goes
     std::string journalFile;
-    std::string inputFile;    // an input script to play (see README, "Input scripts")
-    int screenWidth = 0;      // 0: the default simulated screen
+    std::string inputFile;  // an input script to play (see README, "Input scripts")
+    int screenWidth = 0;    // 0: the default simulated screen
     int screenHeight = 0;
-    std::string dataDir;      // empty: the default data folder
+    std::string dataDir;  // empty: the default data folder
     engine::Platform platform = engine::Platform::Android;
 
     // --autoplay: the bot plays levels levelFrom..levelTo (--levels A-B) and prints the results
     bool autoplay = false;
     int levelFrom = 1;
     int levelTo = 60;
-    std::string reportFile;   // --report: the balancing page of the autoplay run
+    std::string reportFile;  // --report: the balancing page of the autoplay run
     // --players N: after the bot, N simulated human players and the blind players play the
     // same levels (--seed S draws them)
     int players = 0;

@@ -20,8 +20,8 @@ bool ParseScreenSize(const std::string& text, int& width, int& height) {
         return false;
     }
     auto [afterHeight, e2] = std::from_chars(afterWidth + 1, end, height);
-    return e2 == std::errc{} && afterHeight == end && width >= 1 && width <= 16384 &&
-           height >= 1 && height <= 16384;
+    return e2 == std::errc{} && afterHeight == end && width >= 1 && width <= 16384 && height >= 1 &&
+           height <= 16384;
 }
 
 // "A-B" or "N": level numbers 1..60, A <= B; false for anything else.
@@ -77,16 +77,17 @@ int main(int argc, char** argv) {
     app.add_option("--input", options.inputFile, "Play the input script FILE (one event a line)")
         ->check(CLI::ExistingFile);
     app.add_option_function<std::string>(
-           "--screen",
-           [&](const std::string& text) {
-               if (!ParseScreenSize(text, options.screenWidth, options.screenHeight)) {
-                   throw CLI::ValidationError("--screen",
-                                              "expected WIDTHxHEIGHT in pixels, 1 to 16384 "
-                                              "each (e.g. 1080x1920), got '" + text + "'");
-               }
-           },
-           "Simulated screen size WIDTHxHEIGHT (default 1080x1920); in a window, its size "
-           "in points (default 540x960)");
+        "--screen",
+        [&](const std::string& text) {
+            if (!ParseScreenSize(text, options.screenWidth, options.screenHeight)) {
+                throw CLI::ValidationError("--screen",
+                                           "expected WIDTHxHEIGHT in pixels, 1 to 16384 "
+                                           "each (e.g. 1080x1920), got '" +
+                                               text + "'");
+            }
+        },
+        "Simulated screen size WIDTHxHEIGHT (default 1080x1920); in a window, its size "
+        "in points (default 540x960)");
     app.add_option("--data-dir", options.dataDir,
                    "Folder for preferences and saves (default $XDG_DATA_HOME/holegame)")
         ->check([](const std::string& dir) -> std::string {
@@ -97,15 +98,17 @@ int main(int argc, char** argv) {
             }
             return {};
         });
-    CLI::Option* autoplay = app.add_flag("--autoplay", options.autoplay,
-                 "Let the bot play the levels (with --headless); one line per level");
+    CLI::Option* autoplay =
+        app.add_flag("--autoplay", options.autoplay,
+                     "Let the bot play the levels (with --headless); one line per level");
     app.add_option_function<std::string>(
            "--levels",
            [&](const std::string& text) {
                if (!ParseLevelRange(text, options.levelFrom, options.levelTo)) {
                    throw CLI::ValidationError("--levels",
                                               "expected A-B with 1 <= A <= B <= 60 (or one "
-                                              "level N), got '" + text + "'");
+                                              "level N), got '" +
+                                                  text + "'");
                }
            },
            "Levels the bot plays, A-B (default 1-60)")
@@ -138,8 +141,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (*screenshot && (!options.frames || *options.frames < 1 || options.headless)) {
-        std::fprintf(stderr, "holegame: --screenshot needs a window and --frames N of at least 1 "
-                             "(see --help)\n");
+        std::fprintf(stderr,
+                     "holegame: --screenshot needs a window and --frames N of at least 1 "
+                     "(see --help)\n");
         return 2;
     }
     options.platform = *engine::Application::ParsePlatform(platform);

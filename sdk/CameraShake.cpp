@@ -43,7 +43,9 @@ struct Holder {
 };
 }  // namespace
 
-CameraShake& CameraShake::Instance() { return *engine::ProcessState::Get<Holder>().shake; }
+CameraShake& CameraShake::Instance() {
+    return *engine::ProcessState::Get<Holder>().shake;
+}
 
 void CameraShake::shakeOnce(float magnitude, float roughness, float fadeInTime, float fadeOutTime) {
     PublisherSdk::SdkBackend::Instance().journal().Record(

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "sdk/AnalyticsLog.h"
 #include "sdk/AdTypes.h"
+#include "sdk/AnalyticsLog.h"
 #include "sdk/PublisherSdk.h"
 #include "sdk/SdkConfig.h"
 #include "sdk/SdkJournal.h"

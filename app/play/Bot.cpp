@@ -6,8 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
-#include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "sdk/SdkBackend.h"

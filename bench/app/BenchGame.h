@@ -6,13 +6,13 @@
 
 #include <unistd.h>
 
-#include "game/content/GameWorld.h"
+#include "engine/core/DataFolder.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Screen.h"
 #include "engine/input/InputSystem.h"
-#include "engine/core/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/UiSystem.h"
+#include "game/content/GameWorld.h"
 #include "sdk/SdkBackend.h"
 #include "sdk/SdkConfig.h"
 

@@ -16,14 +16,14 @@
 #include <vector>
 
 #include "app/play/Bot.h"
-#include "game/content/GameWorld.h"
 #include "bench/app/LargestLevel.h"
+#include "engine/core/DataFolder.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/World.h"
 #include "engine/render/GameWindow.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/core/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/content/GameWorld.h"
 #include "sdk/SdkBackend.h"
 #include "sdk/SdkConfig.h"
 #include "sdk/window/SdkScreens.h"

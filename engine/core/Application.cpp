@@ -14,8 +14,12 @@ struct AppState {
     bool focused = true;
 };
 
-Platform& CurrentPlatform() { return ProcessState::Get<AppState>().platform; }
-bool& Focused() { return ProcessState::Get<AppState>().focused; }
+Platform& CurrentPlatform() {
+    return ProcessState::Get<AppState>().platform;
+}
+bool& Focused() {
+    return ProcessState::Get<AppState>().focused;
+}
 
 std::map<std::string, Application::Store>& Stores() {
     static std::map<std::string, Application::Store> stores;

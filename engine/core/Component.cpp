@@ -14,9 +14,13 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
-World& Component::world() const { return owner_->world(); }
+World& Component::world() const {
+    return owner_->world();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) {
@@ -30,11 +34,17 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && live_; }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && live_;
+}
 
-void Component::StartCoroutine(Coroutine routine) { world().scheduler().Start(*this, std::move(routine)); }
+void Component::StartCoroutine(Coroutine routine) {
+    world().scheduler().Start(*this, std::move(routine));
+}
 
-void Component::StopAllCoroutines() { world().scheduler().StopCoroutines(*this); }
+void Component::StopAllCoroutines() {
+    world().scheduler().StopCoroutines(*this);
+}
 
 void Component::Invoke(std::string_view method, float delay) {
     InvokeRepeating(method, delay, -1.0f);
@@ -57,7 +67,9 @@ void Component::InvokeRepeating(std::string_view method, float delay, float rate
     world().scheduler().Invoke(*this, std::string(method), call, delay, rate);
 }
 
-void Component::CancelInvoke() { world().scheduler().CancelInvoke(*this); }
+void Component::CancelInvoke() {
+    world().scheduler().CancelInvoke(*this);
+}
 
 void Component::CancelInvoke(std::string_view method) {
     if (!method.empty()) {
@@ -79,6 +91,8 @@ std::string Component::typeName() const {
     return status == 0 ? std::string(demangled.get()) : typeid(*this).name();
 }
 
-std::string Component::Describe() const { return owner_->Path() + "/" + typeName(); }
+std::string Component::Describe() const {
+    return owner_->Path() + "/" + typeName();
+}
 
 }  // namespace engine

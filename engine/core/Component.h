@@ -33,7 +33,7 @@ enum : unsigned {
 }  // namespace hooks
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override;
 
@@ -82,7 +82,7 @@ public:
     unsigned hookMask() const { return hooks_; }
     bool isPendingDestroy() const { return pendingDestroy_; }
 
-private:
+  private:
     friend class World;
     friend class SceneBuilder;
     friend class GameObject;
@@ -102,10 +102,14 @@ constexpr unsigned Component::HookMaskOf() {
     using Plain = void (Component::*)();
     using Trigger = void (Component::*)(GameObject&);
     unsigned mask = 0;
-    if constexpr (!std::is_same_v<decltype(&T::Update), Plain>) mask |= hooks::kUpdate;
-    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Plain>) mask |= hooks::kLateUpdate;
-    if constexpr (!std::is_same_v<decltype(&T::Start), Plain>) mask |= hooks::kStart;
-    if constexpr (!std::is_same_v<decltype(&T::OnGUI), Plain>) mask |= hooks::kGui;
+    if constexpr (!std::is_same_v<decltype(&T::Update), Plain>)
+        mask |= hooks::kUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Plain>)
+        mask |= hooks::kLateUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::Start), Plain>)
+        mask |= hooks::kStart;
+    if constexpr (!std::is_same_v<decltype(&T::OnGUI), Plain>)
+        mask |= hooks::kGui;
     if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), Trigger> ||
                   !std::is_same_v<decltype(&T::OnTriggerExit), Trigger>)
         mask |= hooks::kTriggers;

@@ -17,12 +17,12 @@ namespace engine {
 struct WaitRequest {
     enum class Kind { None, Scaled, Realtime, Frame };
     Kind kind = Kind::None;
-    double until = 0.0;    // clock value at which to resume (Scaled, Realtime)
-    long long frame = 0;   // frame after which to resume (Frame)
+    double until = 0.0;   // clock value at which to resume (Scaled, Realtime)
+    long long frame = 0;  // frame after which to resume (Frame)
 };
 
 class Coroutine {
-public:
+  public:
     struct promise_type {
         WaitRequest wait;
         std::exception_ptr error;
@@ -55,7 +55,7 @@ public:
 
     Handle Release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     explicit Coroutine(Handle handle) : handle_(handle) {}
     Handle handle_;
 };

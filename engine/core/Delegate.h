@@ -35,12 +35,12 @@ class Delegate;
 
 template <class... A>
 class Delegate<void(A...)> {
-public:
+  public:
     Delegate() = default;
 
     template <class T, class C>
-        requires std::derived_from<T, C> && std::derived_from<T, Object>
-    Delegate(T* target, void (C::*method)(A...))
+    requires std::derived_from<T, C> && std::derived_from<T, Object> Delegate(
+        T* target, void (C::*method)(A...))
         : target_(target->handle()), targeted_(true), key_(CallableKey(method)) {
         fn_ = [target, method](A... args) { (static_cast<C*>(target)->*method)(args...); };
     }
@@ -93,7 +93,7 @@ public:
         return a.target_ == b.target_ && detail::Resolve(a.target_) != nullptr;
     }
 
-private:
+  private:
     Handle target_;
     bool targeted_ = false;
     std::string key_;

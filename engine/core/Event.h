@@ -14,7 +14,7 @@ namespace engine {
 
 template <class... A>
 class Event {
-public:
+  public:
     using Listener = Delegate<void(A...)>;
 
     void AddListener(Listener listener) { runtime_.push_back(std::move(listener)); }
@@ -39,7 +39,7 @@ public:
         return static_cast<int>(std::ranges::count(runtime_, listener));
     }
 
-private:
+  private:
     std::vector<Listener> persistent_;
     std::vector<Listener> runtime_;
 };

@@ -25,7 +25,8 @@ namespace engine {
 
 // Where a field is being read, and how object paths of the scene being built resolve.
 struct FieldContext {
-    std::string where;  // "scenes/lv1.json: object 'Hole': component 'PlayerMovment': field 'speed'"
+    std::string
+        where;  // "scenes/lv1.json: object 'Hole': component 'PlayerMovment': field 'speed'"
     std::function<GameObject*(std::string_view path)> resolve;
 
     [[noreturn]] void Fail(const std::string& message) const {
@@ -56,8 +57,7 @@ struct FieldCodec<bool> {
 };
 
 template <class T>
-    requires(std::integral<T> && !std::same_as<T, bool>)
-struct FieldCodec<T> {
+requires(std::integral<T> && !std::same_as<T, bool>) struct FieldCodec<T> {
     static void Read(const Value& v, FieldContext& ctx, T& out) {
         ctx.Expect(v, Value::Kind::Number);
         const std::optional<T> n = WholeNumber<T>(v.asNumber());
@@ -69,7 +69,7 @@ struct FieldCodec<T> {
 };
 
 template <class T>
-    requires std::floating_point<T>
+requires std::floating_point<T>
 struct FieldCodec<T> {
     static void Read(const Value& v, FieldContext& ctx, T& out) {
         ctx.Expect(v, Value::Kind::Number);
@@ -78,7 +78,7 @@ struct FieldCodec<T> {
 };
 
 template <class T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct FieldCodec<T> {
     static void Read(const Value& v, FieldContext& ctx, T& out) {
         std::underlying_type_t<T> n{};
@@ -135,7 +135,7 @@ struct FieldCodec<Ref<Transform>> {
 
 // A component reference is written as the path of the object that carries it.
 template <class T>
-    requires std::derived_from<T, Component>
+requires std::derived_from<T, Component>
 struct FieldCodec<Ref<T>> {
     static void Read(const Value& v, FieldContext& ctx, Ref<T>& out) {
         GameObject* o = ctx.Object(v);

@@ -32,7 +32,8 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) {
         return;
     }
-    const bool parentActive = !transform_.parent() || transform_.parent()->gameObject().activeInHierarchy();
+    const bool parentActive =
+        !transform_.parent() || transform_.parent()->gameObject().activeInHierarchy();
     activeSelf_ = active;
     if (!parentActive) {
         return;  // the hierarchy state does not change

@@ -16,7 +16,7 @@ namespace engine {
 class World;
 
 class GameObject : public Object {
-public:
+  public:
     GameObject(World& world, std::string name);
     ~GameObject() override;
 
@@ -73,7 +73,7 @@ public:
     // Used by the type registry's factories; prefer AddComponent<T>.
     Component* Attach(std::unique_ptr<Component> component, unsigned hookMask);
 
-private:
+  private:
     friend class World;
     friend class SceneBuilder;
 

@@ -10,14 +10,18 @@ void LifecycleLogger::Say(const char* hook) const {
     Log::Info((label.empty() ? gameObject().name() : label) + " " + hook);
 }
 
-void LifecycleLogger::Awake() { Say("Awake"); }
+void LifecycleLogger::Awake() {
+    Say("Awake");
+}
 void LifecycleLogger::OnEnable() {
     Say("OnEnable");
     if (deactivateSelfOnEnable > 0 && --deactivateSelfOnEnable == 0) {
         gameObject().SetActive(false);
     }
 }
-void LifecycleLogger::Start() { Say("Start"); }
+void LifecycleLogger::Start() {
+    Say("Start");
+}
 void LifecycleLogger::Update() {
     if (logUpdates) {
         Say("Update");
@@ -28,8 +32,12 @@ void LifecycleLogger::LateUpdate() {
         Say("LateUpdate");
     }
 }
-void LifecycleLogger::OnDisable() { Say("OnDisable"); }
-void LifecycleLogger::OnDestroy() { Say("OnDestroy"); }
+void LifecycleLogger::OnDisable() {
+    Say("OnDisable");
+}
+void LifecycleLogger::OnDestroy() {
+    Say("OnDestroy");
+}
 void LifecycleLogger::OnTriggerEnter(GameObject& other) {
     Log::Info((label.empty() ? gameObject().name() : label) + " OnTriggerEnter " + other.name());
 }

@@ -11,9 +11,9 @@ namespace engine {
 class TypeRegistry;
 
 class LifecycleLogger : public Component {
-public:
+  public:
     std::string label;
-    bool logUpdates = false;  // Update and LateUpdate are loud; off unless asked for
+    bool logUpdates = false;         // Update and LateUpdate are loud; off unless asked for
     int deactivateSelfOnEnable = 0;  // >0: deactivate its own object in that many OnEnable calls
 
     void Awake() override;
@@ -26,7 +26,7 @@ public:
     void OnTriggerEnter(GameObject& other) override;
     void OnTriggerExit(GameObject& other) override;
 
-private:
+  private:
     void Say(const char* hook) const;
 };
 

@@ -20,9 +20,12 @@ std::vector<LogSink*>& Sinks() {
 
 char LogLevelLetter(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return 'I';
-        case LogLevel::Warning: return 'W';
-        case LogLevel::Error: return 'E';
+        case LogLevel::Info:
+            return 'I';
+        case LogLevel::Warning:
+            return 'W';
+        case LogLevel::Error:
+            return 'E';
     }
     return '?';
 }
@@ -35,9 +38,13 @@ void Log::Write(LogLevel level, std::string_view text) {
     }
 }
 
-void Log::AddSink(LogSink* sink) { Sinks().push_back(sink); }
+void Log::AddSink(LogSink* sink) {
+    Sinks().push_back(sink);
+}
 
-void Log::RemoveSink(LogSink* sink) { std::erase(Sinks(), sink); }
+void Log::RemoveSink(LogSink* sink) {
+    std::erase(Sinks(), sink);
+}
 
 void ConsoleSink::Write(LogLevel level, std::string_view text) {
     if (level == LogLevel::Info && !showInfo_) {
@@ -101,9 +108,13 @@ void FileSink::Write(LogLevel level, std::string_view text) {
                  "; no more lines go to this file in this run");
 }
 
-LogCapture::LogCapture() { Log::AddSink(this); }
+LogCapture::LogCapture() {
+    Log::AddSink(this);
+}
 
-LogCapture::~LogCapture() { Log::RemoveSink(this); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(this);
+}
 
 void LogCapture::Write(LogLevel level, std::string_view text) {
     lines_.push_back({level, std::string(text)});

@@ -20,13 +20,13 @@ struct LogLine {
 };
 
 class LogSink {
-public:
+  public:
     virtual ~LogSink() = default;
     virtual void Write(LogLevel level, std::string_view text) = 0;
 };
 
 class Log {
-public:
+  public:
     static void Info(std::string_view text) { Write(LogLevel::Info, text); }
     static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
@@ -38,11 +38,11 @@ public:
 
 // Coloured lines on standard error; information lines can be silenced for quiet runs.
 class ConsoleSink : public LogSink {
-public:
+  public:
     explicit ConsoleSink(bool showInfo = true) : showInfo_(showInfo) {}
     void Write(LogLevel level, std::string_view text) override;
 
-private:
+  private:
     bool showInfo_;
 };
 
@@ -50,20 +50,20 @@ private:
 // write (full disk, file too large) is one warning on the other sinks, naming the file; later
 // lines are dropped and the game plays on.
 class FileSink : public LogSink {
-public:
+  public:
     // Opening fails with std::runtime_error naming the file.
     explicit FileSink(const std::string& path);
     ~FileSink() override;
     void Write(LogLevel level, std::string_view text) override;
 
-private:
+  private:
     struct File;
     std::unique_ptr<File> file_;
 };
 
 // Records every line while it lives (it attaches itself on construction).
 class LogCapture : public LogSink {
-public:
+  public:
     LogCapture();
     ~LogCapture() override;
     LogCapture(const LogCapture&) = delete;
@@ -79,7 +79,7 @@ public:
     int Count(LogLevel level, std::string_view fragment = {}) const;
     void Clear() { lines_.clear(); }
 
-private:
+  private:
     std::vector<LogLine> lines_;
 };
 

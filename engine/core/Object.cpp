@@ -46,7 +46,9 @@ HandleTable& Table() {
 
 Object::Object() : handle_(Table().Acquire(this)) {}
 
-Object::~Object() { Table().Release(handle_); }
+Object::~Object() {
+    Table().Release(handle_);
+}
 
 namespace detail {
 Object* Resolve(Handle handle) {

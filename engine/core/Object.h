@@ -17,7 +17,7 @@ struct Handle {
 };
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -25,7 +25,7 @@ public:
 
     Handle handle() const { return handle_; }
 
-private:
+  private:
     Handle handle_;
 };
 

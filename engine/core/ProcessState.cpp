@@ -17,7 +17,9 @@ Resets& All() {
 
 }  // namespace
 
-void ProcessState::Adopt(std::function<void()> reset) { All().owned.push_back(std::move(reset)); }
+void ProcessState::Adopt(std::function<void()> reset) {
+    All().owned.push_back(std::move(reset));
+}
 
 void ProcessState::OnReset(std::function<void()> reset) {
     All().registered.push_back(std::move(reset));

@@ -13,7 +13,7 @@
 namespace engine {
 
 class ProcessState {
-public:
+  public:
     template <class T>
     static T& Get() {
         static T* const state = Own<T>();
@@ -25,12 +25,12 @@ public:
     // Every Get<T> state first, in the order first used, then the OnReset functions.
     static void ResetAll();
 
-private:
+  private:
     template <class T>
     static T* Own() {
         T* state = new T();  // owned for the life of the process, like a function-local static
         Adopt([state] {
-            if constexpr (requires(T& t) { t.Reset(); }) {
+            if constexpr (requires(T & t) { t.Reset(); }) {
                 state->Reset();
             } else {
                 *state = T{};

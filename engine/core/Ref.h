@@ -10,14 +10,14 @@ namespace engine {
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : handle_(object ? object->handle() : Handle{}) {}
     Ref(T& object) : handle_(object.handle()) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : Ref(static_cast<T*>(other.get())) {}
 
     // The object, or nullptr when the handle is empty or the object was destroyed.
     T* get() const { return static_cast<T*>(detail::Resolve(handle_)); }
@@ -32,7 +32,7 @@ public:
     friend bool operator==(const Ref& a, const Ref& b) { return a.handle_ == b.handle_; }
     friend bool operator==(const Ref& a, std::nullptr_t) { return !a; }
 
-private:
+  private:
     Handle handle_;
 };
 

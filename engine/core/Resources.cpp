@@ -42,7 +42,9 @@ Prefab Resources::Load(std::string_view name) {
     return it->second;
 }
 
-void Resources::Clear() { Index().clear(); }
+void Resources::Clear() {
+    Index().clear();
+}
 
 GameObject& Instantiate(const Prefab& prefab, Transform* parent) {
     if (!prefab) {

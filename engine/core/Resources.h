@@ -13,7 +13,7 @@
 namespace engine {
 
 class Prefab {
-public:
+  public:
     Prefab() = default;
     Prefab(std::string name, std::shared_ptr<const Value> entry)
         : name_(std::move(name)), entry_(std::move(entry)) {}
@@ -21,13 +21,13 @@ public:
     const std::string& name() const { return name_; }
     const Value& entry() const { return *entry_; }
 
-private:
+  private:
     std::string name_;
     std::shared_ptr<const Value> entry_;
 };
 
 class Resources {
-public:
+  public:
     // Registers a prefab document under a name (replacing an earlier one).
     static void Add(std::string name, Value entry);
     // Registers every "*.json" file of a folder under its file name without extension. Throws

@@ -3,10 +3,10 @@
 //
 // Scene document: {"name": "...", "objects": [ENTRY, ...]}. Prefab document: one ENTRY.
 // ENTRY: {"name": text (required), "tag": text, "layer": 0..31, "active": bool,
-//         "transform": {"position": [x,y,z], "rotation": [x,y,z] (Euler degrees), "scale": [x,y,z]},
-//         "components": [{"type": registered name, "enabled": bool, "fields": {name: value}}],
-//         "children": [ENTRY, ...],
-//         "prefab": resource name}    (the prefab's entry, with this entry's keys laid over it:
+//         "transform": {"position": [x,y,z], "rotation": [x,y,z] (Euler degrees), "scale":
+//         [x,y,z]}, "components": [{"type": registered name, "enabled": bool, "fields": {name:
+//         value}}], "children": [ENTRY, ...], "prefab": resource name}    (the prefab's entry, with
+//         this entry's keys laid over it:
 //                                      name/tag/layer/active/transform replace, components and
 //                                      children are added after the prefab's own)
 // Object references in fields are paths from a root of the same document ("Canvas/LosePanel"),
@@ -29,7 +29,7 @@ namespace engine {
 class World;
 
 class SceneBuilder {
-public:
+  public:
     explicit SceneBuilder(World& world) : world_(world) {}
 
     // Builds the document's objects as roots of the world; returns them.
@@ -39,7 +39,7 @@ public:
     GameObject& BuildEntry(const Value& entry, const std::string& source, Transform* parent,
                            const std::string& nameSuffix);
 
-private:
+  private:
     struct Pending {
         const Value* fields;
         Component* component;

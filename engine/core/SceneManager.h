@@ -8,7 +8,7 @@
 namespace engine {
 
 class SceneManager {
-public:
+  public:
     static void LoadScene(std::string_view name) { World::Current().RequestLoad(name); }
     static void LoadScene(int buildIndex) { World::Current().RequestLoad(buildIndex); }
     static const SceneInfo& GetActiveScene() { return World::Current().activeScene(); }

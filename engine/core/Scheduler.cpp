@@ -10,12 +10,20 @@
 namespace engine {
 
 namespace detail {
-double ScaledClock() { return Time::timeAsDouble(); }
-double RealtimeClock() { return Time::realtimeAsDouble(); }
-long long FrameClock() { return Time::frameCount(); }
+double ScaledClock() {
+    return Time::timeAsDouble();
+}
+double RealtimeClock() {
+    return Time::realtimeAsDouble();
+}
+long long FrameClock() {
+    return Time::frameCount();
+}
 }  // namespace detail
 
-Scheduler::~Scheduler() { Clear(); }
+Scheduler::~Scheduler() {
+    Clear();
+}
 
 Scheduler::StepResult Scheduler::Step(Coroutine::Handle handle) {
     handle.promise().wait = {};
@@ -65,8 +73,8 @@ void Scheduler::StopCoroutines(const Component& owner) {
 
 void Scheduler::Invoke(Component& owner, std::string method, std::function<void()> call,
                        float delay, float rate) {
-    timed_.push_back(
-        {Ref<Component>(owner), std::move(method), std::move(call), Time::timeAsDouble() + delay, rate});
+    timed_.push_back({Ref<Component>(owner), std::move(method), std::move(call),
+                      Time::timeAsDouble() + delay, rate});
 }
 
 void Scheduler::Post(float seconds, std::function<void()> call) {
@@ -90,10 +98,14 @@ bool Scheduler::IsInvoking(const Component& owner, std::string_view method) cons
 
 bool Scheduler::IsDue(const WaitRequest& wait) {
     switch (wait.kind) {
-        case WaitRequest::Kind::None: return true;
-        case WaitRequest::Kind::Scaled: return Time::timeAsDouble() >= wait.until;
-        case WaitRequest::Kind::Realtime: return Time::realtimeAsDouble() >= wait.until;
-        case WaitRequest::Kind::Frame: return Time::frameCount() > wait.frame;
+        case WaitRequest::Kind::None:
+            return true;
+        case WaitRequest::Kind::Scaled:
+            return Time::timeAsDouble() >= wait.until;
+        case WaitRequest::Kind::Realtime:
+            return Time::realtimeAsDouble() >= wait.until;
+        case WaitRequest::Kind::Frame:
+            return Time::frameCount() > wait.frame;
     }
     return true;
 }

@@ -20,7 +20,7 @@ namespace engine {
 class Component;
 
 class Scheduler {
-public:
+  public:
     Scheduler() = default;
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
@@ -49,7 +49,7 @@ public:
 
     std::size_t coroutineCount() const { return routines_.size(); }
 
-private:
+  private:
     struct Routine {
         Ref<Component> owner;
         Coroutine::Handle handle;

@@ -30,15 +30,33 @@ std::string Shortest(T value) {
 
 }  // namespace
 
-std::string ToText(bool value) { return value ? "True" : "False"; }
-std::string ToText(int value) { return Integer(value); }
-std::string ToText(long value) { return Integer(value); }
-std::string ToText(long long value) { return Integer(value); }
-std::string ToText(unsigned value) { return Integer(value); }
-std::string ToText(unsigned long value) { return Integer(value); }
-std::string ToText(unsigned long long value) { return Integer(value); }
-std::string ToText(float value) { return Shortest(value); }
-std::string ToText(double value) { return Shortest(value); }
+std::string ToText(bool value) {
+    return value ? "True" : "False";
+}
+std::string ToText(int value) {
+    return Integer(value);
+}
+std::string ToText(long value) {
+    return Integer(value);
+}
+std::string ToText(long long value) {
+    return Integer(value);
+}
+std::string ToText(unsigned value) {
+    return Integer(value);
+}
+std::string ToText(unsigned long value) {
+    return Integer(value);
+}
+std::string ToText(unsigned long long value) {
+    return Integer(value);
+}
+std::string ToText(float value) {
+    return Shortest(value);
+}
+std::string ToText(double value) {
+    return Shortest(value);
+}
 
 std::string ToFixed(double value, int decimals) {
     if (!std::isfinite(value)) {

@@ -20,20 +20,42 @@ struct Clocks {
     long long frames = 0;
 };
 
-Clocks& State() { return ProcessState::Get<Clocks>(); }
+Clocks& State() {
+    return ProcessState::Get<Clocks>();
+}
 
 }  // namespace
 
-float Time::deltaTime() { return State().delta; }
-float Time::unscaledDeltaTime() { return State().unscaledDelta; }
-float Time::time() { return static_cast<float>(State().time); }
-float Time::unscaledTime() { return static_cast<float>(State().unscaledTime); }
-float Time::realtimeSinceStartup() { return static_cast<float>(State().unscaledTime); }
-double Time::timeAsDouble() { return State().time; }
-double Time::realtimeAsDouble() { return State().unscaledTime; }
-float Time::timeScale() { return State().scale; }
-float Time::fixedDeltaTime() { return State().fixedStep; }
-long long Time::frameCount() { return State().frames; }
+float Time::deltaTime() {
+    return State().delta;
+}
+float Time::unscaledDeltaTime() {
+    return State().unscaledDelta;
+}
+float Time::time() {
+    return static_cast<float>(State().time);
+}
+float Time::unscaledTime() {
+    return static_cast<float>(State().unscaledTime);
+}
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(State().unscaledTime);
+}
+double Time::timeAsDouble() {
+    return State().time;
+}
+double Time::realtimeAsDouble() {
+    return State().unscaledTime;
+}
+float Time::timeScale() {
+    return State().scale;
+}
+float Time::fixedDeltaTime() {
+    return State().fixedStep;
+}
+long long Time::frameCount() {
+    return State().frames;
+}
 
 void Time::SetTimeScale(float scale) {
     if (!std::isfinite(scale) || scale < 0.0f) {
@@ -59,6 +81,5 @@ void Time::AdvanceFrame(float unscaledDelta) {
     c.time += c.delta;
     ++c.frames;
 }
-
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Time {
-public:
+  public:
     static float deltaTime();
     static float unscaledDeltaTime();
     static float time();

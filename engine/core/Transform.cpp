@@ -48,7 +48,9 @@ glm::vec3 Transform::QuatToEuler(const glm::quat& q) {
     return {Wrap360(x * kRadToDeg), Wrap360(y * kRadToDeg), Wrap360(z * kRadToDeg)};
 }
 
-glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(rotation_); }
+glm::vec3 Transform::localEulerAngles() const {
+    return QuatToEuler(rotation_);
+}
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     rotation_ = EulerToQuat(degrees);
@@ -98,9 +100,13 @@ void Transform::SetRotation(const glm::quat& q) {
     Changed();
 }
 
-glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
+glm::vec3 Transform::eulerAngles() const {
+    return QuatToEuler(rotation());
+}
 
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(EulerToQuat(degrees));
+}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
     return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));

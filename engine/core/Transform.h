@@ -24,7 +24,7 @@ class GameObject;
 enum class Space { Self, World };
 
 class Transform : public Object {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
 
     GameObject& gameObject() const { return *owner_; }
@@ -85,7 +85,7 @@ public:
     static glm::quat EulerToQuat(const glm::vec3& degrees);
     static glm::vec3 QuatToEuler(const glm::quat& q);
 
-private:
+  private:
     friend class World;
     void DetachFromParent();
     // This transform and everything below it moved: forget their matrices.

@@ -32,7 +32,8 @@ ComponentType& TypeRegistry::Emplace(std::string name, std::type_index type) {
             return *existing;
         }
     }
-    types_.push_back(std::make_unique<ComponentType>(ComponentType{std::move(name), type, {}, {}, {}}));
+    types_.push_back(
+        std::make_unique<ComponentType>(ComponentType{std::move(name), type, {}, {}, {}}));
     return *types_.back();
 }
 
@@ -104,9 +105,15 @@ Delegate<void()> ReadPersistentListener(const Value& entry, FieldContext& ctx) {
             FieldContext check = ctx;
             check.where = ctx.where + ": arg";
             switch (info->argument) {
-                case ArgKind::Bool: check.Expect(arg, Value::Kind::Bool); break;
-                case ArgKind::String: check.Expect(arg, Value::Kind::String); break;
-                default: check.Expect(arg, Value::Kind::Number); break;
+                case ArgKind::Bool:
+                    check.Expect(arg, Value::Kind::Bool);
+                    break;
+                case ArgKind::String:
+                    check.Expect(arg, Value::Kind::String);
+                    break;
+                default:
+                    check.Expect(arg, Value::Kind::Number);
+                    break;
             }
         }
         Ref<Component> self(c.get());

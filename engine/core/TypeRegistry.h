@@ -53,47 +53,47 @@ class TypeRegistry;
 
 template <class T>
 class TypeBuilder {
-public:
+  public:
     TypeBuilder(TypeRegistry& registry, ComponentType& type) : registry_(registry), type_(type) {}
 
     template <class M, class C>
-        requires std::derived_from<T, C>
-    TypeBuilder& Field(std::string name, M C::*member) {
-        type_.fields.push_back({std::move(name), [member](Component& c, const Value& v, FieldContext& ctx) {
-                                    FieldCodec<M>::Read(v, ctx, static_cast<T&>(c).*member);
-                                }});
+    requires std::derived_from<T, C> TypeBuilder& Field(std::string name, M C::*member) {
+        type_.fields.push_back(
+            {std::move(name), [member](Component& c, const Value& v, FieldContext& ctx) {
+                 FieldCodec<M>::Read(v, ctx, static_cast<T&>(c).*member);
+             }});
         return *this;
     }
 
     // A field written through its setter, so the type's own rules (clamping, checks) hold for
     // scene values too. A setter that throws std::invalid_argument fails the scene with its text.
     template <class M, class C>
-        requires std::derived_from<T, C>
-    TypeBuilder& Setter(std::string name, void (C::*setter)(M)) {
+    requires std::derived_from<T, C> TypeBuilder& Setter(std::string name, void (C::*setter)(M)) {
         using Plain = std::remove_cvref_t<M>;
-        type_.fields.push_back({std::move(name), [setter](Component& c, const Value& v, FieldContext& ctx) {
-                                    Plain value{};
-                                    FieldCodec<Plain>::Read(v, ctx, value);
-                                    try {
-                                        (static_cast<T&>(c).*setter)(std::move(value));
-                                    } catch (const std::invalid_argument& e) {
-                                        ctx.Fail(e.what());
-                                    }
-                                }});
+        type_.fields.push_back(
+            {std::move(name), [setter](Component& c, const Value& v, FieldContext& ctx) {
+                 Plain value{};
+                 FieldCodec<Plain>::Read(v, ctx, value);
+                 try {
+                     (static_cast<T&>(c).*setter)(std::move(value));
+                 } catch (const std::invalid_argument& e) {
+                     ctx.Fail(e.what());
+                 }
+             }});
         return *this;
     }
 
     template <class C>
-        requires std::derived_from<T, C>
-    TypeBuilder& Method(std::string name, void (C::*method)()) {
+    requires std::derived_from<T, C> TypeBuilder& Method(std::string name, void (C::*method)()) {
         type_.methods.push_back({std::move(name), ArgKind::None, CallableKey(method),
-                                 [method](Component& c, const Value&, GameObject*) { (static_cast<T&>(c).*method)(); }});
+                                 [method](Component& c, const Value&, GameObject*) {
+                                     (static_cast<T&>(c).*method)();
+                                 }});
         return *this;
     }
 
     template <class C, class A>
-        requires std::derived_from<T, C>
-    TypeBuilder& Method(std::string name, void (C::*method)(A)) {
+    requires std::derived_from<T, C> TypeBuilder& Method(std::string name, void (C::*method)(A)) {
         using Plain = std::remove_cvref_t<A>;
         type_.methods.push_back({std::move(name), ArgKindOf<Plain>(), CallableKey(method),
                                  [method](Component& c, const Value& v, GameObject* o) {
@@ -104,18 +104,23 @@ public:
 
     // Takes over the fields and methods already registered for a base type.
     template <class B>
-        requires std::derived_from<T, B>
-    TypeBuilder& Base();
+    requires std::derived_from<T, B> TypeBuilder& Base();
 
-private:
+  private:
     template <class P>
     static constexpr ArgKind ArgKindOf() {
-        if constexpr (std::is_same_v<P, bool>) return ArgKind::Bool;
-        else if constexpr (std::is_same_v<P, int>) return ArgKind::Int;
-        else if constexpr (std::is_same_v<P, float>) return ArgKind::Float;
-        else if constexpr (std::is_same_v<P, std::string>) return ArgKind::String;
-        else if constexpr (std::is_same_v<P, GameObject*>) return ArgKind::Object;
-        else static_assert(sizeof(P) == 0, "unsupported method argument type");
+        if constexpr (std::is_same_v<P, bool>)
+            return ArgKind::Bool;
+        else if constexpr (std::is_same_v<P, int>)
+            return ArgKind::Int;
+        else if constexpr (std::is_same_v<P, float>)
+            return ArgKind::Float;
+        else if constexpr (std::is_same_v<P, std::string>)
+            return ArgKind::String;
+        else if constexpr (std::is_same_v<P, GameObject*>)
+            return ArgKind::Object;
+        else
+            static_assert(sizeof(P) == 0, "unsupported method argument type");
     }
     template <class P>
     static P ArgFrom(const Value& v, GameObject* object);
@@ -125,7 +130,7 @@ private:
 };
 
 class TypeRegistry {
-public:
+  public:
     static TypeRegistry& Global();
 
     template <class T>
@@ -141,15 +146,15 @@ public:
     const ComponentType* Find(std::type_index type) const;
     const std::vector<std::unique_ptr<ComponentType>>& types() const { return types_; }
 
-private:
+  private:
     ComponentType& Emplace(std::string name, std::type_index type);
     std::vector<std::unique_ptr<ComponentType>> types_;
 };
 
 template <class T>
 template <class B>
-    requires std::derived_from<T, B>
-TypeBuilder<T>& TypeBuilder<T>::Base() {
+requires std::derived_from<T, B> TypeBuilder<T>
+&TypeBuilder<T>::Base() {
     const ComponentType* base = registry_.Find(std::type_index(typeid(B)));
     if (!base) {
         throw std::logic_error("register the base type before '" + type_.name + "'");

@@ -39,12 +39,18 @@ void Value::Push(Value value) {
 
 const char* Value::KindName(Kind kind) {
     switch (kind) {
-        case Kind::Null: return "null";
-        case Kind::Bool: return "boolean";
-        case Kind::Number: return "number";
-        case Kind::String: return "text";
-        case Kind::Array: return "array";
-        case Kind::Object: return "object";
+        case Kind::Null:
+            return "null";
+        case Kind::Bool:
+            return "boolean";
+        case Kind::Number:
+            return "number";
+        case Kind::String:
+            return "text";
+        case Kind::Array:
+            return "array";
+        case Kind::Object:
+            return "object";
     }
     return "?";
 }

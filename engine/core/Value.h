@@ -12,7 +12,7 @@
 namespace engine {
 
 class Value {
-public:
+  public:
     using Array = std::vector<Value>;
     using Member = std::pair<std::string, Value>;
     using Object = std::vector<Member>;
@@ -58,7 +58,7 @@ public:
 
     friend bool operator==(const Value&, const Value&) = default;
 
-private:
+  private:
     std::variant<std::nullptr_t, bool, double, std::string, Array, Object> data_;
 };
 

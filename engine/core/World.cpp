@@ -19,7 +19,9 @@ constexpr int kMaxFixedStepsPerFrame = 8;
 
 // The newest world is the current one; destroying it leaves none current (never an older,
 // possibly freed, world).
-World::World() { g_current = this; }
+World::World() {
+    g_current = this;
+}
 
 World::~World() {
     for (auto& entry : systems_) {
@@ -42,7 +44,9 @@ World& World::Current() {
     return *g_current;
 }
 
-World* World::CurrentOrNull() { return g_current; }
+World* World::CurrentOrNull() {
+    return g_current;
+}
 
 void World::Guard(std::string_view where, const std::function<void()>& call) {
     try {
@@ -173,7 +177,9 @@ void World::Activate(GameObject& object) {
     }
 }
 
-void World::Deactivate(GameObject& object) { SleepTree(object); }
+void World::Deactivate(GameObject& object) {
+    SleepTree(object);
+}
 
 void World::EnableComponent(Component& c) {
     if (building_ > 0 || !c.gameObject().activeInHierarchy() || c.pendingDestroy_) {
@@ -252,7 +258,9 @@ GameObject* World::FindByPath(std::string_view path) const {
 
 // --- frames ---
 
-void World::Step() { Step(frameTime_); }
+void World::Step() {
+    Step(frameTime_);
+}
 
 void World::RunFrames(int count) {
     for (int i = 0; i < count && !quitRequested_; ++i) {
@@ -437,7 +445,8 @@ void World::Flush() {
         for (const Ref<GameObject>& ref : objects) {
             GameObject* o = ref.get();
             // Children go with their parent; only roots of doomed subtrees are taken here.
-            if (o && !(o->transform().parent() && o->transform().parent()->gameObject().pendingDestroy_)) {
+            if (o && !(o->transform().parent() &&
+                       o->transform().parent()->gameObject().pendingDestroy_)) {
                 DestroyNow(*o);
             }
         }
@@ -482,7 +491,9 @@ void World::TearDownScene(bool everything) {
     CompactIfIdle();
 }
 
-void World::SetBuildList(std::vector<SceneSource> scenes) { buildList_ = std::move(scenes); }
+void World::SetBuildList(std::vector<SceneSource> scenes) {
+    buildList_ = std::move(scenes);
+}
 
 int World::BuildIndexOf(std::string_view name) const {
     for (std::size_t i = 0; i < buildList_.size(); ++i) {

@@ -36,7 +36,7 @@ class World;
 
 // A service that takes part in the frame (physics, input, UI, audio, rendering...).
 class WorldSystem {
-public:
+  public:
     virtual ~WorldSystem() = default;
     virtual void OnInput(World& /*world*/) {}
     virtual void OnFixedStep(World& /*world*/, float /*step*/) {}
@@ -58,7 +58,7 @@ struct SceneInfo {
 };
 
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -144,7 +144,7 @@ public:
     void DiscardNow(GameObject& root);
     void CompactIfIdle();
 
-private:
+  private:
     struct SystemEntry {
         std::type_index type;
         std::unique_ptr<WorldSystem> system;
@@ -191,8 +191,14 @@ private:
 };
 
 // Shorthands for game code, on the current world.
-inline void Destroy(GameObject& object) { object.world().Destroy(object); }
-inline void Destroy(Component& component) { component.world().Destroy(component); }
-inline void DontDestroyOnLoad(GameObject& object) { object.world().DontDestroyOnLoad(object); }
+inline void Destroy(GameObject& object) {
+    object.world().Destroy(object);
+}
+inline void Destroy(Component& component) {
+    component.world().Destroy(component);
+}
+inline void DontDestroyOnLoad(GameObject& object) {
+    object.world().DontDestroyOnLoad(object);
+}
 
 }  // namespace engine

@@ -21,7 +21,9 @@ struct LiveCameraList {
     std::vector<Camera*> cameras;
 };
 
-std::vector<Camera*>& LiveCameras() { return ProcessState::Get<LiveCameraList>().cameras; }
+std::vector<Camera*>& LiveCameras() {
+    return ProcessState::Get<LiveCameraList>().cameras;
+}
 
 }  // namespace
 

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-InputState& InputState::Current() { return ProcessState::Get<InputState>(); }
+InputState& InputState::Current() {
+    return ProcessState::Get<InputState>();
+}
 
 void InputState::BeginFrame() {
     down = {};

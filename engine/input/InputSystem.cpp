@@ -15,7 +15,9 @@ struct Sources {
     InputSystem::ClickResolver resolver;
 };
 
-Sources& Shared() { return ProcessState::Get<Sources>(); }
+Sources& Shared() {
+    return ProcessState::Get<Sources>();
+}
 
 // Set once by the SDK when its backend is made, like a focus listener it belongs to its setter
 // and outlives a process-state reset (the new backend would otherwise lose it to the reset).

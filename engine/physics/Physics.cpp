@@ -24,7 +24,9 @@ struct Settings {
     }
 };
 
-Settings& State() { return ProcessState::Get<Settings>(); }
+Settings& State() {
+    return ProcessState::Get<Settings>();
+}
 
 bool ValidLayer(int layer) {
     return layer >= 0 && layer < Physics::kLayers;

@@ -25,7 +25,9 @@ struct Store {
     void Reset() { PlayerPrefs::Close(); }
 };
 
-Store& Current() { return ProcessState::Get<Store>(); }
+Store& Current() {
+    return ProcessState::Get<Store>();
+}
 
 std::string Timestamp() {
     const std::time_t now = std::time(nullptr);

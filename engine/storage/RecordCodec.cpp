@@ -185,9 +185,10 @@ DecodedRecord RecordCodec::Decode(std::string_view bytes, std::string_view sourc
             return {{}, name + ": malformed payload"};
         }
         const detail::SaxFailure& why = *builder.failure();
-        const std::string at = why.offset == detail::SaxFailure::kNoOffset
-                                   ? ""
-                                   : "malformed payload at byte " + std::to_string(why.offset) + ": ";
+        const std::string at =
+            why.offset == detail::SaxFailure::kNoOffset
+                ? ""
+                : "malformed payload at byte " + std::to_string(why.offset) + ": ";
         return {{}, name + ": " + at + why.message};
     }
     return {builder.Take(), {}};

@@ -15,7 +15,9 @@ struct Overlay {
     std::vector<GuiLabel> labels;
 };
 
-Overlay& State() { return ProcessState::Get<Overlay>(); }
+Overlay& State() {
+    return ProcessState::Get<Overlay>();
+}
 
 // The overlay of this frame, emptied first when the frame is a new one.
 Overlay& ThisFrame() {

@@ -6,9 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "game/ads/AdNames.h"
-#include "game/framework/DataMgr_qor.h"
 #include "game/analytics/GameTJ.h"
 #include "game/framework/DDebug.h"
+#include "game/framework/DataMgr_qor.h"
 #include "sdk/PublisherSdk.h"
 
 namespace qor {

@@ -3,11 +3,11 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/ads/AdNames.h"
 #include "game/ads/BindPush.h"
-#include "game/framework/DataMgr_qor.h"
 #include "game/ads/MyAD.h"
 #include "game/channel/ExitGameManager.h"
 #include "game/channel/ExitPanelTemplate.h"
 #include "game/framework/DDebug.h"
+#include "game/framework/DataMgr_qor.h"
 
 namespace qor {
 

@@ -47,12 +47,12 @@ struct PatternShape {
 };
 
 struct EnemyGroup {
-    float x = 0.0f;      // base x of the first member
-    int count = 1;       // members
-    float every = 0.0f;  // base x step from one member to the next
-    bool loop = false;   // true: cycle through the spots; false: back and forth
-    float speed = 0.0f;  // walking speed, units per second
-    float wait = 0.0f;   // seconds at each spot
+    float x = 0.0f;                // base x of the first member
+    int count = 1;                 // members
+    float every = 0.0f;            // base x step from one member to the next
+    bool loop = false;             // true: cycle through the spots; false: back and forth
+    float speed = 0.0f;            // walking speed, units per second
+    float wait = 0.0f;             // seconds at each spot
     std::vector<RouteSpot> route;  // Route: the spots [dx, z] from each member's base
     Pattern pattern = Pattern::Route;
     PatternShape shape;

@@ -31,6 +31,8 @@ inline std::vector<std::string> InfoLines(const engine::LogCapture& log) {
     return out;
 }
 
-inline engine::Value Scene(const std::string& json) { return engine::ParseJson(json, "test.json"); }
+inline engine::Value Scene(const std::string& json) {
+    return engine::ParseJson(json, "test.json");
+}
 
 }  // namespace testing_support

@@ -9,7 +9,7 @@
 namespace testing_support {
 
 class DiskFull {
-public:
+  public:
     DiskFull() {
         ::getrlimit(RLIMIT_FSIZE, &saved_);
         previous_ = ::signal(SIGXFSZ, SIG_IGN);
@@ -26,7 +26,7 @@ public:
     // False when the limit could not be set (the test should stop rather than pass blindly).
     bool active() const { return active_; }
 
-private:
+  private:
     rlimit saved_{};
     void (*previous_)(int) = nullptr;
     bool active_ = false;

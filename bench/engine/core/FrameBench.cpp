@@ -13,7 +13,7 @@
 namespace {
 
 class Spinner : public engine::Component {
-public:
+  public:
     float angle = 0.0f;
     float speed = 90.0f;
     void Update() override { angle += speed * (1.0f / 60.0f); }
@@ -36,15 +36,17 @@ void BM_FrameStep(benchmark::State& state) {
         world.Step();
     }
     state.counters["per_update"] = benchmark::Counter(
-        static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        static_cast<double>(count),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameStep)->Arg(10000);
 
 engine::Value MakeScene(int objects) {
     std::string json = R"({"objects": [)";
     for (int i = 0; i < objects; ++i) {
-        json += (i ? "," : "") + std::string(R"({"name": "o)") + std::to_string(i) +
-                R"(", "transform": {"position": [1, 2, 3]}, "components": [{"type": "Spinner", "fields": {"speed": 45}}]})";
+        json +=
+            (i ? "," : "") + std::string(R"({"name": "o)") + std::to_string(i) +
+            R"(", "transform": {"position": [1, 2, 3]}, "components": [{"type": "Spinner", "fields": {"speed": 45}}]})";
     }
     json += "]}";
     return engine::ParseJson(json, "bench.json");
@@ -64,7 +66,8 @@ void BM_CreateFromScene(benchmark::State& state) {
         world.LoadDocumentNow(scene, "bench");
     }
     state.counters["per_object"] = benchmark::Counter(
-        static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        static_cast<double>(count),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_CreateFromScene)->Arg(1000);
 

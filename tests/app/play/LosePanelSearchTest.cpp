@@ -104,8 +104,7 @@ class LosePanelSearch : public PlayFixture {
         }
         if (!Shown(kLose)) {
             // A revived ball may roll on to the finish: the win panel leads to the next level.
-            const bool playing =
-                Shown("Canvas/GamePlayPanel") && engine::Time::timeScale() == 1.0f;
+            const bool playing = Shown("Canvas/GamePlayPanel") && engine::Time::timeScale() == 1.0f;
             return playing || Shown("Canvas/WinPanel") ? std::string()
                                                        : "neither the lose panel nor play";
         }

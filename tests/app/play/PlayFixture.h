@@ -9,16 +9,16 @@
 #include <string>
 
 #include "app/play/Autoplay.h"
-#include "game/content/GameWorld.h"
+#include "engine/core/DataFolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Screen.h"
 #include "engine/input/InputSystem.h"
-#include "engine/core/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/UiSystem.h"
 #include "game/content/GameContent.h"
+#include "game/content/GameWorld.h"
 #include "sdk/SdkBackend.h"
 #include "sdk/SdkConfig.h"
 #include "tests/support/TempDir.h"

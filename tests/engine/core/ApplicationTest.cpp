@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
+#include "engine/core/DataFolder.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/World.h"
-#include "engine/core/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "support/TempDir.h"
 

@@ -12,7 +12,7 @@ using engine::Event;
 namespace {
 
 class Counter : public engine::Component {
-public:
+  public:
     int a = 0;
     int b = 0;
     Event<>* event = nullptr;
@@ -22,7 +22,7 @@ public:
 };
 
 class EventTest : public ::testing::Test {
-protected:
+  protected:
     testing_support::FreshProcess fresh;
     engine::World world;
     Counter& first = *world.CreateObject("one").AddComponent<Counter>();

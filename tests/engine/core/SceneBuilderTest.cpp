@@ -16,7 +16,7 @@ using testing_support::Scene;
 namespace {
 
 class Probe : public engine::Component {
-public:
+  public:
     float speed = 0;
     int count = 0;
     std::string text;
@@ -36,7 +36,7 @@ public:
 };
 
 class SceneBuilderTest : public ::testing::Test {
-protected:
+  protected:
     SceneBuilderTest() {
         engine::TypeRegistry::Global()
             .Register<Probe>("Probe")
@@ -137,7 +137,8 @@ TEST_F(SceneBuilderTest, BrokenScenesNameFileObjectAndFieldAndLeaveNothingBehind
             EXPECT_NE(what.find(c.message), std::string::npos) << what;
         }
         EXPECT_EQ(world.objectCount(), 0u);
-        EXPECT_TRUE(testing_support::InfoLines(log).empty());  // no hook ran for the half-built scene
+        EXPECT_TRUE(
+            testing_support::InfoLines(log).empty());  // no hook ran for the half-built scene
     }
 }
 
@@ -145,7 +146,8 @@ TEST_F(SceneBuilderTest, PrefabsExpandAndInstantiateAsClones) {
     engine::Resources::Add("Panel", Scene(R"({"name": "ExitPanel", "children": [{"name": "Yes",
         "components": [{"type": "Probe", "fields": {"target": "."}}]}]})"));
     world.LoadDocumentNow(Scene(R"({"objects": [{"name": "Menu", "prefab": "Panel",
-        "transform": {"position": [0, 1, 0]}, "children": [{"name": "Extra"}]}]})"), "s");
+        "transform": {"position": [0, 1, 0]}, "children": [{"name": "Extra"}]}]})"),
+                          "s");
     GameObject* menu = world.FindByPath("Menu");
     ASSERT_NE(menu, nullptr);
     EXPECT_NE(world.FindByPath("Menu/Yes"), nullptr);
@@ -155,7 +157,8 @@ TEST_F(SceneBuilderTest, PrefabsExpandAndInstantiateAsClones) {
 
     GameObject& clone = engine::Instantiate(engine::Resources::Load("Panel"));
     EXPECT_EQ(clone.name(), "ExitPanel(Clone)");
-    EXPECT_EQ(clone.transform().Find("Yes")->gameObject().GetComponent<Probe>()->target.get(), &clone);
+    EXPECT_EQ(clone.transform().Find("Yes")->gameObject().GetComponent<Probe>()->target.get(),
+              &clone);
     EXPECT_FALSE(engine::Resources::Load("nothing"));
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "nothing"), 1);
 }

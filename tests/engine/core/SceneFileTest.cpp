@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "support/CoreTestWorld.h"
 #include "tests/support/FuzzCorpus.h"
 
@@ -34,9 +33,12 @@ TEST(SceneFile, RefusesWhatIsBeyondItsLimitsOrBroken) {
     small.maxBytes = 64;
     small.maxString = 8;
     small.maxValues = 10;
-    EXPECT_NE(ErrorOf(std::string(200, ' '), small).find("larger than 64 bytes"), std::string::npos);
-    EXPECT_NE(ErrorOf(R"(["123456789"])", small).find("text longer than 8 bytes"), std::string::npos);
-    EXPECT_NE(ErrorOf("[1,2,3,4,5,6,7,8,9,10,11]", small).find("more than 10 values"), std::string::npos);
+    EXPECT_NE(ErrorOf(std::string(200, ' '), small).find("larger than 64 bytes"),
+              std::string::npos);
+    EXPECT_NE(ErrorOf(R"(["123456789"])", small).find("text longer than 8 bytes"),
+              std::string::npos);
+    EXPECT_NE(ErrorOf("[1,2,3,4,5,6,7,8,9,10,11]", small).find("more than 10 values"),
+              std::string::npos);
     EXPECT_NE(ErrorOf(std::string(100000, '[')).find("nested deeper than 64"), std::string::npos);
     EXPECT_NE(ErrorOf("{\n  \"a\": 1,\n  \"b\" 2\n}").find("f.json: line 3"), std::string::npos);
     EXPECT_NE(ErrorOf("").find("f.json"), std::string::npos);

@@ -17,7 +17,7 @@ using engine::World;
 namespace {
 
 class Sequencer : public engine::Component {
-public:
+  public:
     std::vector<std::string> steps;
     int ticks = 0;
     int* tickSink = nullptr;  // outlives the component, to count calls after it is gone
@@ -56,9 +56,11 @@ public:
 };
 
 class SchedulerTest : public ::testing::Test {
-protected:
+  protected:
     SchedulerTest() {
-        engine::TypeRegistry::Global().Register<Sequencer>("Sequencer").Method("Tick", &Sequencer::Tick);
+        engine::TypeRegistry::Global()
+            .Register<Sequencer>("Sequencer")
+            .Method("Tick", &Sequencer::Tick);
     }
     testing_support::FreshProcess fresh;
     engine::LogCapture log;

@@ -26,9 +26,10 @@ TEST(Text, FixedDecimalsRoundTiesAwayFromZero) {
         int decimals;
         const char* expected;
     };
-    for (const Case& c : {Case{59.125, 2, "59.13"}, Case{-59.125, 2, "-59.13"}, Case{60.0, 2, "60.00"},
-                          Case{0.005, 2, "0.01"}, Case{9.995, 2, "9.99"},  // 9.995 is just below in binary
-                          Case{99.999, 2, "100.00"}, Case{-0.001, 2, "0.00"}, Case{2.5, 0, "3"}}) {
+    for (const Case& c :
+         {Case{59.125, 2, "59.13"}, Case{-59.125, 2, "-59.13"}, Case{60.0, 2, "60.00"},
+          Case{0.005, 2, "0.01"}, Case{9.995, 2, "9.99"},  // 9.995 is just below in binary
+          Case{99.999, 2, "100.00"}, Case{-0.001, 2, "0.00"}, Case{2.5, 0, "3"}}) {
         EXPECT_EQ(engine::ToFixed(c.value, c.decimals), c.expected) << c.value;
     }
 }

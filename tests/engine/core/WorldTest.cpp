@@ -20,7 +20,7 @@ using Lines = std::vector<std::string>;
 namespace {
 
 class Lifecycle : public ::testing::Test {
-public:
+  public:
     testing_support::FreshProcess fresh;
     engine::LogCapture log;
     World world;
@@ -38,12 +38,12 @@ public:
 };
 
 class Thrower : public engine::Component {
-public:
+  public:
     void Update() override { throw std::runtime_error("boom"); }
 };
 
 class SelfDestroyer : public engine::Component {
-public:
+  public:
     int* updates = nullptr;
     void Update() override {
         ++*updates;
@@ -127,9 +127,17 @@ TEST_F(Lifecycle, HookSequences) {
 
 TEST_F(Lifecycle, SceneLoadTearsDownBeforeTheNewSceneWakes) {
     world.SetBuildList({
-        {"one", [] { return testing_support::Scene(R"({"objects":[{"name":"A","components":[{"type":"LifecycleLogger"}]},
-                                                                   {"name":"Keep","components":[{"type":"LifecycleLogger"}]}]})"); }},
-        {"two", [] { return testing_support::Scene(R"({"objects":[{"name":"B","components":[{"type":"LifecycleLogger"}]}]})"); }},
+        {"one",
+         [] {
+             return testing_support::Scene(
+                 R"({"objects":[{"name":"A","components":[{"type":"LifecycleLogger"}]},
+                                                                   {"name":"Keep","components":[{"type":"LifecycleLogger"}]}]})");
+         }},
+        {"two",
+         [] {
+             return testing_support::Scene(
+                 R"({"objects":[{"name":"B","components":[{"type":"LifecycleLogger"}]}]})");
+         }},
     });
     world.LoadNow(0);
     world.DontDestroyOnLoad(*world.FindByPath("Keep"));
@@ -139,7 +147,7 @@ TEST_F(Lifecycle, SceneLoadTearsDownBeforeTheNewSceneWakes) {
 
     world.RequestLoad("nowhere");  // not in the build list: logged, nothing changes
     world.RequestLoad("two");
-    world.RequestLoad(7);          // out of range: logged, the earlier request stands
+    world.RequestLoad(7);  // out of range: logged, the earlier request stands
     engine::Log::Info("requested");
     world.Step();
 
@@ -240,19 +248,19 @@ namespace {
 
 // Writes every phase it takes part in into one shared trace.
 class PhaseSystem : public engine::WorldSystem {
-public:
+  public:
     explicit PhaseSystem(Lines& trace) : trace_(trace) {}
     void OnInput(World&) override { trace_.push_back("input"); }
     void OnFixedStep(World&, float) override { trace_.push_back("fixed"); }
     void OnAnimate(World&) override { trace_.push_back("animate"); }
     void OnRender(World&) override { trace_.push_back("render"); }
 
-private:
+  private:
     Lines& trace_;
 };
 
 class DestroyTracer : public engine::Component {
-public:
+  public:
     Lines* trace = nullptr;
     GameObject* destroyInOnDestroy = nullptr;
     void OnDestroy() override {
@@ -264,7 +272,7 @@ public:
 };
 
 class PhaseComponent : public DestroyTracer {
-public:
+  public:
     bool destroySelfInUpdate = false;
     void Start() override { trace->push_back("Start"); }
     void Update() override {
@@ -291,18 +299,30 @@ TEST(FramePhases, RunInTheirOrderWithinTheirLimits) {
         Lines expected;
     };
     const std::vector<Case> cases = {
-        {"one step", 1.0f / 60.0f, 1.0f, false,
+        {"one step",
+         1.0f / 60.0f,
+         1.0f,
+         false,
          {"input", "fixed", "Start", "Update", "scheduler", "animate", "LateUpdate", "OnGUI",
           "render"}},
-        {"a long frame is capped", 1.0f, 1.0f, false,
-         {"input", "fixed", "fixed", "fixed", "fixed", "fixed", "fixed", "fixed", "fixed",
-          "Start", "Update", "scheduler", "animate", "LateUpdate", "OnGUI", "render"}},
-        {"paused", 1.0f / 60.0f, 0.0f, false,
+        {"a long frame is capped",
+         1.0f,
+         1.0f,
+         false,
+         {"input", "fixed", "fixed", "fixed", "fixed", "fixed", "fixed", "fixed", "fixed", "Start",
+          "Update", "scheduler", "animate", "LateUpdate", "OnGUI", "render"}},
+        {"paused",
+         1.0f / 60.0f,
+         0.0f,
+         false,
          {"input", "Start", "Update", "scheduler", "animate", "LateUpdate", "OnGUI", "render"}},
         // Destroyed in its Update: no later hook of that frame reaches it.
-        {"destruction chains in one flush", 1.0f / 60.0f, 1.0f, true,
-         {"input", "fixed", "Start", "Update", "scheduler", "animate", "render",
-          "First OnDestroy", "Second OnDestroy"}},
+        {"destruction chains in one flush",
+         1.0f / 60.0f,
+         1.0f,
+         true,
+         {"input", "fixed", "Start", "Update", "scheduler", "animate", "render", "First OnDestroy",
+          "Second OnDestroy"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -332,7 +352,7 @@ TEST(FramePhases, RunInTheirOrderWithinTheirLimits) {
 namespace {
 
 class LoadsInUpdate : public engine::Component {
-public:
+  public:
     void Update() override { world().LoadNow(0); }
 };
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
-#include "engine/core/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "support/KilledChild.h"
 #include "support/TempDir.h"

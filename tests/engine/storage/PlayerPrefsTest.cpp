@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
-#include "engine/core/DataFolder.h"
 #include "support/DiskFull.h"
 #include "support/TempDir.h"
 

@@ -15,7 +15,7 @@
 namespace {
 
 class Clicks : public engine::Component {
-public:
+  public:
     int clicks = 0;
     int pointerDowns = 0;
     void OnClick() { ++clicks; }

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/SceneFile.h"
 #include "engine/core/Texture.h"
 #include "engine/core/World.h"
-#include "engine/core/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"

@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/World.h"
-#include "engine/core/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "support/TempDir.h"

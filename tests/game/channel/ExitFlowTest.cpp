@@ -12,10 +12,10 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/BindPush.h"
-#include "game/framework/DataMgr_qor.h"
 #include "game/channel/ExitGameManager.h"
 #include "game/channel/ExitPanel.h"
 #include "game/channel/ExitPanelUI.h"
+#include "game/framework/DataMgr_qor.h"
 #include "game/gameplay/PlayerMovment.h"
 #include "tests/game/support/LevelWorld.h"
 

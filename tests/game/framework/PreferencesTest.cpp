@@ -2,8 +2,8 @@
 // data folder.
 #include <gtest/gtest.h>
 
-#include "engine/core/ProcessState.h"
 #include "engine/core/DataFolder.h"
+#include "engine/core/ProcessState.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/framework/MyPlayerPrefs.h"
 #include "game/framework/PlayerPreKey.h"

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <limits>
 
+#include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
-#include "engine/core/DataFolder.h"
 #include "engine/storage/RecordCodec.h"
 #include "support/TempDir.h"
 

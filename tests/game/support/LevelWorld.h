@@ -15,6 +15,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/AssetLibrary.h"
+#include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/SceneFile.h"
@@ -24,7 +25,6 @@
 #include "engine/graphics/Camera.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Physics.h"
-#include "engine/core/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/content/GameWorld.h"
 #include "game/level/GameManager.h"
