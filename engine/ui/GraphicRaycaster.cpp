@@ -45,7 +45,7 @@ std::vector<std::size_t> HierarchyPlace(const GameObject& object) {
         place.push_back(static_cast<std::size_t>(t->GetSiblingIndex()));
     }
     place.push_back(t->gameObject().creationOrder());
-    std::ranges::reverse(place);
+    std::reverse(place.begin(), place.end());
     return place;
 }
 
