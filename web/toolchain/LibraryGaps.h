@@ -46,10 +46,10 @@ to_chars_result Shortest(char* first, char* last, F value, int maxDigits) {
 template <class F>
 to_chars_result Formatted(char* first, char* last, F value, chars_format format, int precision) {
     char text[400];
-    const char* spec = format == chars_format::fixed        ? "%.*f"
-                       : format == chars_format::scientific ? "%.*e"
-                                                            : "%.*g";
-    const int length = snprintf(text, sizeof text, spec, precision, static_cast<double>(value));
+    const char* pattern = format == chars_format::fixed        ? "%.*f"
+                          : format == chars_format::scientific ? "%.*e"
+                                                               : "%.*g";
+    const int length = snprintf(text, sizeof text, pattern, precision, static_cast<double>(value));
     if (length < 0 || length > last - first) {
         return {last, errc::value_too_large};
     }
