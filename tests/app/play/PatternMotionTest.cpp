@@ -2,9 +2,11 @@
 // and walked for some seconds in the running game: it moves as content/README.md shows it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -53,29 +55,22 @@ class PatternMotionTest : public PlayFixture {
     }
 };
 
-float MinZ(const std::vector<glm::vec2>& t) {
-    float v = 1e9f;
-    for (glm::vec2 p : t)
-        v = std::min(v, p.y);
-    return v;
-}
-float MaxZ(const std::vector<glm::vec2>& t) {
-    float v = -1e9f;
-    for (glm::vec2 p : t)
-        v = std::max(v, p.y);
-    return v;
+// The least and greatest value one coordinate takes along a walk (z is stored in .y).
+std::pair<float, float> Extent(const std::vector<glm::vec2>& t, float glm::vec2::*axis) {
+    const auto [least, greatest] = std::ranges::minmax(t, {}, axis);
+    return {least.*axis, greatest.*axis};
 }
 float MinX(const std::vector<glm::vec2>& t) {
-    float v = 1e9f;
-    for (glm::vec2 p : t)
-        v = std::min(v, p.x);
-    return v;
+    return Extent(t, &glm::vec2::x).first;
 }
 float MaxX(const std::vector<glm::vec2>& t) {
-    float v = -1e9f;
-    for (glm::vec2 p : t)
-        v = std::max(v, p.x);
-    return v;
+    return Extent(t, &glm::vec2::x).second;
+}
+float MinZ(const std::vector<glm::vec2>& t) {
+    return Extent(t, &glm::vec2::y).first;
+}
+float MaxZ(const std::vector<glm::vec2>& t) {
+    return Extent(t, &glm::vec2::y).second;
 }
 
 TEST_F(PatternMotionTest, StandAndClusterStandStillWhereTheTableSays) {
