@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,20 @@ void UntilPlay(engine::World& world, engine::GameWindow& window, play::Bot& bot,
     }
 }
 
+// The level the frame benchmark plays: the largest, or HOLE_BENCH_LEVEL (1-based), so that
+// builds whose level tables differ in which level is largest can be compared on one level.
+int BenchLevel(const game_content::Levels& levels) {
+    const char* chosen = std::getenv("HOLE_BENCH_LEVEL");
+    if (!chosen) {
+        return LargestLevel(levels);
+    }
+    const int number = std::atoi(chosen);
+    if (number < 1 || number > static_cast<int>(levels->size())) {
+        throw std::runtime_error(std::string("HOLE_BENCH_LEVEL: no level ") + chosen);
+    }
+    return number - 1;
+}
+
 double PeakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -119,7 +135,7 @@ void BM_LargeLevelFrame(benchmark::State& state) {
             PublisherSdk::InstallSdkScreens(engine::InstallRender(w, window));
         });
         const game_content::Levels levels = game_content::InstallLevels(world, HOLE_CONTENT_DIR);
-        const int index = LargestLevel(levels);
+        const int index = BenchLevel(levels);
         play::Bot bot;
         LoadLevel(world, bot, index);
         for (auto _ : state) {

@@ -18,6 +18,7 @@
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/GlPlatform.h"
+#include "engine/render/ShadowRegion.h"
 
 namespace engine {
 namespace {
@@ -184,6 +185,8 @@ struct SceneRenderer::GpuMesh {
     GLuint buffers[2] = {0, 0};
     GLsizei indexCount = 0;
     Sphere bounds;  // in the mesh's own space
+    glm::vec3 lo{0.0f};  // its box, also in its own space
+    glm::vec3 hi{0.0f};
     ~GpuMesh() {
         glDeleteBuffers(2, buffers);
         glDeleteVertexArrays(1, &vao);
@@ -197,6 +200,7 @@ struct SceneRenderer::DrawItem {
     float depth;  // along the camera's forward axis
     bool castsShadow;
     Sphere bounds;  // in the world
+    bool seen;      // may be in the camera's view
 };
 
 SceneRenderer::SceneRenderer(TextureCache& textures)
@@ -269,13 +273,21 @@ const SceneRenderer::GpuMesh& SceneRenderer::Upload(const std::shared_ptr<const 
     glBindVertexArray(0);
     slot->indexCount = static_cast<GLsizei>(mesh->indices.size());
     slot->bounds = BoundingSphere(mesh->positions);
+    slot->lo = slot->hi = mesh->positions.empty() ? glm::vec3(0.0f) : mesh->positions.front();
+    for (const glm::vec3& p : mesh->positions) {
+        slot->lo = glm::min(slot->lo, p);
+        slot->hi = glm::max(slot->hi, p);
+    }
     return *slot;
 }
 
 void SceneRenderer::DrawShadowMap(const std::vector<DrawItem>& items,
-                                  const glm::mat4& lightViewProj) {
+                                  const glm::mat4& lightViewProj, const TexelRect& region) {
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+    // Texels outside the region keep what an earlier frame left there: nothing reads them.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(region.x, region.y, region.width, region.height);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_POLYGON_OFFSET_FILL);
@@ -293,6 +305,7 @@ void SceneRenderer::DrawShadowMap(const std::vector<DrawItem>& items,
         glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -374,6 +387,9 @@ void SceneRenderer::DrawShadows(World& world) {
     }
     const glm::mat4 view = camera_->worldToCameraMatrix();
     viewProj_ = camera_->projectionMatrix() * view;
+    const Frustum cameraSees(viewProj_);
+    float lowest = 1e30f;  // of what the camera may see
+    float highest = -1e30f;
     items_.reserve(found.size());
     for (auto [renderer, filter] : found) {
         const Material* material = renderer->sharedMaterial().get();
@@ -383,8 +399,17 @@ void SceneRenderer::DrawShadows(World& world) {
         // Glass-like things cast no shadow.
         const bool castsShadow = renderer->castShadows && drawn.color().a >= 1.0f;
         const GpuMesh& mesh = Upload(filter->mesh);
-        items_.push_back(
-            {&mesh, &drawn, model, depth, castsShadow, Transformed(mesh.bounds, model)});
+        const Sphere bounds = Transformed(mesh.bounds, model);
+        const bool seen = cameraSees.MayShow(bounds);
+        if (seen) {
+            const auto [low, high] = HeightRange(mesh.lo, mesh.hi, model);
+            lowest = std::min(lowest, low);
+            highest = std::max(highest, high);
+        }
+        items_.push_back({&mesh, &drawn, model, depth, castsShadow, bounds, seen});
+    }
+    if (lowest > highest) {
+        return;  // nothing in view: no shadow is seen, and Draw draws none of the items
     }
 
     const glm::vec3 centre = PointOfInterest(*camera_);
@@ -393,7 +418,11 @@ void SceneRenderer::DrawShadows(World& world) {
     const float r = lighting.shadowRadius;
     lightViewProj_ =
         glm::ortho(-r, r, -r, r, 0.5f, 160.0f) * glm::lookAt(centre + sun * 60.0f, centre, lightUp);
-    DrawShadowMap(items_, lightViewProj_);
+    const TexelRect region =
+        ShadowRegion(viewProj_, lightViewProj_, lowest, highest, kShadowMapSize);
+    if (!region.empty()) {
+        DrawShadowMap(items_, lightViewProj_, region);
+    }
 }
 
 glm::vec3 SceneRenderer::background() const {
@@ -410,8 +439,7 @@ void SceneRenderer::Draw(World& world, int x, int y, int width, int height) {
     }
     glViewport(x, y, width, height);
     // What the camera cannot see is not drawn (its shadow may still be, above).
-    const Frustum cameraSees(viewProj_);
-    std::erase_if(items_, [&](const DrawItem& i) { return !cameraSees.MayShow(i.bounds); });
+    std::erase_if(items_, [](const DrawItem& i) { return !i.seen; });
 
     // Opaque near to far, so that the depth test spares the shading of what they hide; then
     // translucent far to near so what is behind shows through.

@@ -17,6 +17,7 @@
 
 #include "engine/graphics/Mesh.h"
 #include "engine/render/GlProgram.h"
+#include "engine/render/ShadowRegion.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -60,7 +61,8 @@ class SceneRenderer {
                           const glm::mat4& lightViewProj);
     void DrawMeshes(std::vector<DrawItem>::const_iterator begin,
                     std::vector<DrawItem>::const_iterator end);
-    void DrawShadowMap(const std::vector<DrawItem>& items, const glm::mat4& lightViewProj);
+    void DrawShadowMap(const std::vector<DrawItem>& items, const glm::mat4& lightViewProj,
+                       const TexelRect& region);
     void DrawParticles(World& world, const Camera& camera, const glm::mat4& viewProj);
 
     TextureCache& textures_;
