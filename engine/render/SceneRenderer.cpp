@@ -18,6 +18,7 @@
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/GlPlatform.h"
+#include "engine/render/ShadowReach.h"
 #include "engine/render/ShadowRegion.h"
 
 namespace engine {
@@ -94,8 +95,9 @@ void main() {
 }
 )";
 
-// Compiled twice: with TEXTURED for materials with a texture, without it for the plain colours
-// most of the world has, which then skip the texture fetch on every fragment.
+// Compiled four times: with TEXTURED for materials with a texture, without it for the plain
+// colours most of the world has, which then skip the texture fetch on every fragment; with
+// IN_THE_SUN for pixels no shadow can reach, which skip the shadow map's.
 const char* kLitFragment = R"(
 in vec2 vUv;
 in vec3 vLit;
@@ -106,8 +108,12 @@ uniform sampler2DShadow uShadowMap;
 uniform vec4 uColor;
 out vec4 fragColor;
 void main() {
+#ifdef IN_THE_SUN
+    vec3 colour = vLit;
+#else
     // Outside the map the border (depth 1) compares as lit.
     vec3 colour = mix(vShaded, vLit, texture(uShadowMap, vShadow));
+#endif
 #ifdef TEXTURED
     vec4 texel = texture(uTexture, vUv);
     fragColor = vec4(min(colour * texel.rgb, vec3(1.0)), uColor.a * texel.a);
@@ -184,7 +190,7 @@ struct SceneRenderer::GpuMesh {
     GLuint vao = 0;
     GLuint buffers[2] = {0, 0};
     GLsizei indexCount = 0;
-    Sphere bounds;  // in the mesh's own space
+    Sphere bounds;       // in the mesh's own space
     glm::vec3 lo{0.0f};  // its box, also in its own space
     glm::vec3 hi{0.0f};
     ~GpuMesh() {
@@ -201,13 +207,25 @@ struct SceneRenderer::DrawItem {
     bool castsShadow;
     Sphere bounds;  // in the world
     bool seen;      // may be in the camera's view
+    bool inMap;     // drawn into the shadow map
+    ScreenBox box;  // where it shows, when seen
 };
+
+namespace {
+
+std::string LitFragment(const char* defines) {
+    return std::string("#version 330 core\n") + defines + kLitFragment;
+}
+
+}  // namespace
 
 SceneRenderer::SceneRenderer(TextureCache& textures)
     : textures_(textures),
-      lit_("lit", kLitVertex, (std::string("#version 330 core\n") + kLitFragment).c_str()),
-      litTextured_("lit textured", kLitVertex,
-                   (std::string("#version 330 core\n#define TEXTURED\n") + kLitFragment).c_str()),
+      lit_{{"lit", kLitVertex, LitFragment("").c_str()},
+           {"lit textured", kLitVertex, LitFragment("#define TEXTURED\n").c_str()}},
+      inTheSun_{{"in the sun", kLitVertex, LitFragment("#define IN_THE_SUN\n").c_str()},
+                {"in the sun textured", kLitVertex,
+                 LitFragment("#define IN_THE_SUN\n#define TEXTURED\n").c_str()}},
       depth_("shadow depth", kDepthVertex, kDepthFragment),
       particles_("particles", kParticleVertex, kParticleFragment) {
     glGenTextures(1, &shadowMap_);
@@ -295,9 +313,8 @@ void SceneRenderer::DrawShadowMap(const std::vector<DrawItem>& items,
     CullBackFaces(lightViewProj);
     depth_.Use();
     depth_.Set("uLightViewProj", lightViewProj);
-    const Frustum sunSees(lightViewProj);
     for (const DrawItem& item : items) {
-        if (!item.castsShadow || !sunSees.MayShow(item.bounds)) {
+        if (!item.inMap) {
             continue;
         }
         depth_.Set("uModel", item.model);
@@ -406,7 +423,7 @@ void SceneRenderer::DrawShadows(World& world) {
             lowest = std::min(lowest, low);
             highest = std::max(highest, high);
         }
-        items_.push_back({&mesh, &drawn, model, depth, castsShadow, bounds, seen});
+        items_.push_back({&mesh, &drawn, model, depth, castsShadow, bounds, seen, false, {}});
     }
     if (lowest > highest) {
         return;  // nothing in view: no shadow is seen, and Draw draws none of the items
@@ -420,6 +437,21 @@ void SceneRenderer::DrawShadows(World& world) {
         glm::ortho(-r, r, -r, r, 0.5f, 160.0f) * glm::lookAt(centre + sun * 60.0f, centre, lightUp);
     const TexelRect region =
         ShadowRegion(viewProj_, lightViewProj_, lowest, highest, kShadowMapSize);
+    // Four texels more, for the filter's reach and the depth bias.
+    const float grow = 4.0f * 2.0f * r / static_cast<float>(kShadowMapSize);
+    const Frustum sunSees(lightViewProj_);
+    reaches_.clear();
+    for (DrawItem& item : items_) {
+        const std::array<glm::vec3, 8> corners =
+            WorldCorners(item.mesh->lo, item.mesh->hi, item.model);
+        if (item.seen) {
+            item.box = OnScreen(viewProj_, corners);
+        }
+        item.inMap = !region.empty() && item.castsShadow && sunSees.MayShow(item.bounds);
+        if (item.inMap) {
+            reaches_.push_back(ShadowReach(viewProj_, corners, sun, lowest, grow));
+        }
+    }
     if (!region.empty()) {
         DrawShadowMap(items_, lightViewProj_, region);
     }
@@ -451,19 +483,27 @@ void SceneRenderer::Draw(World& world, int x, int y, int width, int height) {
     std::stable_sort(firstClear, items_.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
 
-    SetFrameUniforms(lit_, viewProj_, lightViewProj_);
-    SetFrameUniforms(litTextured_, viewProj_, lightViewProj_);
+    for (LitPrograms* programs : {&lit_, &inTheSun_}) {
+        SetFrameUniforms(programs->plain, viewProj_, lightViewProj_);
+        SetFrameUniforms(programs->textured, viewProj_, lightViewProj_);
+    }
+    viewport_ = {x, y, width, height};
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     CullBackFaces(viewProj_);
-    DrawMeshes(items_.begin(), firstClear);
+    for (auto it = items_.begin(); it != firstClear; ++it) {
+        DrawOpaque(*it);
+    }
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    DrawMeshes(firstClear, items_.end());
+    // What shows through a translucent thing is already drawn: it is drawn whole, shadowed.
+    for (auto it = firstClear; it != items_.end(); ++it) {
+        DrawMesh(*it, lit_);
+    }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     DrawParticles(world, *camera_, viewProj_);
@@ -488,37 +528,65 @@ void SceneRenderer::SetFrameUniforms(GlProgram& program, const glm::mat4& viewPr
     program.Set("uShadowMap", 1);
 }
 
-void SceneRenderer::DrawMeshes(std::vector<DrawItem>::const_iterator begin,
-                               std::vector<DrawItem>::const_iterator end) {
-    const GlProgram* used = nullptr;
-    unsigned boundTexture = 0;
-    unsigned boundVao = 0;
-    for (auto it = begin; it != end; ++it) {
-        const Material& m = *it->material;
-        const std::shared_ptr<Texture> texture = m.mainTexture();
-        GlProgram& program = texture ? litTextured_ : lit_;
-        if (&program != used) {
-            program.Use();
-            used = &program;
-        }
-        program.Set("uModel", it->model);
-        program.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(it->model))));
-        program.Set("uColor", ToVec4(m.color()));
-        if (texture) {
-            const glm::vec2 scale = m.GetTextureScale(Material::kMainTexture);
-            program.Set("uUvScaleOffset", glm::vec4(scale, m.mainTextureOffset()));
-            const unsigned id = textures_.Get(texture);
-            if (id != boundTexture) {
-                glBindTexture(GL_TEXTURE_2D, id);
-                boundTexture = id;
-            }
-        }
-        if (it->mesh->vao != boundVao) {
-            glBindVertexArray(it->mesh->vao);
-            boundVao = it->mesh->vao;
-        }
-        glDrawElements(GL_TRIANGLES, it->mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+void SceneRenderer::DrawMesh(const DrawItem& item, LitPrograms& programs) {
+    const Material& m = *item.material;
+    const std::shared_ptr<Texture> texture = m.mainTexture();
+    GlProgram& program = texture ? programs.textured : programs.plain;
+    program.Use();
+    program.Set("uModel", item.model);
+    program.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
+    program.Set("uColor", ToVec4(m.color()));
+    if (texture) {
+        const glm::vec2 scale = m.GetTextureScale(Material::kMainTexture);
+        program.Set("uUvScaleOffset", glm::vec4(scale, m.mainTextureOffset()));
+        glBindTexture(GL_TEXTURE_2D, textures_.Get(texture));
     }
+    glBindVertexArray(item.mesh->vao);
+    glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+}
+
+void SceneRenderer::DrawOpaque(const DrawItem& item) {
+    std::vector<ScreenBox>& shaded = overlapping_;
+    shaded.clear();
+    float shadedArea = 0.0f;
+    for (const ScreenBox& reach : reaches_) {
+        if (reach.Overlaps(item.box)) {
+            ScreenBox part{glm::max(reach.lo, item.box.lo), glm::min(reach.hi, item.box.hi)};
+            shadedArea += part.Area();
+            shaded.push_back(part);
+        }
+    }
+    if (shaded.empty()) {
+        DrawMesh(item, inTheSun_);
+        return;
+    }
+    // A thing mostly in reach of a shadow (an enemy always is, of its own) is drawn once with
+    // the shadow map; a large one, such as the track, is drawn in the sun and then again with
+    // the shadow map inside each shadow's reach, where the depth test lets its own pixels
+    // through again.
+    if (shadedArea >= 0.5f * item.box.Area()) {
+        DrawMesh(item, lit_);
+        return;
+    }
+    DrawMesh(item, inTheSun_);
+    glEnable(GL_SCISSOR_TEST);
+    for (const ScreenBox& part : shaded) {
+        const auto pixel = [](float clip, int origin, int size, float round) {
+            const float at = static_cast<float>(origin) +
+                             (clip * 0.5f + 0.5f) * static_cast<float>(size) + round;
+            return std::clamp(static_cast<int>(round < 0.0f ? std::floor(at) : std::ceil(at)),
+                              origin, origin + size);
+        };
+        const int x0 = pixel(part.lo.x, viewport_[0], viewport_[2], -1.0f);
+        const int y0 = pixel(part.lo.y, viewport_[1], viewport_[3], -1.0f);
+        const int x1 = pixel(part.hi.x, viewport_[0], viewport_[2], 1.0f);
+        const int y1 = pixel(part.hi.y, viewport_[1], viewport_[3], 1.0f);
+        if (x1 > x0 && y1 > y0) {
+            glScissor(x0, y0, x1 - x0, y1 - y0);
+            DrawMesh(item, lit_);
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace engine

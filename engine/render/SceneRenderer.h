@@ -9,6 +9,7 @@
 // their edges are soft. Behind everything is the sky colour, which the window clears the
 // picture to: the main camera's background colour (a clear costs the software renderer far
 // less than a drawn gradient).
+#include <array>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -17,6 +18,7 @@
 
 #include "engine/graphics/Mesh.h"
 #include "engine/render/GlProgram.h"
+#include "engine/render/ShadowReach.h"
 #include "engine/render/ShadowRegion.h"
 #include "engine/render/TextureCache.h"
 
@@ -59,15 +61,20 @@ class SceneRenderer {
     const GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
     void SetFrameUniforms(GlProgram& program, const glm::mat4& viewProj,
                           const glm::mat4& lightViewProj);
-    void DrawMeshes(std::vector<DrawItem>::const_iterator begin,
-                    std::vector<DrawItem>::const_iterator end);
+    struct LitPrograms {
+        GlProgram plain;
+        GlProgram textured;  // colour times texture
+    };
+    void DrawMesh(const DrawItem& item, LitPrograms& programs);
+    // Draws an opaque item with the shadow map only where a shadow can reach it.
+    void DrawOpaque(const DrawItem& item);
     void DrawShadowMap(const std::vector<DrawItem>& items, const glm::mat4& lightViewProj,
                        const TexelRect& region);
     void DrawParticles(World& world, const Camera& camera, const glm::mat4& viewProj);
 
     TextureCache& textures_;
-    GlProgram lit_;          // plain colours
-    GlProgram litTextured_;  // colour times texture
+    LitPrograms lit_;
+    LitPrograms inTheSun_;  // where no shadow reaches: no shadow-map look-up
     GlProgram depth_;
     GlProgram particles_;
     std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
@@ -80,6 +87,10 @@ class SceneRenderer {
     std::vector<DrawItem> items_;
     glm::mat4 viewProj_{1.0f};
     glm::mat4 lightViewProj_{1.0f};
+    std::vector<ScreenBox> reaches_;  // of each shadow drawn into the map
+    // During Draw.
+    std::array<int, 4> viewport_{};
+    std::vector<ScreenBox> overlapping_;
 };
 
 }  // namespace engine

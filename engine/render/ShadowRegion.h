@@ -39,14 +39,14 @@ inline std::pair<float, float> HeightRange(const glm::vec3& lo, const glm::vec3&
 // The texels of a `mapSize`-square map drawn through `lightViewProj` that a picture drawn
 // through `viewProj` can sample when all it shows lies between the heights `low` and `high`;
 // `margin` texels more on every side for the filter. Empty when the camera sees nothing there.
-inline TexelRect ShadowRegion(const glm::mat4& viewProj, const glm::mat4& lightViewProj,
-                              float low, float high, int mapSize, int margin = 2) {
+inline TexelRect ShadowRegion(const glm::mat4& viewProj, const glm::mat4& lightViewProj, float low,
+                              float high, int mapSize, int margin = 2) {
     // The camera's frustum corners, index bits: x, y, z of clip space at -1 or +1.
     const glm::mat4 toWorld = glm::inverse(viewProj);
     std::array<glm::vec3, 8> corner;
     for (int i = 0; i < 8; ++i) {
-        const glm::vec4 clip((i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f,
-                             (i & 4) ? 1.0f : -1.0f, 1.0f);
+        const glm::vec4 clip((i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, (i & 4) ? 1.0f : -1.0f,
+                             1.0f);
         const glm::vec4 world = toWorld * clip;
         corner[static_cast<std::size_t>(i)] = glm::vec3(world) / world.w;
     }
