@@ -44,6 +44,8 @@ class DevOverlay {
         if (!shown_) {
             return;
         }
+        // Journal entries, events and preferences can hold any text.
+        render_.RequireCommonGlyphs();
         ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(8, 8));
         ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 4.0f);
         ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 3.0f);

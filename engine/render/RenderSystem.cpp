@@ -99,7 +99,8 @@ void RenderSystem::BuildFont() {
     font_ = nullptr;
     if (!fontPath_.empty()) {
         ImFontGlyphRangesBuilder builder;
-        builder.AddRanges(io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
+        builder.AddRanges(commonGlyphs_ ? io.Fonts->GetGlyphRangesChineseSimplifiedCommon()
+                                        : io.Fonts->GetGlyphRangesDefault());
         for (unsigned c : extraGlyphs_) {
             builder.AddChar(static_cast<ImWchar>(c));
         }
@@ -168,6 +169,13 @@ void RenderSystem::RequireGlyphs(std::string_view utf8) {
     }
 }
 
+void RenderSystem::RequireCommonGlyphs() {
+    if (cjk_ && !commonGlyphs_) {
+        commonGlyphs_ = true;
+        rebuildFont_ = true;
+    }
+}
+
 RenderSystem::~RenderSystem() {
     ImGui::SetCurrentContext(imgui_);
     merged_.reset();
@@ -192,8 +200,9 @@ void RenderSystem::Draw(World& world) {
                  picture.height);
 
     ImGui::SetCurrentContext(imgui_);
+    ui_->Prepare(world);  // asks for the characters of its texts
     if (rebuildFont_) {
-        // New characters: a new atlas (some tens of milliseconds, once per new text).
+        // New characters: a new atlas (a few milliseconds, once per new text).
         rebuildFont_ = false;
         BuildFont();
     }
@@ -204,7 +213,7 @@ void RenderSystem::Draw(World& world) {
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
     list.PushClipRect(ImVec2(space.origin().x, space.origin().y),
                       ImVec2(space.origin().x + space.size().x, space.origin().y + space.size().y));
-    ui_->Draw(world, space, list, *font_);
+    ui_->Draw(space, list, *font_);
     list.PopClipRect();
     for (const Overlay& overlay : overlays_) {
         World::Guard("render overlay", [&] { overlay(space); });

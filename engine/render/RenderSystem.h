@@ -9,9 +9,12 @@
 //     render.AddOverlay([](const UiSpace& space) { /* ImGui windows */ });
 //
 // Text uses a Chinese font found through fontconfig (see CjkFont.h); without one, a warning
-// says so and texts fall back to ImGui's own Latin font. The font starts with the common
-// simplified Chinese characters; any other character a text needs is added by RequireGlyphs
-// and drawn from the next frame on.
+// says so and texts fall back to ImGui's own Latin font. The font holds Latin characters and
+// those the texts need: the UI's texts are read before each frame is drawn, so a new one shows
+// whole on its first frame; overlays ask for theirs with RequireGlyphs (drawn from the next
+// frame on) or, showing texts they cannot know ahead, for the common simplified Chinese set
+// with RequireCommonGlyphs. Rasterising that set (some 3000 characters) was a third of the
+// start-up's work, for characters the game mostly never shows.
 #include <functional>
 #include <memory>
 #include <set>
@@ -57,6 +60,8 @@ class RenderSystem : public WorldSystem {
     // Makes sure the font has every character of `utf8` (UTF-8), from the next frame on. The UI
     // calls it for its texts; overlays call it for theirs.
     void RequireGlyphs(std::string_view utf8);
+    // Makes sure the font has the common simplified Chinese characters, from the next frame on.
+    void RequireCommonGlyphs();
 
   private:
     void BuildFont();
@@ -68,6 +73,7 @@ class RenderSystem : public WorldSystem {
     std::set<unsigned> extraGlyphs_;           // beyond the common set
     std::vector<unsigned short> glyphRanges_;  // the atlas reads them while it builds
     bool rebuildFont_ = false;
+    bool commonGlyphs_ = false;
     ImGuiContext* imgui_ = nullptr;
     ImFont* font_ = nullptr;
     bool cjk_ = false;

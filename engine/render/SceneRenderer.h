@@ -6,9 +6,10 @@
 // material (colour times texture, the texture's offset and scale), opaque ones near to far,
 // then translucent ones from far to near, back faces culled; then the particles of every
 // playing particle system as soft round camera-facing sprites. Shadows are filtered (PCF), so
-// their edges are soft. Behind everything is the sky colour, which the window clears the
-// picture to: the main camera's background colour (a clear costs the software renderer far
-// less than a drawn gradient).
+// their edges are soft; an opaque mesh is looked up in the shadow map only where a shadow can
+// reach it (ShadowReach.h), which on the track is a small part of the picture. Behind
+// everything is the sky colour, which the window clears the picture to: the main camera's
+// background colour (a clear costs the software renderer far less than a drawn gradient).
 #include <array>
 #include <memory>
 #include <unordered_map>

@@ -42,7 +42,6 @@ struct CanvasPass {
     ImDrawList& list;
     ImFont& font;
     TextureCache& textures;
-    const UiRenderer::GlyphRequest& needGlyphs;
     float scale = 1.0f;  // screen pixels per canvas unit of the graphic being drawn
     std::unordered_map<const Graphic*, Color> tints;
 };
@@ -183,7 +182,6 @@ void DrawText(CanvasPass& pass, const Text& text, const Color& colour) {
     glm::vec2 br;
     const Rect screen = rect->screenRect();
     pass.space.ToPoints(screen, tl, br);
-    pass.needGlyphs(text.text);
     // The glyphs grow and shrink with the rectangle's scales, as a pulsing button's label does.
     const float local = rect->rect().height;
     const float unitsToPixels = local > 0.0f ? screen.height / local : pass.scale;
@@ -216,11 +214,9 @@ void DrawGraphic(CanvasPass& pass, const Graphic& graphic) {
     }
 }
 
-void DrawLabels(const UiSpace& space, ImDrawList& list, ImFont& font,
-                const UiRenderer::GlyphRequest& needGlyphs) {
+void DrawLabels(const UiSpace& space, ImDrawList& list, ImFont& font) {
     const glm::vec2 origin = space.origin();
     for (const GuiLabel& label : Gui::labels()) {
-        needGlyphs(label.text);
         const float size = space.ToPoints(static_cast<float>(label.fontSize));
         const ImVec2 min(origin.x + space.ToPoints(label.rect.x),
                          origin.y + space.ToPoints(label.rect.y));
@@ -237,21 +233,33 @@ void DrawLabels(const UiSpace& space, ImDrawList& list, ImFont& font,
 
 }  // namespace
 
-void UiRenderer::Draw(World& world, const UiSpace& space, ImDrawList& list, ImFont& font) {
+void UiRenderer::Prepare(World& world) {
     // The same order and the same rule for what is shown as the UI's hit tests.
-    const std::vector<Graphic*> graphics = GraphicsInDrawOrder(world);
-    CanvasPass pass{space, list, font, textures_, needGlyphs_, 1.0f, {}};
-    for (const Graphic* graphic : graphics) {
+    graphics_ = GraphicsInDrawOrder(world);
+    for (const Graphic* graphic : graphics_) {
+        if (const auto* text = dynamic_cast<const Text*>(graphic); text && !text->text.empty()) {
+            needGlyphs_(text->text);
+        }
+    }
+    for (const GuiLabel& label : Gui::labels()) {
+        needGlyphs_(label.text);
+    }
+}
+
+void UiRenderer::Draw(const UiSpace& space, ImDrawList& list, ImFont& font) {
+    CanvasPass pass{space, list, font, textures_, 1.0f, {}};
+    for (const Graphic* graphic : graphics_) {
         for (const Button* button : graphic->gameObject().GetComponents<Button>()) {
             if (button->enabled() && button->targetGraphic) {
                 pass.tints[button->targetGraphic.get()] = button->tint();
             }
         }
     }
-    for (const Graphic* graphic : graphics) {
+    for (const Graphic* graphic : graphics_) {
         DrawGraphic(pass, *graphic);
     }
-    DrawLabels(space, list, font, needGlyphs_);
+    graphics_.clear();
+    DrawLabels(space, list, font);
 }
 
 }  // namespace engine

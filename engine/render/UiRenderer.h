@@ -13,6 +13,7 @@
 // labels come last, over the canvases.
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/TextureCache.h"
 #include "engine/render/UiSpace.h"
@@ -23,18 +24,23 @@ struct ImFont;
 namespace engine {
 
 class World;
+class Graphic;
 
 class UiRenderer {
   public:
-    // `needGlyphs` hears every text drawn, so the font can grow to cover it.
+    // `needGlyphs` hears every text to be drawn, so the font can grow to cover it first.
     using GlyphRequest = std::function<void(std::string_view text)>;
     UiRenderer(TextureCache& textures, GlyphRequest needGlyphs)
         : textures_(textures), needGlyphs_(std::move(needGlyphs)) {}
-    void Draw(World& world, const UiSpace& space, ImDrawList& list, ImFont& font);
+    // A frame in two calls: first what the world's UI shows, with its texts passed to
+    // `needGlyphs`; then, once the font has them, the drawing.
+    void Prepare(World& world);
+    void Draw(const UiSpace& space, ImDrawList& list, ImFont& font);
 
   private:
     TextureCache& textures_;
     GlyphRequest needGlyphs_;
+    std::vector<Graphic*> graphics_;  // from Prepare, in draw order
 };
 
 }  // namespace engine

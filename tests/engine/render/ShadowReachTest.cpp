@@ -51,7 +51,8 @@ TEST(ShadowReach, CoversTheShadowOfABoxOnTheGroundAndNotTheTrackBeyond) {
         }
     }
     // The shadow falls away from the sun: the ground on the sun's side, and far ahead, are out.
-    EXPECT_FALSE(Inside(reach, Shown(camera, glm::vec3(8, 0, 1) + glm::vec3(-0.35f, 0, -0.45f) * 3.0f)));
+    EXPECT_FALSE(
+        Inside(reach, Shown(camera, glm::vec3(8, 0, 1) + glm::vec3(-0.35f, 0, -0.45f) * 3.0f)));
     EXPECT_FALSE(Inside(reach, Shown(camera, glm::vec3(20, 0, 1))));
     // Grown, it reaches a little further.
     const ScreenBox grown = ShadowReach(camera, corners, towardsSun, 0.0f, 0.2f);
@@ -61,9 +62,8 @@ TEST(ShadowReach, CoversTheShadowOfABoxOnTheGroundAndNotTheTrackBeyond) {
 
 TEST(ShadowReach, IsThePictureWhenTheBoxReachesBehindTheCameraOrTheSunIsLow) {
     const glm::mat4 camera = GameCamera();
-    const auto corners =
-        WorldCorners(glm::vec3(-1.0f), glm::vec3(1.0f),
-                     glm::translate(glm::mat4(1.0f), glm::vec3(-6.5f, 15.5f, 0)));
+    const auto corners = WorldCorners(glm::vec3(-1.0f), glm::vec3(1.0f),
+                                      glm::translate(glm::mat4(1.0f), glm::vec3(-6.5f, 15.5f, 0)));
     const ScreenBox box = OnScreen(camera, corners);
     EXPECT_EQ(box.lo, glm::vec2(-1.0f));
     EXPECT_EQ(box.hi, glm::vec2(1.0f));
