@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,6 @@
 #include "engine/render/Frustum.h"
 #include "engine/render/GlPlatform.h"
 #include "engine/render/ShadowReach.h"
-#include "engine/render/ShadowRegion.h"
 
 namespace engine {
 namespace {
@@ -300,12 +300,11 @@ const SceneRenderer::GpuMesh& SceneRenderer::Upload(const std::shared_ptr<const 
 }
 
 void SceneRenderer::DrawShadowMap(const std::vector<DrawItem>& items,
-                                  const glm::mat4& lightViewProj, const TexelRect& region) {
+                                  const glm::mat4& lightViewProj) {
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     glViewport(0, 0, kShadowMapSize, kShadowMapSize);
-    // Texels outside the region keep what an earlier frame left there: nothing reads them.
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(region.x, region.y, region.width, region.height);
+    // The whole map: the software renderer clears whole tiles as it starts them, while a clear
+    // of part of the map is a drawn rectangle of depth, dearer than the texels it spares.
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_POLYGON_OFFSET_FILL);
@@ -322,7 +321,6 @@ void SceneRenderer::DrawShadowMap(const std::vector<DrawItem>& items,
         glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
-    glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -405,8 +403,8 @@ void SceneRenderer::DrawShadows(World& world) {
     const glm::mat4 view = camera_->worldToCameraMatrix();
     viewProj_ = camera_->projectionMatrix() * view;
     const Frustum cameraSees(viewProj_);
-    float lowest = 1e30f;  // of what the camera may see
-    float highest = -1e30f;
+    // The lowest point of what the camera may see: shadows fall no further down.
+    std::optional<float> lowest;
     items_.reserve(found.size());
     for (auto [renderer, filter] : found) {
         const Material* material = renderer->sharedMaterial().get();
@@ -419,13 +417,12 @@ void SceneRenderer::DrawShadows(World& world) {
         const Sphere bounds = Transformed(mesh.bounds, model);
         const bool seen = cameraSees.MayShow(bounds);
         if (seen) {
-            const auto [low, high] = HeightRange(mesh.lo, mesh.hi, model);
-            lowest = std::min(lowest, low);
-            highest = std::max(highest, high);
+            const float low = HeightRange(mesh.lo, mesh.hi, model).first;
+            lowest = std::min(lowest.value_or(low), low);
         }
         items_.push_back({&mesh, &drawn, model, depth, castsShadow, bounds, seen, false, {}});
     }
-    if (lowest > highest) {
+    if (!lowest) {
         return;  // nothing in view: no shadow is seen, and Draw draws none of the items
     }
 
@@ -435,8 +432,6 @@ void SceneRenderer::DrawShadows(World& world) {
     const float r = lighting.shadowRadius;
     lightViewProj_ =
         glm::ortho(-r, r, -r, r, 0.5f, 160.0f) * glm::lookAt(centre + sun * 60.0f, centre, lightUp);
-    const TexelRect region =
-        ShadowRegion(viewProj_, lightViewProj_, lowest, highest, kShadowMapSize);
     // Four texels more, for the filter's reach and the depth bias.
     const float grow = 4.0f * 2.0f * r / static_cast<float>(kShadowMapSize);
     const Frustum sunSees(lightViewProj_);
@@ -447,14 +442,12 @@ void SceneRenderer::DrawShadows(World& world) {
         if (item.seen) {
             item.box = OnScreen(viewProj_, corners);
         }
-        item.inMap = !region.empty() && item.castsShadow && sunSees.MayShow(item.bounds);
+        item.inMap = item.castsShadow && sunSees.MayShow(item.bounds);
         if (item.inMap) {
-            reaches_.push_back(ShadowReach(viewProj_, corners, sun, lowest, grow));
+            reaches_.push_back(ShadowReach(viewProj_, corners, sun, *lowest, grow));
         }
     }
-    if (!region.empty()) {
-        DrawShadowMap(items_, lightViewProj_, region);
-    }
+    DrawShadowMap(items_, lightViewProj_);
 }
 
 glm::vec3 SceneRenderer::background() const {

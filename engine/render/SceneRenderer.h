@@ -20,7 +20,6 @@
 #include "engine/graphics/Mesh.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/ShadowReach.h"
-#include "engine/render/ShadowRegion.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -69,8 +68,7 @@ class SceneRenderer {
     void DrawMesh(const DrawItem& item, LitPrograms& programs);
     // Draws an opaque item with the shadow map only where a shadow can reach it.
     void DrawOpaque(const DrawItem& item);
-    void DrawShadowMap(const std::vector<DrawItem>& items, const glm::mat4& lightViewProj,
-                       const TexelRect& region);
+    void DrawShadowMap(const std::vector<DrawItem>& items, const glm::mat4& lightViewProj);
     void DrawParticles(World& world, const Camera& camera, const glm::mat4& viewProj);
 
     TextureCache& textures_;

@@ -9,6 +9,8 @@
 // Header-only arithmetic, so that it can be checked without a window.
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <utility>
 
 #include <glm/glm.hpp>
 
@@ -23,6 +25,17 @@ struct ScreenBox {
     }
     float Area() const { return hi.x < lo.x || hi.y < lo.y ? 0.0f : (hi.x - lo.x) * (hi.y - lo.y); }
 };
+
+// The lowest and highest world height of the box `lo`..`hi` (in its own space) moved by `model`.
+inline std::pair<float, float> HeightRange(const glm::vec3& lo, const glm::vec3& hi,
+                                           const glm::mat4& model) {
+    const glm::vec3 centre = (lo + hi) * 0.5f;
+    const glm::vec3 half = (hi - lo) * 0.5f;
+    const float y = (model * glm::vec4(centre, 1.0f)).y;
+    const float reach = std::abs(model[0][1]) * half.x + std::abs(model[1][1]) * half.y +
+                        std::abs(model[2][1]) * half.z;
+    return {y - reach, y + reach};
+}
 
 // The corners of the box `lo`..`hi` (in its own space) moved by `model` into the world.
 inline std::array<glm::vec3, 8> WorldCorners(const glm::vec3& lo, const glm::vec3& hi,

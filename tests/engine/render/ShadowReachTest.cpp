@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+using engine::HeightRange;
 using engine::OnScreen;
 using engine::ScreenBox;
 using engine::ShadowReach;
@@ -83,4 +84,30 @@ TEST(ShadowReach, BoxesOverlapOnlyWhenTheyShareSomeOfThePicture) {
     EXPECT_FALSE(a.Overlaps({{-0.5f, 0.6f}, {0.5f, 0.9f}}));
     EXPECT_FLOAT_EQ(a.Area(), 1.0f);
     EXPECT_FLOAT_EQ(ScreenBox{}.Area(), 0.0f);
+}
+
+TEST(ShadowReach, HeightRangeFollowsTheBoxThroughItsTransform) {
+    const glm::vec3 lo(-1.0f, 0.0f, -2.0f);
+    const glm::vec3 hi(1.0f, 0.5f, 2.0f);
+    struct Case {
+        const char* what;
+        glm::mat4 model;
+        float low;
+        float high;
+    };
+    const glm::mat4 one(1.0f);
+    const Case cases[] = {
+        {"as made", one, 0.0f, 0.5f},
+        {"raised", glm::translate(one, glm::vec3(5, 2, -3)), 2.0f, 2.5f},
+        {"stood on its end", glm::rotate(one, glm::radians(90.0f), glm::vec3(1, 0, 0)), -2.0f,
+         2.0f},
+        {"twice as tall", glm::scale(one, glm::vec3(1, 2, 1)), 0.0f, 1.0f},
+        {"turned about the vertical", glm::rotate(one, glm::radians(37.0f), glm::vec3(0, 1, 0)),
+         0.0f, 0.5f},
+    };
+    for (const Case& c : cases) {
+        const auto [low, high] = HeightRange(lo, hi, c.model);
+        EXPECT_NEAR(low, c.low, 1e-5f) << c.what;
+        EXPECT_NEAR(high, c.high, 1e-5f) << c.what;
+    }
 }
