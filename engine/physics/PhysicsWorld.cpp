@@ -30,24 +30,25 @@ struct PoseState : btMotionState {
 struct PhysicsBody {
     enum class Motion { Static, Kinematic, Dynamic };
 
+    // What every step reads comes first, so it spans few cache lines.
     Collider* collider = nullptr;
     GameObject* owner = nullptr;
-    std::uint64_t serial = 0;  // order of addition: fixes the order trigger pairs are delivered
+    Rigidbody* rigidbody = nullptr;  // the owner's, as of componentsVersion
+    unsigned componentsVersion = ~0u;
     Motion motion = Motion::Static;
     bool trigger = false;
-    int layer = 0;  // as of the last sync: layer changes apply at the next step
-    ColliderShape geometry;
+    int layer = 0;          // as of the last sync: layer changes apply at the next step
+    std::size_t index = 0;  // in the physics world's bodies and extents
+    unsigned long long transformVersion = 0;  // of the transform when its pose was last read
+    glm::vec4 dimensions{0.0f};               // the collider's, as of the last sync
     glm::vec3 syncedPosition{0.0f};  // the object's world pose as last written to or read from
     glm::quat syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 syncedCenter{0.0f};
     glm::vec3 syncedScale{1.0f};
-    glm::vec4 dimensions{0.0f};               // the collider's, as of the last sync
-    unsigned long long transformVersion = 0;  // of the transform when its pose was last read
-    Rigidbody* rigidbody = nullptr;           // the owner's, as of componentsVersion
-    unsigned componentsVersion = ~0u;
-    std::size_t index = 0;  // in the physics world's bodies and extents
-    WorldShape world;       // the shape where it is now, for trigger tests
     glm::vec3 reach{0.0f};  // half the size of its world-aligned bounding box, for that rotation
+    WorldShape world;       // the shape where it is now, for trigger tests
+    ColliderShape geometry;
+    std::uint64_t serial = 0;  // order of addition: fixes the order trigger pairs are delivered
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<PoseState> motionState;
     std::unique_ptr<btRigidBody> body;
@@ -496,6 +497,28 @@ struct PhysicsWorld::Impl {
         rigidbody->velocityPending_ = false;
     }
 
+    // Every body synced, in order. With thousands of bodies what a sync reads (the body, its
+    // collider, rigidbody, object and transform) is out of the caches: it is asked for some
+    // bodies ahead, the body's own record first, so the reads overlap instead of waiting in turn.
+    void SyncAll(bool refilterAll) {
+        constexpr std::size_t kRecordAhead = 16;
+        constexpr std::size_t kPartsAhead = 8;
+        const std::size_t count = bodies.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i + kRecordAhead < count) {
+                __builtin_prefetch(bodies[i + kRecordAhead].get());
+            }
+            if (i + kPartsAhead < count) {
+                const PhysicsBody& ahead = *bodies[i + kPartsAhead];
+                __builtin_prefetch(ahead.collider);
+                __builtin_prefetch(ahead.owner);
+                __builtin_prefetch(&ahead.owner->transform());
+                __builtin_prefetch(ahead.rigidbody);
+            }
+            Sync(*bodies[i], refilterAll);
+        }
+    }
+
     // Hands Bullet the moved bodies that a step or a ray in the box given (all of them by
     // default) could meet.
     void RefreshBroadphase(const glm::vec3& lowest = glm::vec3(-INFINITY),
@@ -685,9 +708,7 @@ void PhysicsWorld::OnFixedStep(World&, float step) {
     const bool refilterAll = m.matrixVersion != Physics::matrixVersion();
     m.matrixVersion = Physics::matrixVersion();
     m.dynamics.setGravity(ToBt(Physics::gravity()));
-    for (auto& body : m.bodies) {
-        m.Sync(*body, refilterAll);
-    }
+    m.SyncAll(refilterAll);
     // Without a dynamic body a step would only move what game code has moved already.
     m.bulletStepping = m.bulletStepping && m.dynamicBodies > 0;
     if (m.dynamicBodies > 0) {
