@@ -6,14 +6,10 @@
 #include <sstream>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/core/detail/ValueSax.h"
+#include "engine/core/JsonReader.h"
 
 namespace engine {
 namespace {
-
-using json = nlohmann::json;
 
 std::string Where(std::string_view text, std::size_t offset) {
     std::size_t line = 1;
@@ -36,21 +32,11 @@ Value ParseJson(std::string_view text, std::string_view source, const ReadLimits
     if (text.size() > limits.maxBytes) {
         throw SceneError(name + ": file larger than " + std::to_string(limits.maxBytes) + " bytes");
     }
-    detail::ValueSax<json> builder({limits.maxDepth, limits.maxString, limits.maxValues});
-    bool ok = false;
     try {
-        ok = json::sax_parse(text.begin(), text.end(), &builder, json::input_format_t::json, true);
-    } catch (const json::exception& e) {
-        throw SceneError(name + ": " + e.what());
+        return ReadJson(text, {limits.maxDepth, limits.maxString, limits.maxValues});
+    } catch (const JsonFailure& f) {
+        throw SceneError(name + ": " + Where(text, f.offset) + ": " + f.message);
     }
-    if (!ok || builder.failure()) {
-        const detail::SaxFailure f =
-            builder.failure().value_or(detail::SaxFailure{0, "not a JSON document"});
-        const std::string at =
-            f.offset == detail::SaxFailure::kNoOffset ? "" : Where(text, f.offset) + ": ";
-        throw SceneError(name + ": " + at + f.message);
-    }
-    return builder.Take();
 }
 
 Value ReadJsonFile(const std::string& path, const ReadLimits& limits) {

@@ -1,7 +1,7 @@
 #pragma once
 // Value: a parsed document tree (null, boolean, number, text, array, object with ordered keys).
-// Scene files, prefabs and configuration files are read into Values, so only one translation
-// unit of the engine needs the JSON library and the rest of the code reads plain C++ types.
+// Scene files, prefabs and configuration files are read into Values (JsonReader.h), and the
+// rest of the code reads plain C++ types.
 #include <cstddef>
 #include <string>
 #include <string_view>

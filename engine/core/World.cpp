@@ -58,13 +58,22 @@ void World::Guard(std::string_view where, const std::function<void()>& call) {
     }
 }
 
-void World::CallHook(Component& c, const char* hook, void (Component::*method)()) {
+template <void (Component::*Hook)()>
+void World::CallHook(Component& c, const char* name) {
     try {
-        (c.*method)();
-    } catch (const std::exception& e) {
-        Log::Error("Exception in " + c.Describe() + "." + hook + ": " + e.what());
+        (c.*Hook)();
     } catch (...) {
-        Log::Error("Exception in " + c.Describe() + "." + hook + ": unknown exception");
+        ReportHookError(c, name);
+    }
+}
+
+void World::ReportHookError(const Component& c, const char* name) {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::Error("Exception in " + c.Describe() + "." + name + ": " + e.what());
+    } catch (...) {
+        Log::Error("Exception in " + c.Describe() + "." + name + ": unknown exception");
     }
 }
 
@@ -102,11 +111,11 @@ void World::ListByHooks(const Component& c) {
 void World::Wake(Component& c) {
     if (!c.awoken_) {
         c.awoken_ = true;
-        CallHook(c, "Awake", &Component::Awake);
+        CallHook<&Component::Awake>(c, "Awake");
     }
     if (c.enabled_ && !c.live_ && !c.pendingDestroy_ && c.gameObject().activeInHierarchy()) {
         c.live_ = true;
-        CallHook(c, "OnEnable", &Component::OnEnable);
+        CallHook<&Component::OnEnable>(c, "OnEnable");
     }
 }
 
@@ -115,7 +124,7 @@ void World::Wake(Component& c) {
 void World::DisableComponent(Component& c) {
     if (c.live_) {
         c.live_ = false;
-        CallHook(c, "OnDisable", &Component::OnDisable);
+        CallHook<&Component::OnDisable>(c, "OnDisable");
     }
 }
 
@@ -127,7 +136,7 @@ void World::Retire(Component& c) {
     DisableComponent(c);
     if (c.awoken_) {
         c.awoken_ = false;
-        CallHook(c, "OnDestroy", &Component::OnDestroy);
+        CallHook<&Component::OnDestroy>(c, "OnDestroy");
     }
 }
 
@@ -313,7 +322,7 @@ void World::RunStarts() {
         }
         c->started_ = true;
         if (c->hooks_ & hooks::kStart) {
-            CallHook(*c, "Start", &Component::Start);
+            CallHook<&Component::Start>(*c, "Start");
         }
     }
     std::erase_if(unstarted_, [&](std::size_t slot) {
@@ -323,15 +332,21 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates(bool late) {
-    const std::vector<std::size_t>& slots = late ? lateUpdaters_ : updaters_;
-    const auto method = late ? &Component::LateUpdate : &Component::Update;
-    const char* name = late ? "LateUpdate" : "Update";
+    if (late) {
+        RunUpdatePass<&Component::LateUpdate>(lateUpdaters_, "LateUpdate");
+    } else {
+        RunUpdatePass<&Component::Update>(updaters_, "Update");
+    }
+}
+
+template <void (Component::*Hook)()>
+void World::RunUpdatePass(const std::vector<std::size_t>& slots, const char* name) {
     // Components added during the pass wait for the next frame.
     const std::size_t count = slots.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = components_[slots[i]];
         if (c && c->started_ && c->live_ && !c->pendingDestroy_) {
-            CallHook(*c, name, method);
+            CallHook<Hook>(*c, name);
         }
     }
 }
@@ -341,7 +356,7 @@ void World::RunGui() {
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = components_[guiComponents_[i]];
         if (c && c->live_ && !c->pendingDestroy_) {
-            CallHook(*c, "OnGUI", &Component::OnGUI);
+            CallHook<&Component::OnGUI>(*c, "OnGUI");
         }
     }
 }

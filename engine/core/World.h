@@ -165,7 +165,13 @@ class World {
     void Retire(Component& component);
     void WakeTree(GameObject& object);
     void SleepTree(GameObject& object);
-    void CallHook(Component& c, const char* hook, void (Component::*method)());
+    // Calls the hook, logging what it throws. The hook is a template argument so the call is a
+    // plain virtual call: a frame makes one for every updating component.
+    template <void (Component::*Hook)()>
+    static void CallHook(Component& c, const char* name);
+    static void ReportHookError(const Component& c, const char* name);
+    template <void (Component::*Hook)()>
+    void RunUpdatePass(const std::vector<std::size_t>& slots, const char* name);
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
     std::vector<Component*> components_;                // creation order; null once destroyed

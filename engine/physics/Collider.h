@@ -33,6 +33,9 @@ class Collider : public Component {
 
     // The shape for this world scale.
     virtual ColliderShape Shape(const glm::vec3& scale) const = 0;
+    // Its own size numbers (box: size; sphere: radius; capsule: radius, height and axis), which
+    // the physics world compares every step to notice an edit without building the shape.
+    virtual glm::vec4 Dimensions() const = 0;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -46,12 +49,14 @@ class BoxCollider : public Collider {
   public:
     glm::vec3 size{1.0f};
     ColliderShape Shape(const glm::vec3& scale) const override;
+    glm::vec4 Dimensions() const override { return {size, 0.0f}; }
 };
 
 class SphereCollider : public Collider {
   public:
     float radius = 0.5f;
     ColliderShape Shape(const glm::vec3& scale) const override;
+    glm::vec4 Dimensions() const override { return {radius, 0.0f, 0.0f, 0.0f}; }
 };
 
 class CapsuleCollider : public Collider {
@@ -60,6 +65,9 @@ class CapsuleCollider : public Collider {
     float height = 2.0f;
     int direction = 1;  // 0 = x, 1 = y, 2 = z
     ColliderShape Shape(const glm::vec3& scale) const override;
+    glm::vec4 Dimensions() const override {
+        return {radius, height, static_cast<float>(direction), 0.0f};
+    }
 };
 
 }  // namespace engine

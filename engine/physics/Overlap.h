@@ -17,8 +17,8 @@
 namespace engine {
 
 struct WorldShape {
-    ColliderShape geometry;  // in world units
     glm::vec3 center{0.0f};  // world position of the shape's centre
+    ColliderShape geometry;  // in world units
     glm::mat3 axes{1.0f};    // its local axes in world space (columns), rotation only
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -29,28 +30,41 @@ struct PoseState : btMotionState {
 struct PhysicsBody {
     enum class Motion { Static, Kinematic, Dynamic };
 
+    // What every step reads comes first, so it spans few cache lines.
     Collider* collider = nullptr;
     GameObject* owner = nullptr;
-    std::uint64_t serial = 0;  // order of addition: fixes the order trigger pairs are delivered
+    Rigidbody* rigidbody = nullptr;  // the owner's, as of componentsVersion
+    unsigned componentsVersion = ~0u;
     Motion motion = Motion::Static;
     bool trigger = false;
-    int layer = 0;  // as of the last sync: layer changes apply at the next step
-    ColliderShape geometry;
+    int layer = 0;          // as of the last sync: layer changes apply at the next step
+    std::size_t index = 0;  // in the physics world's bodies and extents
+    unsigned long long transformVersion = 0;  // of the transform when its pose was last read
+    glm::vec4 dimensions{0.0f};               // the collider's, as of the last sync
     glm::vec3 syncedPosition{0.0f};  // the object's world pose as last written to or read from
     glm::quat syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 syncedCenter{0.0f};
     glm::vec3 syncedScale{1.0f};
-    unsigned long long transformVersion = 0;  // of the transform when its pose was last read
-    Rigidbody* rigidbody = nullptr;           // the owner's, as of componentsVersion
-    unsigned componentsVersion = ~0u;
-    WorldShape world;        // the shape where it is now, for trigger tests
-    glm::vec3 reach{0.0f};   // half the size of its world-aligned bounding box, for that rotation
-    glm::vec3 lowest{0.0f};  // its world-aligned bounding box
-    glm::vec3 highest{0.0f};
-    bool broadphaseStale = false;  // moved since Bullet's bounding box was last updated
+    glm::vec3 reach{0.0f};  // half the size of its world-aligned bounding box, for that rotation
+    WorldShape world;       // the shape where it is now, for trigger tests
+    ColliderShape geometry;
+    std::uint64_t serial = 0;  // order of addition: fixes the order trigger pairs are delivered
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<PoseState> motionState;
     std::unique_ptr<btRigidBody> body;
+};
+
+// Where a body is, kept apart from the rest of it in one array, so the passes over every body
+// (trigger tests, bringing Bullet up to date) read a few bytes of each.
+struct BodyExtent {
+    glm::vec3 lowest{0.0f};  // the world-aligned bounding box of its shape now
+    glm::vec3 highest{0.0f};
+    // That box for the pose Bullet has: while stale, a ray that meets neither box cannot meet
+    // the body in Bullet's world either.
+    glm::vec3 publishedLowest{0.0f};
+    glm::vec3 publishedHighest{0.0f};
+    bool trigger = false;
+    bool stale = false;  // moved since its pose and bounding box were handed to Bullet
 };
 
 namespace {
@@ -74,6 +88,13 @@ btQuaternion ToBt(const glm::quat& q) {
 }
 glm::quat ToGlm(const btQuaternion& q) {
     return {q.w(), q.x(), q.y(), q.z()};
+}
+
+// Whether two values are the same to the bit: an edit is noticed, and a NaN is not taken for a
+// change at every step.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 PhysicsBody* BodyOf(const btCollisionObject* object) {
@@ -105,14 +126,15 @@ struct LayerFilter : btOverlapFilterCallback {
     }
 };
 
-bool BoundsMeet(const PhysicsBody& a, const PhysicsBody& b) {
+bool BoundsMeet(const BodyExtent& a, const BodyExtent& b) {
     return a.lowest.x < b.highest.x && b.lowest.x < a.highest.x && a.lowest.y < b.highest.y &&
            b.lowest.y < a.highest.y && a.lowest.z < b.highest.z && b.lowest.z < a.highest.z;
 }
 
-bool BoundsMeet(const PhysicsBody& b, const glm::vec3& lowest, const glm::vec3& highest) {
-    return b.lowest.x <= highest.x && lowest.x <= b.highest.x && b.lowest.y <= highest.y &&
-           lowest.y <= b.highest.y && b.lowest.z <= highest.z && lowest.z <= b.highest.z;
+bool BoxesMeet(const glm::vec3& lowA, const glm::vec3& highA, const glm::vec3& lowB,
+               const glm::vec3& highB) {
+    return lowA.x <= highB.x && lowB.x <= highA.x && lowA.y <= highB.y && lowB.y <= highA.y &&
+           lowA.z <= highB.z && lowB.z <= highA.z;
 }
 
 // Two colliders touching, keyed by their serials (lower first): the order pairs are delivered.
@@ -187,6 +209,7 @@ struct PhysicsWorld::Impl {
     LayerFilter filter;
 
     std::vector<std::unique_ptr<PhysicsBody>> bodies;  // in order of addition
+    std::vector<BodyExtent> extents;                   // of bodies, by index
     std::vector<Touch> touching;                       // by key
     std::vector<Touch> found;                          // this step's, by key
     int dynamicBodies = 0;
@@ -210,6 +233,7 @@ struct PhysicsWorld::Impl {
             body->collider->body_ = nullptr;
         }
         bodies.clear();
+        extents.clear();
         touching.clear();
     }
 
@@ -269,46 +293,52 @@ struct PhysicsWorld::Impl {
     }
 
     // The trigger-test shape at a pose; `turned` false when only the place changed.
-    static void Place(PhysicsBody& b, const glm::vec3& center, const glm::quat& rotation,
-                      bool turned = true) {
+    void Place(PhysicsBody& b, const glm::vec3& center, const glm::quat& rotation,
+               bool turned = true) {
         b.world.center = center;
         if (turned) {
             b.world.geometry = b.geometry;
             b.world.axes = glm::mat3_cast(rotation);
             b.reach = BoundingHalfExtents(b.world);
         }
-        b.lowest = center - b.reach;
-        b.highest = center + b.reach;
+        BodyExtent& e = extents[b.index];
+        e.lowest = center - b.reach;
+        e.highest = center + b.reach;
     }
 
-    btTransform PoseOf(PhysicsBody& b) const {
+    btTransform PoseOf(PhysicsBody& b) {
         const glm::vec3 center = ShapeCenterOf(b);
         Place(b, center, b.syncedRotation);
         return btTransform(ToBt(b.syncedRotation), ToBt(center));
     }
 
-    // Moves a built body to its synced pose.
-    // Moves a built body to its synced pose. Without a dynamic body Bullet only answers rays,
-    // which read the body's own pose: its motion state waits for the next real step
-    // (BeginBulletSteps).
-    void Move(PhysicsBody& b, bool turned) {
-        const glm::vec3 center = ShapeCenterOf(b);
+    // Moves a body to its synced pose in the trigger tests; Bullet is told when a step or a ray
+    // needs it (Publish).
+    void Move(PhysicsBody& b, const glm::vec3& center, bool turned) {
+        extents[b.index].stale = true;
         Place(b, center, b.syncedRotation, turned);
+    }
+
+    // Hands a moved body's pose and bounding box to Bullet. Without a dynamic body Bullet only
+    // answers rays, which read the body's own pose: its motion state waits for the next real
+    // step (BeginBulletSteps).
+    void Publish(PhysicsBody& b) {
         btTransform& pose = b.body->getWorldTransform();
-        if (turned) {
-            pose.setRotation(ToBt(b.syncedRotation));
+        pose.setRotation(ToBt(b.syncedRotation));
+        pose.setOrigin(ToBt(b.world.center));
+        if (dynamicBodies > 0) {
+            b.motionState->pose = pose;
+            b.body->setWorldTransform(pose);
+            if (b.motion == PhysicsBody::Motion::Dynamic) {
+                b.body->setInterpolationWorldTransform(pose);
+                b.body->activate(true);
+            }
         }
-        pose.setOrigin(ToBt(center));
-        b.broadphaseStale = true;
-        if (dynamicBodies == 0) {
-            return;
-        }
-        b.motionState->pose = pose;
-        b.body->setWorldTransform(pose);
-        if (b.motion == PhysicsBody::Motion::Dynamic) {
-            b.body->setInterpolationWorldTransform(pose);
-            b.body->activate(true);
-        }
+        dynamics.updateSingleAabb(b.body.get());
+        BodyExtent& e = extents[b.index];
+        e.stale = false;
+        e.publishedLowest = e.lowest;
+        e.publishedHighest = e.highest;
     }
 
     // Before the first Bullet step after steps without one: kinematic bodies start it where
@@ -340,6 +370,7 @@ struct PhysicsWorld::Impl {
         b.syncedCenter = b.collider->center;
         b.layer = b.owner->layer();
         b.trigger = b.collider->isTrigger;
+        b.dimensions = b.collider->Dimensions();
         b.geometry = b.collider->Shape(b.syncedScale);
         b.motion = MotionOf(b);
         b.shape = MakeShape(b.geometry);
@@ -365,9 +396,13 @@ struct PhysicsWorld::Impl {
         }
         b.body->setCollisionFlags(flags);
         dynamics.addRigidBody(b.body.get(), kBodyGroup, kAllMask);
+        BodyExtent& e = extents[b.index];
+        e.trigger = b.trigger;
+        e.publishedLowest = e.lowest;
+        e.publishedHighest = e.highest;
         // Bullet adds a body with its bare bounding box; a refresh widens it by the contact
         // threshold, as a step does, and rays near a face need that.
-        b.broadphaseStale = true;
+        e.stale = true;
     }
 
     void Unbuild(PhysicsBody& b) {
@@ -388,15 +423,47 @@ struct PhysicsWorld::Impl {
         dynamics.addRigidBody(b.body.get(), kBodyGroup, kAllMask);
     }
 
-    void ApplyMoves(Rigidbody& rigidbody) {
-        Transform& t = rigidbody.transform();
+    static void ApplyMoves(Rigidbody& rigidbody) {
         if (rigidbody.movePosition_) {
-            t.SetPosition(*rigidbody.movePosition_);
+            rigidbody.transform().SetPosition(*rigidbody.movePosition_);
             rigidbody.movePosition_.reset();
         }
         if (rigidbody.moveRotation_) {
-            t.SetRotation(*rigidbody.moveRotation_);
+            rigidbody.transform().SetRotation(*rigidbody.moveRotation_);
             rigidbody.moveRotation_.reset();
+        }
+    }
+
+    // Whether the body must be built again: its shape, motion or trigger flag changed. The
+    // shape is built again only when its numbers or the object's scale moved.
+    bool Reshaped(PhysicsBody& b, bool moved) {
+        const glm::vec4 dimensions = b.collider->Dimensions();
+        if (!SameBits(dimensions, b.dimensions) ||
+            (moved && !SameBits(b.owner->transform().lossyScale(), b.syncedScale))) {
+            b.dimensions = dimensions;
+            b.syncedScale = b.owner->transform().lossyScale();
+            if (!(b.geometry == b.collider->Shape(b.syncedScale))) {
+                return true;
+            }
+        }
+        return b.motion != MotionOf(b) || b.trigger != b.collider->isTrigger;
+    }
+
+    // Reads a moved transform (or a moved collider centre) into the body's pose.
+    void Follow(PhysicsBody& b) {
+        const Transform& t = b.owner->transform();
+        const glm::vec3& center = b.collider->center;
+        b.transformVersion = t.version();
+        const glm::vec3 position = t.position();
+        const glm::quat rotation = t.rotation();
+        const bool turned = !SameBits(rotation, b.syncedRotation);
+        if (turned || !SameBits(position, b.syncedPosition) || !SameBits(center, b.syncedCenter)) {
+            b.syncedPosition = position;
+            b.syncedRotation = rotation;
+            b.syncedCenter = center;
+            // A collider at the origin of an unparented object is where the object is.
+            const bool atOrigin = center == glm::vec3(0.0f) && !t.parent();
+            Move(b, atOrigin ? position : ShapeCenterOf(b), turned);
         }
     }
 
@@ -405,30 +472,19 @@ struct PhysicsWorld::Impl {
         if (rigidbody) {
             ApplyMoves(*rigidbody);
         }
-        const Transform& t = b.owner->transform();
-        const bool moved = t.version() != b.transformVersion;
-        if (moved) {
-            b.syncedScale = t.lossyScale();
-        }
-        if (b.motion != MotionOf(b) || b.trigger != b.collider->isTrigger ||
-            !(b.geometry == b.collider->Shape(b.syncedScale))) {
+        const bool moved = b.owner->transform().version() != b.transformVersion;
+        if (Reshaped(b, moved)) {
             Unbuild(b);
             Build(b);
         } else if (refilterAll || b.layer != b.owner->layer()) {
             b.layer = b.owner->layer();
             Refilter(b);
         }
-        if (moved || b.collider->center != b.syncedCenter) {
-            b.transformVersion = t.version();
-            const glm::vec3 position = t.position();
-            const glm::quat rotation = t.rotation();
-            const bool turned = rotation != b.syncedRotation;
-            if (turned || position != b.syncedPosition || b.collider->center != b.syncedCenter) {
-                b.syncedPosition = position;
-                b.syncedRotation = rotation;
-                b.syncedCenter = b.collider->center;
-                Move(b, turned);
-            }
+        if (moved || !SameBits(b.collider->center, b.syncedCenter)) {
+            Follow(b);
+        }
+        if (!rigidbody) {
+            return;
         }
         if (b.motion == PhysicsBody::Motion::Dynamic) {
             b.body->setGravity(rigidbody->useGravity ? ToBt(Physics::gravity())
@@ -438,19 +494,42 @@ struct PhysicsWorld::Impl {
                 b.body->activate(true);
             }
         }
-        if (rigidbody) {
-            rigidbody->velocityPending_ = false;
+        rigidbody->velocityPending_ = false;
+    }
+
+    // Every body synced, in order. With thousands of bodies what a sync reads (the body, its
+    // collider, rigidbody, object and transform) is out of the caches: it is asked for some
+    // bodies ahead, the body's own record first, so the reads overlap instead of waiting in turn.
+    void SyncAll(bool refilterAll) {
+        constexpr std::size_t kRecordAhead = 16;
+        constexpr std::size_t kPartsAhead = 8;
+        const std::size_t count = bodies.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i + kRecordAhead < count) {
+                __builtin_prefetch(bodies[i + kRecordAhead].get());
+            }
+            if (i + kPartsAhead < count) {
+                const PhysicsBody& ahead = *bodies[i + kPartsAhead];
+                __builtin_prefetch(ahead.collider);
+                __builtin_prefetch(ahead.owner);
+                __builtin_prefetch(&ahead.owner->transform());
+                __builtin_prefetch(ahead.rigidbody);
+            }
+            Sync(*bodies[i], refilterAll);
         }
     }
 
-    // Bullet's bounding boxes of the moved bodies that meet the box given (all of them by
-    // default), so its broadphase finds what a step or a ray needs.
+    // Hands Bullet the moved bodies that a step or a ray in the box given (all of them by
+    // default) could meet.
     void RefreshBroadphase(const glm::vec3& lowest = glm::vec3(-INFINITY),
                            const glm::vec3& highest = glm::vec3(INFINITY)) {
-        for (auto& b : bodies) {
-            if (b->broadphaseStale && BoundsMeet(*b, lowest, highest)) {
-                dynamics.updateSingleAabb(b->body.get());
-                b->broadphaseStale = false;
+        const BodyExtent* const all = extents.data();  // Publish changes no entry's place
+        const std::size_t count = extents.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const BodyExtent& e = all[i];
+            if (e.stale && (BoxesMeet(e.lowest, e.highest, lowest, highest) ||
+                            BoxesMeet(e.publishedLowest, e.publishedHighest, lowest, highest))) {
+                Publish(*bodies[i]);
             }
         }
     }
@@ -466,27 +545,42 @@ struct PhysicsWorld::Impl {
         t.SetPosition(ToGlm(pose.getOrigin()) - rotation * (b.collider->center * t.lossyScale()));
         ReadPose(b);
         Place(b, ToGlm(pose.getOrigin()), rotation);
+        BodyExtent& e = extents[b.index];
+        e.publishedLowest = e.lowest;
+        e.publishedHighest = e.highest;
+    }
+
+    // The pairs of trigger i whose shapes overlap now, added to `found`; a pair of triggers is
+    // added by the first of the two.
+    void TouchesOf(std::size_t i) {
+        const BodyExtent reach = extents[i];  // copies the loop can keep in registers
+        const BodyExtent* const all = extents.data();
+        const std::size_t count = extents.size();
+        for (std::size_t j = 0; j < count; ++j) {
+            const BodyExtent& e = all[j];
+            if (!BoundsMeet(reach, e) || j == i || (e.trigger && j < i)) {
+                continue;
+            }
+            const PhysicsBody& trigger = *bodies[i];
+            const PhysicsBody& other = *bodies[j];
+            if (!CanPair(trigger, other) || !Overlaps(trigger.world, other.world)) {
+                continue;
+            }
+            const PhysicsBody& first = trigger.serial < other.serial ? trigger : other;
+            const PhysicsBody& second = &first == &trigger ? other : trigger;
+            found.push_back({PairKey{first.serial, second.serial}, Ref<Collider>(first.collider),
+                             Ref<Collider>(second.collider)});
+        }
     }
 
     // Every pair with a trigger whose shapes overlap now, by key. Each trigger is tested against
     // every body whose bounding box meets its own; a pair of triggers once.
     void FindTouching() {
         found.clear();
-        for (std::size_t i = 0; i < bodies.size(); ++i) {
-            const PhysicsBody& trigger = *bodies[i];
-            if (!trigger.trigger) {
-                continue;
-            }
-            for (std::size_t j = 0; j < bodies.size(); ++j) {
-                const PhysicsBody& other = *bodies[j];
-                if (j == i || (other.trigger && j < i) || !BoundsMeet(trigger, other) ||
-                    !CanPair(trigger, other) || !Overlaps(trigger.world, other.world)) {
-                    continue;
-                }
-                const PhysicsBody& first = trigger.serial < other.serial ? trigger : other;
-                const PhysicsBody& second = &first == &trigger ? other : trigger;
-                found.push_back({PairKey{first.serial, second.serial},
-                                 Ref<Collider>(first.collider), Ref<Collider>(second.collider)});
+        const std::size_t count = extents.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (extents[i].trigger) {
+                TouchesOf(i);
             }
         }
         std::ranges::sort(found, {}, &Touch::key);
@@ -577,6 +671,8 @@ void PhysicsWorld::Add(Collider& collider) {
     body->owner = &collider.gameObject();
     body->serial = impl_->nextSerial++;
     collider.body_ = body.get();
+    body->index = impl_->bodies.size();
+    impl_->extents.emplace_back();
     impl_->Build(*body);
     impl_->bodies.push_back(std::move(body));
 }
@@ -592,8 +688,13 @@ void PhysicsWorld::Remove(Collider& collider) {
     });
     impl_->Unbuild(*body);
     collider.body_ = nullptr;
-    std::erase_if(impl_->bodies,
-                  [&](const std::unique_ptr<PhysicsBody>& b) { return b.get() == body; });
+    Impl& m = *impl_;
+    const std::size_t index = body->index;
+    m.bodies.erase(m.bodies.begin() + static_cast<std::ptrdiff_t>(index));
+    m.extents.erase(m.extents.begin() + static_cast<std::ptrdiff_t>(index));
+    for (std::size_t i = index; i < m.bodies.size(); ++i) {
+        m.bodies[i]->index = i;
+    }
 }
 
 void PhysicsWorld::OnShutdown(World&) {
@@ -607,14 +708,12 @@ void PhysicsWorld::OnFixedStep(World&, float step) {
     const bool refilterAll = m.matrixVersion != Physics::matrixVersion();
     m.matrixVersion = Physics::matrixVersion();
     m.dynamics.setGravity(ToBt(Physics::gravity()));
-    for (auto& body : m.bodies) {
-        m.Sync(*body, refilterAll);
-    }
+    m.SyncAll(refilterAll);
     // Without a dynamic body a step would only move what game code has moved already.
     m.bulletStepping = m.bulletStepping && m.dynamicBodies > 0;
     if (m.dynamicBodies > 0) {
-        m.BeginBulletSteps();
         m.RefreshBroadphase();
+        m.BeginBulletSteps();
         m.dynamics.stepSimulation(step, 1, step);
         for (auto& body : m.bodies) {
             m.ReadBack(*body);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -187,13 +188,23 @@ void DrawText(CanvasPass& pass, const Text& text, const Color& colour) {
     const float unitsToPixels = local > 0.0f ? screen.height / local : pass.scale;
     const float size =
         pass.space.ToPoints(static_cast<float>(std::max(text.fontSize, 1)) * unitsToPixels);
-    // A light text gets a dark shadow, so it reads over the brightest track as over a panel.
+    // A light text gets a dark edge all round and a drop shadow, so it reads over the brightest
+    // track as over a panel.
     if (0.3f * colour.r + 0.59f * colour.g + 0.11f * colour.b > 0.5f && colour.a > 0.0f) {
-        const float offset = std::max(1.0f, size / 16.0f);
-        DrawAligned(pass.list, pass.font, size,
-                    IM_COL32(10, 14, 28, static_cast<int>(150.0f * std::min(colour.a, 1.0f))),
-                    ImVec2(tl.x + offset, tl.y + offset), ImVec2(br.x + offset, br.y + offset),
-                    text.text, text.alignment);
+        const float edge = std::max(1.0f, size / 28.0f);
+        const float drop = std::max(1.0f, size / 14.0f);
+        const int alpha = static_cast<int>(std::min(colour.a, 1.0f) * 255.0f);
+        const ImU32 ink = IM_COL32(10, 14, 28, alpha * 3 / 5);
+        const ImU32 dropInk = IM_COL32(10, 14, 28, alpha * 2 / 5);
+        const auto dark = [&](float dx, float dy, ImU32 shade) {
+            DrawAligned(pass.list, pass.font, size, shade, ImVec2(tl.x + dx, tl.y + dy),
+                        ImVec2(br.x + dx, br.y + dy), text.text, text.alignment);
+        };
+        dark(drop, drop, dropInk);
+        for (const auto& [dx, dy] : {std::pair{-edge, -edge}, std::pair{edge, -edge},
+                                     std::pair{-edge, edge}, std::pair{edge, edge}}) {
+            dark(dx, dy, ink);
+        }
     }
     DrawAligned(pass.list, pass.font, size, ToU32(colour), Im(tl), Im(br), text.text,
                 text.alignment);

@@ -30,7 +30,8 @@ const ImU32 kInk = IM_COL32(40, 44, 60, 255);
 const ImU32 kMuted = IM_COL32(120, 126, 140, 255);
 const ImU32 kAccent = IM_COL32(255, 122, 48, 255);
 
-// Sizes scale with the picture: one unit is a point of the 540-wide default picture.
+// Sizes scale with the picture: one unit is a point of the 540 x 960 default picture fitted into
+// it, so a landscape picture gets ads of a phone's size, not ones stretched to its width.
 struct Layout {
     ImVec2 origin;
     ImVec2 size;
@@ -39,7 +40,7 @@ struct Layout {
     explicit Layout(const UiSpace& space)
         : origin(space.origin().x, space.origin().y),
           size(space.size().x, space.size().y),
-          unit(space.size().x / 540.0f) {}
+          unit(std::min(space.size().x / 540.0f, space.size().y / 960.0f)) {}
     float operator()(float units) const { return units * unit; }
     // A screen rectangle (pixels, origin bottom left) in points.
     void Place(const UiSpace& space, const PixelRect& r, ImVec2& min, ImVec2& max) const {
@@ -158,10 +159,36 @@ void ActionPill(ImDrawList& list, ImVec2 min, ImVec2 max, float textSize, const 
              std::string(ad.action));
 }
 
-void DrawNative(const UiSpace& space, const Layout& u, const NativeAdView& view, int index) {
+// The standard banner's shape (320 x 50) across the default picture's width.
+constexpr float kBannerHeight = 540.0f * 50.0f / 320.0f;
+
+// The part of the picture no banner covers, top and bottom.
+struct Uncovered {
+    float top;
+    float bottom;
+};
+
+Uncovered UncoveredBy(const Layout& u, const std::vector<BannerView>& banners) {
+    Uncovered free{u.origin.y, u.origin.y + u.size.y};
+    for (const BannerView& banner : banners) {
+        if (banner.position == BannerPosition::Top) {
+            free.top = u.origin.y + u(kBannerHeight);
+        } else {
+            free.bottom = u.origin.y + u.size.y - u(kBannerHeight);
+        }
+    }
+    return free;
+}
+
+// A native ad's card, laid out in the part of its rectangle that no banner covers, so its
+// title and action are never cut by one.
+void DrawNative(const UiSpace& space, const Layout& u, const NativeAdView& view, int index,
+                Uncovered free) {
     ImVec2 min;
     ImVec2 max;
     u.Place(space, view.rect, min, max);
+    min.y = std::max(min.y, free.top);
+    max.y = std::min(max.y, free.bottom);
     if (max.x - min.x < 2.0f || max.y - min.y < 2.0f) {
         return;
     }
@@ -197,7 +224,7 @@ void DrawNative(const UiSpace& space, const Layout& u, const NativeAdView& view,
 }
 
 void DrawBanner(const Layout& u, const BannerView& banner, int index) {
-    const float height = u.size.x * 50.0f / 320.0f;  // the standard banner shape
+    const float height = u(kBannerHeight);
     const float top =
         banner.position == BannerPosition::Top ? u.origin.y : u.origin.y + u.size.y - height;
     const ImVec2 min(u.origin.x, top);
@@ -368,14 +395,14 @@ void DrawExitDialog(SdkBackend& sdk, const Layout& u) {
 void DrawScreens(const UiSpace& space) {
     SdkBackend& sdk = SdkBackend::Instance();
     const Layout u(space);
+    const std::vector<BannerView>& banners = sdk.banners();
     int index = 0;
     for (const NativeAdView& ad : sdk.nativeAds()) {
-        DrawNative(space, u, ad, index++);
+        DrawNative(space, u, ad, index++, UncoveredBy(u, banners));
     }
     // Banners span the picture's width at their edge, so a later one at the same edge hides an
     // earlier one whole (the plug-in's and the SDK's both sit at the bottom): only the one on
     // top is drawn.
-    const std::vector<BannerView>& banners = sdk.banners();
     for (std::size_t i = 0; i < banners.size(); ++i) {
         const auto coveredBy = [&](const BannerView& later) {
             return later.position == banners[i].position;

@@ -117,6 +117,21 @@ TEST_F(Raycasts, AStaticColliderMovedByGameCodeIsFoundAtItsNewPlaceAfterTheNextS
     EXPECT_NEAR(hit.distance, 19.5f, 1e-4f);
 }
 
+TEST_F(Raycasts, AColliderMovedAsideIsMissedWhereItWas) {
+    BoxCollider& box = AddBody("Box", {0, 0, 5});
+    world().Step();
+    RaycastHit hit;
+    const Ray ahead({0, 0, 0}, {0, 0, 1});
+    ASSERT_TRUE(Physics::Raycast(ahead, hit, 100.0f));
+    for (const float x : {10.0f, -10.0f}) {  // away from the ray, then across it to the far side
+        box.transform().SetPosition({x, 0, 5});
+        world().Step();
+        EXPECT_FALSE(Physics::Raycast(ahead, hit, 100.0f)) << x;
+        ASSERT_TRUE(Physics::Raycast(Ray({x, 0, 0}, {0, 0, 1}), hit, 100.0f)) << x;
+        EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+    }
+}
+
 TEST(LayerMatrix, IsSymmetricRefusesBadLayersAndResets) {
     ProcessState::ResetAll();
     LogCapture log;

@@ -70,6 +70,22 @@ TEST_F(Rigidbodies, AKinematicBodyIgnoresGravityAndPushesDynamicOnes) {
     EXPECT_GT(crate.transform().position().x, 0.5f);
 }
 
+// While no body is dynamic nothing is simulated; the first dynamic body finds a kinematic one
+// where game code left it, at rest, not rushing there from where it once was.
+TEST_F(Rigidbodies, KinematicBodiesMetByTheFirstDynamicBodyAreAtRest) {
+    BoxCollider& pusher = AddBody("Pusher", {-100, 0, 0});
+    pusher.gameObject().AddComponent<Rigidbody>()->isKinematic = true;
+    world().Step();
+    for (const float x : {-50.0f, -1.0f}) {
+        pusher.transform().SetPosition({x, 0, 0});
+        world().Step();
+    }
+    BoxCollider& crate = AddBody("Crate", {-0.05f, 0, 0});  // pressed against it
+    crate.gameObject().AddComponent<Rigidbody>()->useGravity = false;
+    world().RunFrames(30);
+    EXPECT_NEAR(crate.transform().position().x, 0.0f, 0.2f);
+}
+
 TEST_F(Rigidbodies, TurningKinematicOnAndOffTakesEffectAtTheNextStep) {
     BoxCollider& box = AddBody("Box", {0, 10, 0});
     auto* body = box.gameObject().AddComponent<Rigidbody>();
