@@ -447,7 +447,6 @@ void SceneRenderer::DrawShadows(World& world) {
             reaches_.push_back(ShadowReach(viewProj_, corners, sun, *lowest, grow));
         }
     }
-    JoinOverlapping(reaches_);
     DrawShadowMap(items_, lightViewProj_);
 }
 

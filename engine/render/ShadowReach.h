@@ -11,7 +11,6 @@
 #include <array>
 #include <cmath>
 #include <utility>
-#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -49,19 +48,28 @@ inline std::array<glm::vec3, 8> WorldCorners(const glm::vec3& lo, const glm::vec
     return corners;
 }
 
-// Where `points` show through `viewProj`; the whole picture when one of them is at or behind
-// the camera's plane, whose projection would fold over.
+// Where `points` show through `viewProj`, grown by `grow` world units on every axis first;
+// the whole picture when one of them is at or behind the camera's plane, whose projection
+// would fold over.
 template <std::size_t N>
-ScreenBox OnScreen(const glm::mat4& viewProj, const std::array<glm::vec3, N>& points) {
+ScreenBox OnScreen(const glm::mat4& viewProj, const std::array<glm::vec3, N>& points,
+                   float grow = 0.0f) {
     ScreenBox box;
     for (const glm::vec3& p : points) {
-        const glm::vec4 clip = viewProj * glm::vec4(p, 1.0f);
-        if (clip.w <= 1e-4f) {
-            return {{-1.0f, -1.0f}, {1.0f, 1.0f}};
+        for (int i = 0; i < 8; ++i) {
+            const glm::vec3 offset((i & 1) ? grow : -grow, (i & 2) ? grow : -grow,
+                                   (i & 4) ? grow : -grow);
+            const glm::vec4 clip = viewProj * glm::vec4(p + offset, 1.0f);
+            if (clip.w <= 1e-4f) {
+                return {{-1.0f, -1.0f}, {1.0f, 1.0f}};
+            }
+            const glm::vec2 at = glm::vec2(clip) / clip.w;
+            box.lo = glm::min(box.lo, at);
+            box.hi = glm::max(box.hi, at);
+            if (grow == 0.0f) {
+                break;
+            }
         }
-        const glm::vec2 at = glm::vec2(clip) / clip.w;
-        box.lo = glm::min(box.lo, at);
-        box.hi = glm::max(box.hi, at);
     }
     return box;
 }
@@ -74,37 +82,14 @@ inline ScreenBox ShadowReach(const glm::mat4& viewProj, const std::array<glm::ve
     if (towardsSun.y < 0.01f) {
         return {{-1.0f, -1.0f}, {1.0f, 1.0f}};
     }
-    // The world box around the caster and its shadow on the floor, grown.
-    glm::vec3 lo = corners[0];
-    glm::vec3 hi = corners[0];
-    for (const glm::vec3& c : corners) {
+    std::array<glm::vec3, 16> swept;
+    for (std::size_t i = 0; i < 8; ++i) {
+        const glm::vec3& c = corners[i];
+        swept[i] = c;
         const float drop = std::max(c.y - floor, 0.0f);
-        const glm::vec3 below = c - towardsSun * (drop / towardsSun.y);
-        lo = glm::min(lo, glm::min(c, below));
-        hi = glm::max(hi, glm::max(c, below));
+        swept[i + 8] = c - towardsSun * (drop / towardsSun.y);
     }
-    return OnScreen(viewProj, WorldCorners(lo - grow, hi + grow, glm::mat4(1.0f)));
-}
-
-// Joins the boxes that overlap until none do: a pixel under two shadows' reach is then drawn
-// with the shadow map once, not once for each.
-inline void JoinOverlapping(std::vector<ScreenBox>& boxes) {
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (std::size_t i = 0; i < boxes.size(); ++i) {
-            for (std::size_t j = i + 1; j < boxes.size();) {
-                if (boxes[i].Overlaps(boxes[j])) {
-                    boxes[i] = {glm::min(boxes[i].lo, boxes[j].lo),
-                                glm::max(boxes[i].hi, boxes[j].hi)};
-                    boxes[j] = boxes.back();
-                    boxes.pop_back();
-                    joined = true;
-                } else {
-                    ++j;
-                }
-            }
-        }
-    }
+    return OnScreen(viewProj, swept, grow);
 }
 
 }  // namespace engine

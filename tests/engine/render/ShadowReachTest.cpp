@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 using engine::HeightRange;
-using engine::JoinOverlapping;
 using engine::OnScreen;
 using engine::ScreenBox;
 using engine::ShadowReach;
@@ -87,27 +84,6 @@ TEST(ShadowReach, BoxesOverlapOnlyWhenTheyShareSomeOfThePicture) {
     EXPECT_FALSE(a.Overlaps({{-0.5f, 0.6f}, {0.5f, 0.9f}}));
     EXPECT_FLOAT_EQ(a.Area(), 1.0f);
     EXPECT_FLOAT_EQ(ScreenBox{}.Area(), 0.0f);
-}
-
-TEST(ShadowReach, JoinsOverlappingBoxesUntilNoneOverlap) {
-    // A chain of three (the first and the last apart, joined through the middle one only once
-    // the first two are one), and one alone.
-    std::vector<ScreenBox> boxes = {{{-0.9f, -0.9f}, {-0.5f, -0.5f}},
-                                    {{0.5f, 0.5f}, {0.9f, 0.9f}},
-                                    {{0.0f, -0.7f}, {0.4f, -0.3f}},
-                                    {{-0.6f, -0.6f}, {0.1f, -0.4f}}};
-    JoinOverlapping(boxes);
-    ASSERT_EQ(boxes.size(), 2u);
-    const auto has = [&](glm::vec2 lo, glm::vec2 hi) {
-        for (const ScreenBox& b : boxes) {
-            if (glm::all(glm::equal(b.lo, lo)) && glm::all(glm::equal(b.hi, hi))) {
-                return true;
-            }
-        }
-        return false;
-    };
-    EXPECT_TRUE(has({-0.9f, -0.9f}, {0.4f, -0.3f}));
-    EXPECT_TRUE(has({0.5f, 0.5f}, {0.9f, 0.9f}));
 }
 
 TEST(ShadowReach, HeightRangeFollowsTheBoxThroughItsTransform) {
