@@ -17,7 +17,7 @@
 namespace engine {
 
 struct JsonLimits {
-    int maxDepth = 64;  // arrays and objects open at once
+    int maxDepth = 64;                  // arrays and objects open at once
     std::size_t maxString = 16u << 10;  // bytes of a text or a key, as read
     std::size_t maxValues = 1u << 20;   // values in all, containers included
 };

@@ -162,6 +162,9 @@ void ActionPill(ImDrawList& list, ImVec2 min, ImVec2 max, float textSize, const 
 // The standard banner's shape (320 x 50) across the default picture's width.
 constexpr float kBannerHeight = 540.0f * 50.0f / 320.0f;
 
+// The least height a native card is drawn at: its art, badge and a line of text.
+constexpr float kSmallestCard = 60.0f;
+
 // The part of the picture no banner covers, top and bottom.
 struct Uncovered {
     float top;
@@ -181,7 +184,8 @@ Uncovered UncoveredBy(const Layout& u, const std::vector<BannerView>& banners) {
 }
 
 // A native ad's card, laid out in the part of its rectangle that no banner covers, so its
-// title and action are never cut by one.
+// title and action are never cut by one. Less of it than a card needs (a rectangle laid out for
+// a portrait screen reaches below a landscape one) is not drawn: a sliver would show nothing.
 void DrawNative(const UiSpace& space, const Layout& u, const NativeAdView& view, int index,
                 Uncovered free) {
     ImVec2 min;
@@ -189,7 +193,7 @@ void DrawNative(const UiSpace& space, const Layout& u, const NativeAdView& view,
     u.Place(space, view.rect, min, max);
     min.y = std::max(min.y, free.top);
     max.y = std::min(max.y, free.bottom);
-    if (max.x - min.x < 2.0f || max.y - min.y < 2.0f) {
+    if (max.x - min.x < 2.0f || max.y - min.y < u(kSmallestCard)) {
         return;
     }
     const AdCreative& ad = CreativeFor(PlacementKind::Native, view.placement);

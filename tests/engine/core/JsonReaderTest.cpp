@@ -21,8 +21,8 @@ using engine::JsonLimits;
 using engine::Value;
 
 std::optional<Value> ByLibrary(const std::string& text, const JsonLimits& limits) {
-    engine::detail::ValueSax<nlohmann::json> sax({limits.maxDepth, limits.maxString,
-                                                  limits.maxValues});
+    engine::detail::ValueSax<nlohmann::json> sax(
+        {limits.maxDepth, limits.maxString, limits.maxValues});
     try {
         if (!nlohmann::json::sax_parse(text, &sax) || sax.failure()) {
             return std::nullopt;
@@ -98,9 +98,9 @@ TEST(JsonReader, HoldsToItsLimitsAsTheLibraryDoes) {
     small.maxDepth = 3;
     small.maxString = 4;
     small.maxValues = 5;
-    for (const char* text : {"[[[]]]", "[[[[]]]]", R"(["abcd"])", R"(["abcde"])",
-                             R"({"abcde": 1})", R"(["\u00e9\u00e9"])", R"(["\u00e9\u00e9x"])",
-                             "[1,2,3,4]", "[1,2,3,4,5]"}) {
+    for (const char* text :
+         {"[[[]]]", "[[[[]]]]", R"(["abcd"])", R"(["abcde"])", R"({"abcde": 1})",
+          R"(["\u00e9\u00e9"])", R"(["\u00e9\u00e9x"])", "[1,2,3,4]", "[1,2,3,4,5]"}) {
         ExpectSameReading(text, small);
     }
 }
@@ -114,8 +114,9 @@ TEST(JsonReader, ReadsTheFuzzCorporaAsTheLibraryDoes) {
 }
 
 TEST(JsonReader, TellsWhereItStopped) {
-    for (const auto& [text, offset] : {std::pair{"[1, 2,, 3]", 6}, std::pair{R"({"a": 1, "a": 2})", 9},
-                                       std::pair{"[\"\\q\"]", 2}, std::pair{"[1] x", 4}}) {
+    for (const auto& [text, offset] :
+         {std::pair{"[1, 2,, 3]", 6}, std::pair{R"({"a": 1, "a": 2})", 9},
+          std::pair{"[\"\\q\"]", 2}, std::pair{"[1] x", 4}}) {
         try {
             engine::ReadJson(text, {});
             ADD_FAILURE() << text;
