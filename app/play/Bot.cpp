@@ -218,7 +218,13 @@ glm::vec3 Bot::GuardTarget(const Sight& seen, const Sight& before) const {
     const float lag = static_cast<float>(style_.reactionFrames) / kFrameRate;
     const glm::vec3 ballVelocity{kBallSpeed, 0.0f, 0.0f};
     const glm::vec3 ball = *seen.ball + ballVelocity * lag;
+    // The threat met soonest; of two met at the same look ahead, the one nearer the ball then
+    // (and of two as near, the one further down the track, then the one on the left, as a pair
+    // mirrored across the lane is), so the choice never depends on the order the enemies happen
+    // to be gone over in.
     float soonest = std::numeric_limits<float>::max();
+    float nearest = std::numeric_limits<float>::max();
+    glm::vec2 furthest{-std::numeric_limits<float>::max()};
     std::optional<glm::vec3> target;
     for (const auto& [key, seenAt] : seen.enemies) {
         glm::vec3 velocity{0.0f};
@@ -227,11 +233,20 @@ glm::vec3 Bot::GuardTarget(const Sight& seen, const Sight& before) const {
             velocity.y = 0.0f;
         }
         const glm::vec3 e = seenAt + velocity * lag;
-        for (float t = 0.0f; t <= style_.horizon && t < soonest; t += kPredictStep) {
+        for (float t = 0.0f; t <= style_.horizon && t <= soonest; t += kPredictStep) {
             const glm::vec3 then = e + velocity * std::min(t, kTurnSeconds);
             const glm::vec3 ballThen = ball + ballVelocity * t;
-            if (glm::length(glm::vec2(then.x - ballThen.x, then.z - ballThen.z)) < style_.watch) {
+            const float gap = glm::length(glm::vec2(then.x - ballThen.x, then.z - ballThen.z));
+            if (gap < style_.watch) {
+                const glm::vec2 place{e.x, e.z};
+                const bool behind =
+                    place.x < furthest.x || (place.x == furthest.x && place.y >= furthest.y);
+                if (t == soonest && (gap > nearest || (gap == nearest && behind))) {
+                    break;
+                }
                 soonest = t;
+                nearest = gap;
+                furthest = place;
                 glm::vec3 away = e - ball;
                 away.y = 0.0f;
                 const float len = glm::length(away);

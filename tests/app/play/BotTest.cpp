@@ -3,6 +3,9 @@
 // never touches the screen loses every level after the first.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/play/Autoplay.h"
 #include "app/play/Bot.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -88,6 +91,36 @@ TEST_F(BotTest, AfterASkipVideoThatPaysNothingTheBotGivesUp) {
         skipVideos += call.args.asArray().at(0).asString() == "dj_mfzs";
     }
     EXPECT_EQ(skipVideos, 1);
+}
+
+// The bot goes over the enemies in the order of their handles, which follow every object made
+// before them; of two threats met at once it must choose by where they are, not by that order,
+// or a level would play differently after an unrelated object was added to a scene.
+TEST_F(BotTest, PlaysALevelTheSameWhateverHandlesItsEnemiesGet) {
+    for (const int level : {19, 38, 46}) {
+        std::vector<std::string> lines;
+        for (const int spacers : {0, 5, 13}) {
+            Restart();
+            // Made and destroyed in turn, so the level's objects reuse their slots in another
+            // order.
+            std::vector<engine::GameObject*> made;
+            for (int i = 0; i < spacers; ++i) {
+                made.push_back(&world->CreateObject("Spacer"));
+            }
+            for (std::size_t i = made.size(); i-- > 0;) {
+                if (i % 2 == 0) {
+                    world->Destroy(*made[i]);
+                }
+            }
+            world->Step();
+            StartAt(level);
+            play::Bot bot;
+            game_content::GameWorld g = game();
+            lines.push_back(play::ResultLine(play::PlayLevel(g, bot)));
+        }
+        EXPECT_EQ(lines[0], lines[1]) << "level " << level;
+        EXPECT_EQ(lines[0], lines[2]) << "level " << level;
+    }
 }
 
 // In blocks of fifteen levels, so that a slow (sanitizer) build runs them side by side.
