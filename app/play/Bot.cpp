@@ -224,7 +224,7 @@ glm::vec3 Bot::GuardTarget(const Sight& seen, const Sight& before) const {
     // to be gone over in.
     float soonest = std::numeric_limits<float>::max();
     float nearest = std::numeric_limits<float>::max();
-    glm::vec2 furthest{-std::numeric_limits<float>::max()};
+    glm::vec2 chosenAt{-std::numeric_limits<float>::max()};  // the chosen threat, x and z
     std::optional<glm::vec3> target;
     for (const auto& [key, seenAt] : seen.enemies) {
         glm::vec3 velocity{0.0f};
@@ -240,13 +240,13 @@ glm::vec3 Bot::GuardTarget(const Sight& seen, const Sight& before) const {
             if (gap < style_.watch) {
                 const glm::vec2 place{e.x, e.z};
                 const bool behind =
-                    place.x < furthest.x || (place.x == furthest.x && place.y >= furthest.y);
+                    place.x < chosenAt.x || (place.x == chosenAt.x && place.y >= chosenAt.y);
                 if (t == soonest && (gap > nearest || (gap == nearest && behind))) {
                     break;
                 }
                 soonest = t;
                 nearest = gap;
-                furthest = place;
+                chosenAt = place;
                 glm::vec3 away = e - ball;
                 away.y = 0.0f;
                 const float len = glm::length(away);

@@ -1,10 +1,7 @@
 #include "engine/core/SceneFile.h"
 
 #include <fstream>
-#include <limits>
-#include <optional>
-#include <sstream>
-#include <vector>
+#include <string>
 
 #include "engine/core/JsonReader.h"
 

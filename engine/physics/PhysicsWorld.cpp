@@ -65,6 +65,13 @@ struct BodyExtent {
     glm::vec3 publishedHighest{0.0f};
     bool trigger = false;
     bool stale = false;  // moved since its pose and bounding box were handed to Bullet
+
+    // Bullet has the body where its box is now.
+    void Published() {
+        stale = false;
+        publishedLowest = lowest;
+        publishedHighest = highest;
+    }
 };
 
 namespace {
@@ -335,10 +342,7 @@ struct PhysicsWorld::Impl {
             }
         }
         dynamics.updateSingleAabb(b.body.get());
-        BodyExtent& e = extents[b.index];
-        e.stale = false;
-        e.publishedLowest = e.lowest;
-        e.publishedHighest = e.highest;
+        extents[b.index].Published();
     }
 
     // Before the first Bullet step after steps without one: kinematic bodies start it where
@@ -398,8 +402,7 @@ struct PhysicsWorld::Impl {
         dynamics.addRigidBody(b.body.get(), kBodyGroup, kAllMask);
         BodyExtent& e = extents[b.index];
         e.trigger = b.trigger;
-        e.publishedLowest = e.lowest;
-        e.publishedHighest = e.highest;
+        e.Published();
         // Bullet adds a body with its bare bounding box; a refresh widens it by the contact
         // threshold, as a step does, and rays near a face need that.
         e.stale = true;
@@ -438,10 +441,10 @@ struct PhysicsWorld::Impl {
     // shape is built again only when its numbers or the object's scale moved.
     bool Reshaped(PhysicsBody& b, bool moved) {
         const glm::vec4 dimensions = b.collider->Dimensions();
-        if (!SameBits(dimensions, b.dimensions) ||
-            (moved && !SameBits(b.owner->transform().lossyScale(), b.syncedScale))) {
+        const glm::vec3 scale = moved ? b.owner->transform().lossyScale() : b.syncedScale;
+        if (!SameBits(dimensions, b.dimensions) || !SameBits(scale, b.syncedScale)) {
             b.dimensions = dimensions;
-            b.syncedScale = b.owner->transform().lossyScale();
+            b.syncedScale = scale;
             if (!(b.geometry == b.collider->Shape(b.syncedScale))) {
                 return true;
             }
@@ -545,9 +548,7 @@ struct PhysicsWorld::Impl {
         t.SetPosition(ToGlm(pose.getOrigin()) - rotation * (b.collider->center * t.lossyScale()));
         ReadPose(b);
         Place(b, ToGlm(pose.getOrigin()), rotation);
-        BodyExtent& e = extents[b.index];
-        e.publishedLowest = e.lowest;
-        e.publishedHighest = e.highest;
+        extents[b.index].Published();
     }
 
     // The pairs of trigger i whose shapes overlap now, added to `found`; a pair of triggers is

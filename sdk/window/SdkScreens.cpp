@@ -400,9 +400,10 @@ void DrawScreens(const UiSpace& space) {
     SdkBackend& sdk = SdkBackend::Instance();
     const Layout u(space);
     const std::vector<BannerView>& banners = sdk.banners();
+    const Uncovered free = UncoveredBy(u, banners);
     int index = 0;
     for (const NativeAdView& ad : sdk.nativeAds()) {
-        DrawNative(space, u, ad, index++, UncoveredBy(u, banners));
+        DrawNative(space, u, ad, index++, free);
     }
     // Banners span the picture's width at their edge, so a later one at the same edge hides an
     // earlier one whole (the plug-in's and the SDK's both sit at the bottom): only the one on
