@@ -75,7 +75,8 @@ class DrawListMerge {
             command.IdxOffset = static_cast<unsigned>(into.IdxBuffer.Size);
             command.VtxOffset = 0;
             for (unsigned k = first; k < first + command.ElemCount; ++k) {
-                into.IdxBuffer.push_back(static_cast<ImDrawIdx>(list.IdxBuffer[static_cast<int>(k)] + moved));
+                into.IdxBuffer.push_back(
+                    static_cast<ImDrawIdx>(list.IdxBuffer[static_cast<int>(k)] + moved));
             }
             into.CmdBuffer.push_back(command);
         }

@@ -20,11 +20,38 @@ namespace {
 template <class F>
 std::vector<F> Values() {
     using Limits = std::numeric_limits<F>;
-    std::vector<F> values{0,      -0.0f,  1,      100,   1000,     0.5,     0.1,    0.2,     0.3,
-                          1e-4f,  1e-5f,  123456, 1e7f,  1e15f,    1e16f,   1e21f,  1e22f,   1e23f,
-                          -2.5f,  3.25f,  1.5e-7f, 9.5f, 0.001f,   65536,   Limits::max(),
-                          Limits::min(),  Limits::lowest(), Limits::denorm_min(), Limits::epsilon(),
-                          Limits::infinity(), -Limits::infinity(), Limits::quiet_NaN()};
+    std::vector<F> values{0,
+                          -0.0f,
+                          1,
+                          100,
+                          1000,
+                          0.5,
+                          0.1,
+                          0.2,
+                          0.3,
+                          1e-4f,
+                          1e-5f,
+                          123456,
+                          1e7f,
+                          1e15f,
+                          1e16f,
+                          1e21f,
+                          1e22f,
+                          1e23f,
+                          -2.5f,
+                          3.25f,
+                          1.5e-7f,
+                          9.5f,
+                          0.001f,
+                          65536,
+                          Limits::max(),
+                          Limits::min(),
+                          Limits::lowest(),
+                          Limits::denorm_min(),
+                          Limits::epsilon(),
+                          Limits::infinity(),
+                          -Limits::infinity(),
+                          Limits::quiet_NaN()};
     for (int i = 0; i <= 2000; ++i) {
         values.push_back(static_cast<F>(i));
         values.push_back(static_cast<F>(i) / 100);
@@ -68,8 +95,8 @@ TEST(FloatChars, ShortestTextIsTheStandardLibrarysForEveryValue) {
 }
 
 TEST(FloatChars, FormattedTextIsTheStandardLibrarysForEveryFormatAndPrecision) {
-    const std::vector<double> values = {0,    -0.0,  1,       100,     0.125, 2.5,    -3.75,
-                                        1e-7, 1e22,  1.5e300, 4.9e-324, 123.456, 1e308, 0.1};
+    const std::vector<double> values = {0,    -0.0, 1,       100,      0.125,   2.5,   -3.75,
+                                        1e-7, 1e22, 1.5e300, 4.9e-324, 123.456, 1e308, 0.1};
     int wrong = 0;
     for (const double value : values) {
         for (const auto format : {std::chars_format::fixed, std::chars_format::scientific,
@@ -79,13 +106,14 @@ TEST(FloatChars, FormattedTextIsTheStandardLibrarysForEveryFormatAndPrecision) {
                 char theirs[512];
                 const auto a =
                     hole_toolchain::ToChars(ours, ours + sizeof ours, value, format, precision);
-                const auto b = std::to_chars(theirs, theirs + sizeof theirs, value, format, precision);
+                const auto b =
+                    std::to_chars(theirs, theirs + sizeof theirs, value, format, precision);
                 const std::string got(ours, a.ptr);
                 const std::string want(theirs, b.ptr);
                 if ((got != want || a.ec != b.ec) && ++wrong <= 10) {
-                    ADD_FAILURE() << value << " format " << static_cast<int>(format) << " precision "
-                                  << precision << ": printed " << got << ", the standard library "
-                                  << want;
+                    ADD_FAILURE() << value << " format " << static_cast<int>(format)
+                                  << " precision " << precision << ": printed " << got
+                                  << ", the standard library " << want;
                 }
             }
         }
@@ -104,8 +132,8 @@ TEST(FloatChars, TooLittleRoomIsValueTooLarge) {
         EXPECT_EQ(ours.ptr, theirs.ptr);
     }
     char small[320];
-    const auto fixed = hole_toolchain::ToChars(small, small + sizeof small, 1e308,
-                                               std::chars_format::fixed, 20);
+    const auto fixed =
+        hole_toolchain::ToChars(small, small + sizeof small, 1e308, std::chars_format::fixed, 20);
     EXPECT_EQ(fixed.ec, std::errc::value_too_large);
 }
 
@@ -117,12 +145,13 @@ void ExpectReadAsStandard(const std::string& text, int& wrong) {
     const char* end = text.data() + text.size();
     const auto a = hole_toolchain::FromChars(text.data(), end, ours);
     const auto b = std::from_chars(text.data(), end, theirs);
-    const bool same = a.ec == b.ec && a.ptr == b.ptr &&
-                      (std::isnan(ours) ? std::isnan(theirs)
-                                       : ours == theirs && std::signbit(ours) == std::signbit(theirs));
+    const bool same =
+        a.ec == b.ec && a.ptr == b.ptr &&
+        (std::isnan(ours) ? std::isnan(theirs)
+                          : ours == theirs && std::signbit(ours) == std::signbit(theirs));
     if (!same && ++wrong <= 10) {
-        ADD_FAILURE() << (sizeof(F) == 4 ? "float" : "double") << " '" << text << "': read "
-                      << ours << " (error " << static_cast<int>(a.ec) << ", " << a.ptr - text.data()
+        ADD_FAILURE() << (sizeof(F) == 4 ? "float" : "double") << " '" << text << "': read " << ours
+                      << " (error " << static_cast<int>(a.ec) << ", " << a.ptr - text.data()
                       << " characters), the standard library " << theirs << " (error "
                       << static_cast<int>(b.ec) << ", " << b.ptr - text.data() << " characters)";
     }
@@ -130,14 +159,56 @@ void ExpectReadAsStandard(const std::string& text, int& wrong) {
 
 // The texts a player's files and scripts could hold, refused or read as the desktop does.
 TEST(FloatChars, EdgeTextsAreReadOrRefusedAsTheStandardLibraryDoes) {
-    const std::vector<std::string> texts = {
-        "100",    "0x10",     "0X1p3",   "\t1",      " 1",       "+1",        "-1",       "1e999",
-        "-1e999", "1e-50",    "-1e-50",  "1e-400",   "1e-45",    "1e-40",     "3.4028236e38",
-        "1e",     "1e+",      "1e-",     "1E5",      ".5",       "5.",        ".",        "-",
-        "-.",     "",         "inf",     "-INF",     "Infinity", "infinit",   "nan",      "NaN(12a_)",
-        "nan(",   "nan(1",    "nanx",    "1.5e3x",   "00012",    "1,5",       "0.0000",   "-0",
-        "1e0000000000000000000001", "0e999",  "123456789012345678901234567890", "1_0",
-        "4.9e-324", "2.4e-324", "1.7976931348623159e308", "0.1e-1", "e5", "--1", "1..2"};
+    const std::vector<std::string> texts = {"100",
+                                            "0x10",
+                                            "0X1p3",
+                                            "\t1",
+                                            " 1",
+                                            "+1",
+                                            "-1",
+                                            "1e999",
+                                            "-1e999",
+                                            "1e-50",
+                                            "-1e-50",
+                                            "1e-400",
+                                            "1e-45",
+                                            "1e-40",
+                                            "3.4028236e38",
+                                            "1e",
+                                            "1e+",
+                                            "1e-",
+                                            "1E5",
+                                            ".5",
+                                            "5.",
+                                            ".",
+                                            "-",
+                                            "-.",
+                                            "",
+                                            "inf",
+                                            "-INF",
+                                            "Infinity",
+                                            "infinit",
+                                            "nan",
+                                            "NaN(12a_)",
+                                            "nan(",
+                                            "nan(1",
+                                            "nanx",
+                                            "1.5e3x",
+                                            "00012",
+                                            "1,5",
+                                            "0.0000",
+                                            "-0",
+                                            "1e0000000000000000000001",
+                                            "0e999",
+                                            "123456789012345678901234567890",
+                                            "1_0",
+                                            "4.9e-324",
+                                            "2.4e-324",
+                                            "1.7976931348623159e308",
+                                            "0.1e-1",
+                                            "e5",
+                                            "--1",
+                                            "1..2"};
     int wrong = 0;
     for (const std::string& text : texts) {
         ExpectReadAsStandard<float>(text, wrong);

@@ -97,8 +97,8 @@ std::string ShortestScientific(F value) {
                 continue;  // another number of digits: tried in its own turn
             }
             const std::string candidate = Scientific(negative, next, digits, exponent);
-            const long double gap =
-                std::fabs(std::strtold(candidate.c_str(), nullptr) - static_cast<long double>(value));
+            const long double gap = std::fabs(std::strtold(candidate.c_str(), nullptr) -
+                                              static_cast<long double>(value));
             if (Read<F>(candidate.c_str()) == value && (best.empty() || gap < bestGap)) {
                 best = candidate;
                 bestGap = gap;
@@ -143,9 +143,9 @@ inline std::string Fixed(const std::string& scientific, double value) {
 template <class F>
 std::to_chars_result ToChars(char* first, char* last, F value) {
     if (std::isnan(value) || std::isinf(value)) {
-        return float_chars::Copy(first, last,
-                                 std::string(std::signbit(value) ? "-" : "") +
-                                     (std::isnan(value) ? "nan" : "inf"));
+        return float_chars::Copy(
+            first, last,
+            std::string(std::signbit(value) ? "-" : "") + (std::isnan(value) ? "nan" : "inf"));
     }
     const std::string scientific = float_chars::ShortestScientific(value);
     const std::string fixed = float_chars::Fixed(scientific, static_cast<double>(value));

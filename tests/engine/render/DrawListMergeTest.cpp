@@ -15,7 +15,8 @@ struct Command {
     std::vector<ImDrawIdx> indices;
 };
 
-std::unique_ptr<ImDrawList> MakeList(float mark, int vertices, const std::vector<Command>& commands) {
+std::unique_ptr<ImDrawList> MakeList(float mark, int vertices,
+                                     const std::vector<Command>& commands) {
     auto list = std::make_unique<ImDrawList>(nullptr);
     for (int i = 0; i < vertices; ++i) {
         list->VtxBuffer.push_back(ImDrawVert{ImVec2(mark, static_cast<float>(i)), ImVec2(), 0});
@@ -41,9 +42,8 @@ std::vector<ImVec2> Drawn(const ImDrawData& data, bool honoursVtxOffset) {
         const ImDrawList& list = *data.CmdLists[l];
         for (const ImDrawCmd& command : list.CmdBuffer) {
             for (unsigned k = 0; k < command.ElemCount; ++k) {
-                const unsigned index =
-                    list.IdxBuffer[static_cast<int>(command.IdxOffset + k)] +
-                    (honoursVtxOffset ? command.VtxOffset : 0);
+                const unsigned index = list.IdxBuffer[static_cast<int>(command.IdxOffset + k)] +
+                                       (honoursVtxOffset ? command.VtxOffset : 0);
                 drawn.push_back(list.VtxBuffer[static_cast<int>(index)].pos);
             }
         }
@@ -101,7 +101,8 @@ TEST(DrawListMerge, SplitsWhereTheIndicesCannotReachAndPassesOnListsTooBigToJoin
     const int most = DrawListMerge::kMostVertices;
     auto first = MakeList(1, most - 10, {{0, {0, 1, static_cast<ImDrawIdx>(most - 11)}}});
     auto second = MakeList(2, 20, {{0, {19, 0, 5}}});
-    auto huge = MakeList(3, most + 100, {{0, {0, 1, 2}}, {static_cast<unsigned>(most), {99, 0, 1}}});
+    auto huge =
+        MakeList(3, most + 100, {{0, {0, 1, 2}}, {static_cast<unsigned>(most), {99, 0, 1}}});
     auto last = MakeList(4, 3, {{0, {2, 1, 0}}});
     std::vector<ImDrawList*> lists{first.get(), second.get(), huge.get(), last.get()};
     ImDrawData data = DataOf(lists);
