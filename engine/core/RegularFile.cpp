@@ -88,9 +88,8 @@ int RegularFile::Open(const std::string& path, Mode mode, std::string& error) {
         ::close(fd);
         return -1;
     }
-    const bool ready =
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0 &&
-        (mode != Mode::Replace || Retry([&] { return ::ftruncate(fd, 0); }) == 0);
+    const bool ready = ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0 &&
+                       (mode != Mode::Replace || Retry([&] { return ::ftruncate(fd, 0); }) == 0);
     if (!ready) {
         error = Failure("write", path, errno);
         ::close(fd);
@@ -116,8 +115,8 @@ FileRead RegularFile::Read(const std::string& path, std::size_t maxBytes) {
             break;
         }
         if (result.bytes.size() + static_cast<std::size_t>(got) > maxBytes) {
-            result.error = "'" + path + "' is larger than the " + std::to_string(maxBytes) +
-                           " bytes allowed";
+            result.error =
+                "'" + path + "' is larger than the " + std::to_string(maxBytes) + " bytes allowed";
             break;
         }
         result.bytes.append(buffer, static_cast<std::size_t>(got));

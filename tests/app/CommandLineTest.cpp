@@ -53,22 +53,35 @@ TEST(CommandLine, EveryFileTheGameOpensMustBeARegularFile) {
         std::string (*place)(const testing_support::TempDir&, std::vector<std::string>&);
     };
     const Target targets[] = {
-        {"--input", [](const auto& d, auto& a) { return a.insert(a.end(), {"--input", d / "in"}), d / "in"; }},
-        {"--log", [](const auto& d, auto& a) { return a.insert(a.end(), {"--log", d / "log"}), d / "log"; }},
-        {"--scene", [](const auto& d, auto& a) {
+        {"--input",
+         [](const auto& d, auto& a) {
+             return a.insert(a.end(), {"--input", d / "in"}), d / "in";
+         }},
+        {"--log",
+         [](const auto& d, auto& a) {
+             return a.insert(a.end(), {"--log", d / "log"}), d / "log";
+         }},
+        {"--scene",
+         [](const auto& d, auto& a) {
              a.erase(a.begin() + 1, a.begin() + 3);  // the default scene goes
              return a.insert(a.end(), {"--scene", d / "scene"}), d / "scene";
          }},
-        {"--journal", [](const auto& d, auto& a) { return a.insert(a.end(), {"--journal", d / "j"}), d / "j"; }},
-        {"--report", [](const auto& d, auto& a) {
+        {"--journal",
+         [](const auto& d, auto& a) {
+             return a.insert(a.end(), {"--journal", d / "j"}), d / "j";
+         }},
+        {"--report",
+         [](const auto& d, auto& a) {
              a = {"--headless", "--autoplay", "--levels", "1", "--data-dir", d / "data"};
              return a.insert(a.end(), {"--report", d / "report"}), d / "report";
          }},
-        {"SDK settings", [](const auto& d, auto& a) {
+        {"SDK settings",
+         [](const auto& d, auto& a) {
              const std::string path = ContentWith(d, "sdk.json");
              return a.insert(a.end(), {"--content", (d.path() / "content").string()}), path;
          }},
-        {"level table", [](const auto& d, auto& a) {
+        {"level table",
+         [](const auto& d, auto& a) {
              const std::string path = ContentWith(d, "levels/levels.json");
              return a.insert(a.end(), {"--content", (d.path() / "content").string()}), path;
          }},
@@ -81,20 +94,22 @@ TEST(CommandLine, EveryFileTheGameOpensMustBeARegularFile) {
         for (const OddFile kind : testing_support::kOddFiles) {
             testing_support::TempDir dir;
             fs::create_directory(dir.path() / "data");
-            std::vector<std::string> args{"--headless", "--scene",    "lv1",
-                                          "--frames",   "1",          "--data-dir",
-                                          dir / "data"};
+            std::vector<std::string> args{"--headless", "--scene",    "lv1",       "--frames",
+                                          "1",          "--data-dir", dir / "data"};
             const std::string path = target.place(dir, args);
             testing_support::MakeOddFile(path, kind);
             const testing_support::ProgramRun run = Holegame(args);
             const std::string what = std::string(target.name) + " as " + Described(kind);
             EXPECT_FALSE(run.hung) << what;
             EXPECT_EQ(run.exitCode, 2) << what << "\n" << run.output;
-            EXPECT_NE(run.output.find("'" + path + "'"), std::string::npos) << what << "\n" << run.output;
-            EXPECT_NE(run.output.find(Described(kind)), std::string::npos) << what << "\n" << run.output;
-            EXPECT_EQ(fs::symlink_status(path).type(), kind == OddFile::Fifo     ? fs::file_type::fifo
-                                                       : kind == OddFile::Folder ? fs::file_type::directory
-                                                                                 : fs::file_type::socket)
+            EXPECT_NE(run.output.find("'" + path + "'"), std::string::npos) << what << "\n"
+                                                                            << run.output;
+            EXPECT_NE(run.output.find(Described(kind)), std::string::npos) << what << "\n"
+                                                                           << run.output;
+            EXPECT_EQ(fs::symlink_status(path).type(), kind == OddFile::Fifo ? fs::file_type::fifo
+                                                       : kind == OddFile::Folder
+                                                           ? fs::file_type::directory
+                                                           : fs::file_type::socket)
                 << what << ": left as it was";
         }
     }
@@ -114,7 +129,8 @@ TEST(CommandLine, BadInputOfEveryKindExits2WithAMessageThatNamesIt) {
         std::vector<std::string> args;
         std::string expected;
     } cases[] = {
-        {{"--headless", "--frames", "-1"}, "expected a whole number of frames from 0 to 2147483647, got '-1'"},
+        {{"--headless", "--frames", "-1"},
+         "expected a whole number of frames from 0 to 2147483647, got '-1'"},
         {{"--headless", "--frames", "1e308"}, "from 0 to 2147483647, got '1e308'"},
         {{"--headless", "--data-dir", data, "--scene", "nowhere"},
          "--scene: no scene named 'nowhere' in the build list, and no file at that path"},
@@ -145,9 +161,8 @@ TEST(CommandLine, TheJournalIsFreshEachRunUnlessAskedToAppend) {
         const std::string text = testing_support::ReadBytes(journal);
         return std::count(text.begin(), text.end(), '\n');
     };
-    const std::vector<std::string> run{"--headless", "--data-dir", dir / "data", "--scene",
-                                       "lv1",        "--frames",   "5",          "--journal",
-                                       journal};
+    const std::vector<std::string> run{"--headless", "--data-dir", dir / "data", "--scene", "lv1",
+                                       "--frames",   "5",          "--journal",  journal};
     ASSERT_EQ(Holegame(run).exitCode, 0);
     const auto once = lines();
     ASSERT_GT(once, 0);
