@@ -20,8 +20,8 @@
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/GameWorld.h"
 #include "game/content/GameContent.h"
-#include "game/content/GameWorld.h"
 #include "sdk/SdkBackend.h"
 #include "sdk/SdkConfig.h"
 
