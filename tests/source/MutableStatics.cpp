@@ -50,7 +50,8 @@ bool StartsWithWord(const std::string& s, const char* word) {
 std::string LastWord(const std::string& s) {
     std::size_t end = s.size();
     std::size_t start = end;
-    while (start > 0 && (std::isalnum(static_cast<unsigned char>(s[start - 1])) || s[start - 1] == '_')) {
+    while (start > 0 &&
+           (std::isalnum(static_cast<unsigned char>(s[start - 1])) || s[start - 1] == '_')) {
         --start;
     }
     return s.substr(start, end - start);
@@ -81,8 +82,8 @@ Scope Opening(const std::string& statement) {
     }
     const char last = s.back();
     const std::string word = LastWord(s);
-    for (const char* keyword : {"else", "do", "try", "const", "override", "final", "noexcept",
-                                "mutable", "return"}) {
+    for (const char* keyword :
+         {"else", "do", "try", "const", "override", "final", "noexcept", "mutable", "return"}) {
         if (word == keyword) {
             return Scope::Body;
         }
@@ -108,7 +109,8 @@ std::string Declarator(const std::string& s, bool stopAtParen, bool& hasParen) {
             if (stopAtParen) {
                 return s.substr(0, i);
             }
-        } else if (angle == 0 && (c == '{' || (c == '=' && (i + 1 == s.size() || s[i + 1] != '=')))) {
+        } else if (angle == 0 &&
+                   (c == '{' || (c == '=' && (i + 1 == s.size() || s[i + 1] != '=')))) {
             return s.substr(0, i);
         }
     }
@@ -132,7 +134,8 @@ bool IsMutable(std::string declarator, const std::string& whole) {
         return false;
     }
     const std::size_t star = declarator.rfind('*');
-    const std::string ownQualifiers = star == std::string::npos ? declarator : declarator.substr(star);
+    const std::string ownQualifiers =
+        star == std::string::npos ? declarator : declarator.substr(star);
     if (std::regex_search(ownQualifiers, constWord)) {
         return std::regex_search(whole, heap);
     }
@@ -140,9 +143,9 @@ bool IsMutable(std::string declarator, const std::string& whole) {
 }
 
 bool IsDeclarationKeyword(const std::string& s) {
-    for (const char* word : {"using", "typedef", "template", "namespace", "friend", "static_assert",
-                             "class", "struct", "union", "enum", "extern", "return", "goto",
-                             "break", "continue", "case", "default"}) {
+    for (const char* word :
+         {"using", "typedef", "template", "namespace", "friend", "static_assert", "class", "struct",
+          "union", "enum", "extern", "return", "goto", "break", "continue", "case", "default"}) {
         if (StartsWithWord(s, word)) {
             return true;
         }
@@ -204,7 +207,8 @@ std::vector<MutableStatic> FindMutableStatics(std::string_view code) {
             ++line;
         }
         if (c == '{') {
-            const Scope scope = top.scope == Scope::Enum ? Scope::Initializer : Opening(top.statement);
+            const Scope scope =
+                top.scope == Scope::Enum ? Scope::Initializer : Opening(top.statement);
             frames.push_back({scope, {}, line});
         } else if (c == '}') {
             if (frames.size() == 1) {
@@ -218,7 +222,8 @@ std::vector<MutableStatic> FindMutableStatics(std::string_view code) {
             } else {
                 parent.statement += "{}";
             }
-        } else if (c == ':' && top.scope == Scope::Class && (i + 1 == code.size() || code[i + 1] != ':') &&
+        } else if (c == ':' && top.scope == Scope::Class &&
+                   (i + 1 == code.size() || code[i + 1] != ':') &&
                    IsAccessLabel(Folded(top.statement))) {
             top.statement.clear();
         } else if (c == ';') {

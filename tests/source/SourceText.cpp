@@ -33,8 +33,9 @@ std::string CodeOnly(std::string_view text) {
     bool lineStart = true;  // only blanks since the last newline
     std::size_t i = 0;
     const auto keepNewlines = [&](std::size_t from, std::size_t to) {
-        out.append(static_cast<std::size_t>(std::count(text.begin() + from, text.begin() + to, '\n')),
-                   '\n');
+        out.append(
+            static_cast<std::size_t>(std::count(text.begin() + from, text.begin() + to, '\n')),
+            '\n');
     };
     while (i < text.size()) {
         const char c = text[i];
@@ -72,8 +73,8 @@ std::string CodeOnly(std::string_view text) {
             continue;
         }
         // A quote after a digit or letter is a digit separator (1'000), not a character literal.
-        if (c == '"' || (c == '\'' && !(i > 0 && std::isalnum(static_cast<unsigned char>(
-                                                               text[i - 1]))))) {
+        if (c == '"' ||
+            (c == '\'' && !(i > 0 && std::isalnum(static_cast<unsigned char>(text[i - 1]))))) {
             std::size_t end = i + 1;
             while (end < text.size() && text[end] != c && text[end] != '\n') {
                 end += text[end] == '\\' ? 2 : 1;

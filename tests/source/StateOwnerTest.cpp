@@ -40,7 +40,8 @@ TEST(StateOwner, FindsMutableStaticsInEveryScopeAndNothingElse) {
          "bool A::isFail = false;",
          {"3: static bool isFail", "4: static inline int n = 0", "6: bool A::isFail = false"}},
         {"function-local, also inside a lambda and after a nested block",
-         "void f() {\n    if (x) { g(); } else { h(); }\n    static std::map<int, std::function<void(bool)>> "
+         "void f() {\n    if (x) { g(); } else { h(); }\n    static std::map<int, "
+         "std::function<void(bool)>> "
          "m;\n    auto l = [] { static int calls = 0; };\n}",
          {"3: static std::map<int, std::function<void(bool)>> m", "4: static int calls = 0"}},
         {"a pointer to const is still a mutable pointer; a const pointer to new'd state is state",
@@ -49,7 +50,8 @@ TEST(StateOwner, FindsMutableStaticsInEveryScopeAndNothingElse) {
         {"constants, references, functions, types and statements are none",
          "constexpr int kA = 1;\nconst std::string kB = \"x\";\nconst char* const kC = \"y\";\n"
          "static constexpr const char* kD = R\"(;{)\";\nstd::string& alias = Get<S>().name;\n"
-         "int f(int);\nvoid g() { static const bool once = [] { return true; }(); int local = 1; }\n"
+         "int f(int);\nvoid g() { static const bool once = [] { return true; }(); int local = 1; "
+         "}\n"
          "struct S { static T& Get() { static T* const s = Own(); return *s; } int member = 1;\n"
          "  static inline bool& shown = Shown(); static void h(); };\n"
          "enum class E { A = 1, B };\nusing X = int;\nnamespace fs = std::filesystem;\n"
@@ -103,7 +105,8 @@ TEST(StateOwner, EveryStateThatOutlivesAResetIsListedWithItsReason) {
         }
     }
     for (const std::string& name : names) {
-        EXPECT_TRUE(used.contains(name)) << "ProcessState.h lists " << name << ", which no code uses";
+        EXPECT_TRUE(used.contains(name))
+            << "ProcessState.h lists " << name << ", which no code uses";
     }
 }
 
