@@ -25,8 +25,8 @@ class LevelPhysicsTest : public PlayFixture {
     }
 };
 
-// Level 1: the hole starts in the ball's lane, so it reaches the enemy standing there first;
-// the second enemy walks off to the side.
+// Level 1, played by the bot: it takes the hole onto the enemy standing in the ball's lane; the
+// second enemy walks off to the side.
 TEST_F(LevelPhysicsTest, AnEnemyInReachSinksThroughTheTrackWhileAFreeOneWalksOnIt) {
     StartAt(1);
     PressPlay();
@@ -36,12 +36,14 @@ TEST_F(LevelPhysicsTest, AnEnemyInReachSinksThroughTheTrackWhileAFreeOneWalksOnI
     float lowestPost = post->transform().position().y;
     float lowestWalker = walker->transform().position().y;
     bool sawLayer9 = false;
-    for (int frame = 0; frame < 600 && post->activeSelf(); ++frame) {
-        world->Step();
-        sawLayer9 = sawLayer9 || post->layer() == 9;
-        lowestPost = std::min(lowestPost, post->transform().position().y);
-        lowestWalker = std::min(lowestWalker, walker->transform().position().y);
-    }
+    BotPlaysUntil(
+        [&] {
+            sawLayer9 = sawLayer9 || post->layer() == 9;
+            lowestPost = std::min(lowestPost, post->transform().position().y);
+            lowestWalker = std::min(lowestWalker, walker->transform().position().y);
+            return !post->activeSelf();
+        },
+        10.0f);
     EXPECT_FALSE(post->activeSelf()) << "the enemy in the ball's lane was never swallowed";
     EXPECT_TRUE(sawLayer9);
     EXPECT_LT(lowestPost, -0.25f) << "it should have sunk below the track's top";
