@@ -24,6 +24,11 @@ void LevelHost::BecomeCurrent(engine::Component& self) {
     current = self;
 }
 
+bool LevelHost::Lost() {
+    const LevelHost* level = Current();
+    return level && level->losePanel() && level->losePanel()->activeSelf();
+}
+
 bool LevelHost::ActorsWait(MissingOnce& missing, const engine::Component& actor) {
     const LevelHost* level = Current();
     if (!missing.RequireFound(level, actor, "Update", "GameManager.instance") ||
