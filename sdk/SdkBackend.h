@@ -12,6 +12,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -68,7 +69,16 @@ using RectResolver = std::function<std::optional<AnchoredRect>(engine::RectTrans
 
 class SdkBackend {
   public:
+    SdkBackend() = default;
+    SdkBackend(const SdkBackend&) = delete;
+    SdkBackend& operator=(const SdkBackend&) = delete;
+
+    // The current backend; no side effect.
     static SdkBackend& Instance();
+    // Makes the full-screen ad the input system's cover (engine::InputSystem::Cover), whichever
+    // backend is current then: the game gets no presses while one is up. Wiring for the whole
+    // process, set by whoever assembles the game's systems.
+    static void CoverTheGameUnderFullscreenAds();
 
     void Configure(SdkConfig config);
     const SdkConfig& config() const { return config_; }
@@ -204,6 +214,8 @@ class SdkBackend {
     int levelsStarted_ = 0;
     double lastInterstitialClosed_ = -std::numeric_limits<double>::infinity();
     double lastRewardedClosed_ = -std::numeric_limits<double>::infinity();
+    // Expires with this backend, so that a posted answer never reaches a replaced one.
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 std::string_view ResultName(AdResult result);

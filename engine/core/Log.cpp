@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -11,9 +12,12 @@
 namespace engine {
 namespace {
 
+struct LogSinks {
+    std::vector<LogSink*> sinks;
+};
+
 std::vector<LogSink*>& Sinks() {
-    static std::vector<LogSink*> sinks;
-    return sinks;
+    return ProcessState::Lasting<LogSinks>().sinks;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "engine/core/DataFolder.h"
+#include "engine/core/ProcessState.h"
 
 namespace engine {
 namespace {
@@ -120,8 +121,15 @@ FileStatus AtomicFile::CheckTarget(const std::string& path) {
     return {};
 }
 
+namespace {
+// Numbers this process's temporary files apart; a reset must not give a name out again.
+struct TempFileNumbers {
+    unsigned last = 0;
+};
+}  // namespace
+
 FileStatus AtomicFile::Write(const std::string& path, std::string_view bytes) {
-    static unsigned counter = 0;
+    unsigned& counter = ProcessState::Lasting<TempFileNumbers>().last;
     if (FileStatus status = CheckTarget(path); !status.ok()) {
         return status;
     }

@@ -252,6 +252,7 @@ TEST_F(SdkBackendTest, NativeAdsHoldTheirRectangleAndDropWithTheirObject) {
 // close button would once the game has let the SDK see keys, and does nothing before.
 TEST_F(SdkBackendTest, TheBackKeyOnAFullScreenAdClosesItOnceKeysAreEnabled) {
     engine::InstallInput(world);
+    SdkBackend::CoverTheGameUnderFullscreenAds();
     for (const char* placement : {"dj_mfzs", "level_win"}) {
         SCOPED_TRACE(placement);
         engine::ProcessState::ResetAll();
@@ -421,4 +422,20 @@ TEST_F(SdkBackendTest, AChosenEndingHoldsForTheVideoAlreadyOnScreen) {
     RunSeconds(30);
     EXPECT_TRUE(request.answers.empty());
     EXPECT_EQ(Backend().nextVideoEnding(), VideoEnding::Twice);
+}
+
+// An answer waiting in the world's scheduler belongs to the backend that posted it: once a reset
+// has replaced that backend, the new one neither journals nor delivers it.
+TEST_F(SdkBackendTest, AWaitingAnswerDiesWithTheBackendThatPostedIt) {
+    Configure({"placements.banner.kind=banner"});
+    Request before;
+    before.Open("banner");
+    engine::ProcessState::ResetAll();
+    Configure({"placements.banner.kind=banner"});
+    Request after;
+    after.Open("banner");
+    RunSeconds(0.1f);
+    EXPECT_TRUE(before.answers.empty());
+    ASSERT_EQ(after.answers.size(), 1u);
+    EXPECT_EQ(Backend().journal().Find("callback", "openAd").size(), 1u);
 }
