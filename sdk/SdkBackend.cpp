@@ -276,6 +276,9 @@ void SdkBackend::ShowInterstitial(const PlacementConfig& placement, AdParams par
         reason = PacingHold();
     }
     decisions_.push_back({placement.name, reason.empty(), reason});
+    if (decisions_.size() > kDecisionsKept) {
+        decisions_.pop_front();
+    }
     if (!reason.empty()) {
         Answer(std::move(callback), AdResult::NotReady, params, 0.0f, 1);
         AnswerClosed(std::move(closed));

@@ -9,6 +9,7 @@
 //
 // The window draws the views below and wires its clicks to the player's actions; headless, the
 // configured policy closes each thing after its simulated time.
+#include <deque>
 #include <functional>
 #include <limits>
 #include <map>
@@ -100,7 +101,9 @@ class SdkBackend {
     // the player's presses to the ad instead of the game (engine::InputSystem::Cover), in the
     // window and in scripts alike.
     bool coversGame() const { return fullscreen_.has_value(); }
-    const std::vector<InterstitialDecision>& interstitialDecisions() const { return decisions_; }
+    // The latest kDecisionsKept decisions, oldest first (a long session must not grow it).
+    static constexpr std::size_t kDecisionsKept = 64;
+    const std::deque<InterstitialDecision>& interstitialDecisions() const { return decisions_; }
     int levelsStarted() const { return levelsStarted_; }
 
     // ---- the player's actions (the window's clicks)
@@ -206,7 +209,7 @@ class SdkBackend {
     std::vector<Native> natives_;
     std::vector<Timed> toasts_;
     std::vector<Page> pages_;
-    std::vector<InterstitialDecision> decisions_;
+    std::deque<InterstitialDecision> decisions_;
     std::set<std::string, std::less<>> warned_;
     bool exitDialogOpen_ = false;
     int exitDialogId_ = 0;

@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+#include "engine/core/RegularFile.h"
+
 namespace engine {
 namespace {
 
@@ -72,9 +74,15 @@ struct FileSink::File {
 
 FileSink::FileSink(const std::string& path) : file_(std::make_unique<File>()) {
     file_->path = path;
-    file_->handle = std::fopen(path.c_str(), "w");
+    std::string error;
+    const int fd = RegularFile::Open(path, RegularFile::Mode::Replace, error);
+    file_->handle = fd < 0 ? nullptr : ::fdopen(fd, "w");
     if (!file_->handle) {
-        throw std::runtime_error("cannot open log file '" + path + "' for writing");
+        if (fd >= 0) {
+            error = "cannot write '" + path + "': " + std::strerror(errno);
+            ::close(fd);
+        }
+        throw std::runtime_error("log file: " + error);
     }
 }
 

@@ -167,6 +167,18 @@ TEST_F(SdkBackendTest, InterstitialPacingKeepsAdsFair) {
     EXPECT_EQ(shownCount(), 2);
 }
 
+// The decisions are kept for the developer's eyes, a window of the latest: every level attempt
+// adds some, and a long session once grew the list without end.
+TEST_F(SdkBackendTest, OnlyTheLatestInterstitialDecisionsAreKept) {
+    Configure({"placements.level_win.kind=interstitial"});
+    const int requests = static_cast<int>(SdkBackend::kDecisionsKept) + 30;
+    for (int i = 0; i < requests; ++i) {
+        SdkAds::openAd("level_win");
+    }
+    EXPECT_EQ(Backend().interstitialDecisions().size(), SdkBackend::kDecisionsKept);
+    EXPECT_EQ(Backend().interstitialDecisions().back().placement, "level_win");
+}
+
 TEST_F(SdkBackendTest, NoInterstitialRightAfterRewardedVideo) {
     Configure(With(kVideo, {"placements.level_win.kind=interstitial", "pacing.firstLevel=0"}));
     Request video;
