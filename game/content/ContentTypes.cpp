@@ -26,12 +26,9 @@ void RegisterContentTypes(engine::TypeRegistry& registry) {
         .Field("kickMagnitude", &SwallowFeedback::kickMagnitude);
     registry.Register<TutorialMask>("TutorialMask")
         .Field("hole", &TutorialMask::hole)
-        .Field("ball", &TutorialMask::ball)
-        .Field("enemies", &TutorialMask::enemies)
         .Field("mask", &TutorialMask::mask)
         .Field("shade", &TutorialMask::shade)
-        .Field("hand", &TutorialMask::hand)
+        .Field("finger", &TutorialMask::finger)
         .Field("window", &TutorialMask::window)
-        .Field("holdDistance", &TutorialMask::holdDistance)
         .Field("onlyOnLevel", &TutorialMask::onlyOnLevel);
 }

@@ -1,7 +1,6 @@
 #include "game/gameplay/EnemyMovement.h"
 
 #include "engine/core/Time.h"
-#include "game/gameplay/LevelHost.h"
 #include "game/gameplay/Motion.h"
 
 namespace {
@@ -14,7 +13,7 @@ void EnemyMovement::Start() {
 }
 
 void EnemyMovement::Update() {
-    if (moveSpots.empty() || LevelHost::Lost()) {
+    if (moveSpots.empty()) {
         return;
     }
     const engine::Ref<engine::Transform> target =

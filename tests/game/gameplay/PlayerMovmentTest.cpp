@@ -234,28 +234,23 @@ TEST_F(PlayerMovmentTest, TheSurfaceScrollsWithScaledTimeFromTheMainMenuOn) {
     EXPECT_EQ(offset(), glm::vec2(0, engine::Time::time() * 0.5f));
 }
 
-// The pull runs without control, on the menu and after a win; a lost level stands still under
-// its panel.
-TEST_F(PlayerMovmentTest, ThePullRunsWithoutControlOnTheMenuAndAfterAWinButNotWhenLost) {
+TEST_F(PlayerMovmentTest, ThePullRunsWithoutControlOnTheMenuAndAfterTheLevelEnded) {
     struct Case {
         const char* what;
         std::function<void()> reach;
-        bool pulls;
     };
     const Case cases[] = {
-        {"main menu", [] {}, true},
+        {"main menu", [] {}},
         {"won",
          [this] {
              Click("Canvas/MainMenu/BtnPlay");
              Manager().WinGame();
-         },
-         true},
+         }},
         {"lost",
          [this] {
              Click("Canvas/MainMenu/BtnPlay");
              Manager().LoseGame();
-         },
-         false},
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -270,7 +265,7 @@ TEST_F(PlayerMovmentTest, ThePullRunsWithoutControlOnTheMenuAndAfterAWinButNotWh
         Hole().enemyMove = true;
         Frames(1);
         EXPECT_EQ(HolePosition(), hole) << "the hole itself waits";
-        const float step = c.pulls ? (Hole().speed + 5) * world->frameTime() : 0.0f;
+        const float step = (Hole().speed + 5) * world->frameTime();
         EXPECT_FLOAT_EQ(enemy.transform().position().x, hole.x + 12 - step);
         EXPECT_EQ(enemy.transform().position().z, hole.z);
     }
