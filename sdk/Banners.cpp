@@ -11,8 +11,7 @@ void Banners::Close(std::string_view placement) {
     std::erase_if(banners_, [&](const BannerView& b) { return b.placement == placement; });
 }
 
-std::vector<BannerView> Banners::Shown(
-    const std::function<bool(std::string_view)>& filled) const {
+std::vector<BannerView> Banners::Shown(const std::function<bool(std::string_view)>& filled) const {
     std::vector<BannerView> shown;
     for (const BannerView& banner : banners_) {
         if (banner.placement == kMediation || filled(banner.placement)) {

@@ -75,13 +75,12 @@ void FullscreenAds::ShowVideo(SdkBackend& backend, const PlacementConfig& placem
 }
 
 void FullscreenAds::PutOnScreen(SdkBackend& backend, const PlacementConfig& placement,
-                                AdParams params, AdCallback callback,
-                                std::function<void()> closed, float endsAfter, bool watched,
-                                VideoEnding ending) {
+                                AdParams params, AdCallback callback, std::function<void()> closed,
+                                float endsAfter, bool watched, VideoEnding ending) {
     const int showId = nextShowId_++;
-    shown_ = Shown{placement.name,    placement.kind,      SdkBackend::Now(),
-                   placement.seconds, params,              std::move(callback),
-                   std::move(closed), showId,              ending};
+    shown_ = Shown{placement.name,    placement.kind, SdkBackend::Now(),
+                   placement.seconds, params,         std::move(callback),
+                   std::move(closed), showId,         ending};
     // Runs only while the backend that holds this lives (SdkBackend::Later).
     backend.Later(endsAfter, [this, showId, watched](SdkBackend& holder) {
         if (shown_ && shown_->showId == showId) {

@@ -26,11 +26,9 @@ bool OwnerGone(engine::Handle owner) {
 
 }  // namespace
 
-void NativeCards::Add(std::string placement, PixelRect rect, engine::Handle owner,
-                      bool whenReady) {
-    std::erase_if(cards_, [&](const Card& c) {
-        return c.placement == placement || OwnerGone(c.owner);
-    });
+void NativeCards::Add(std::string placement, PixelRect rect, engine::Handle owner, bool whenReady) {
+    std::erase_if(cards_,
+                  [&](const Card& c) { return c.placement == placement || OwnerGone(c.owner); });
     cards_.push_back({std::move(placement), rect, owner, whenReady, engine::Screen::width(),
                       engine::Screen::height()});
 }
