@@ -121,6 +121,8 @@ void GameManager::FadeToScene(const std::string& sceneName) {
         Log::Error("GameManager.FadeToScene: the remembered level \"last\" = '" + sceneName +
                    "' names no level scene; it is left as it is and '" +
                    engine::SceneManager::GetActiveScene().name + "' plays on");
+        // The start is reported in any case, as for any load by name.
+        SceneLoadManager::ReportStart(sceneName);
         return;
     }
     SceneLoadManager::LoadScene(sceneName);
