@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/graphics/Animator.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "game/ads/DelayShowBtn.h"
 #include "game/ads/MyAD.h"
@@ -232,10 +233,11 @@ void GameManager::NextLevelButton() {
     PlayerPrefsManager::SetString("last", "lv" + ToText(b + 2));
     if (b == kLastLevelIndex) {
         PlayerPrefsManager::SetString("last", "lv" + ToText(1));
-        SceneLoadManager::LoadScene(0);
-    } else {
-        SceneLoadManager::LoadScene(b + 1);
     }
+    // The level reached is the progress that matters: flushed into the store file itself, so a
+    // write-ahead log damaged later cannot take it back.
+    engine::PlayerPrefs::Save();
+    SceneLoadManager::LoadScene(b == kLastLevelIndex ? 0 : b + 1);
 }
 
 void GameManager::OpenSettingPanel() {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/core/Time.h"
 #include "engine/graphics/Animator.h"
@@ -21,6 +22,7 @@ namespace {
 
 using testing_support::LevelWorld;
 using Texts = std::vector<std::string>;
+namespace fs = std::filesystem;
 
 class LevelFlowTest : public LevelWorld {
   protected:
@@ -336,8 +338,8 @@ TEST_F(LevelFlowTest, TheRememberedLevelIsResumedAfterARestartOfTheProcess) {
 // (the sandbox, reached from the command line only), is logged and the loaded level plays on;
 // its start is reported as for any load by name ("lv99" as Level99). It used to report nothing.
 TEST_F(LevelFlowTest, ADamagedRememberedLevelIsReportedAndTheLoadedLevelPlaysOn) {
-    for (const auto [last, report] : {std::pair{"lv99", "SdkStats.startLevel(Level99)"},
-                                      std::pair{"sandbox", "SdkStats.startLevel(Level)"}}) {
+    for (const auto& [last, report] : {std::pair{"lv99", "SdkStats.startLevel(Level99)"},
+                                       std::pair{"sandbox", "SdkStats.startLevel(Level)"}}) {
         Reset();
         std::vector<engine::SceneSource> scenes = world->buildList();
         scenes.push_back({"sandbox", [] {
@@ -385,6 +387,37 @@ TEST_F(LevelFlowTest, ProgressThatCannotBeSavedIsKeptForTheRunAndThePlayerToldOn
     Start(0);
     Frames(1);
     EXPECT_EQ(world->activeScene().name, "lv3");
+}
+
+// A damaged store is kept aside and the game starts again from level 1: the player is told
+// once, in the game's language, that their progress could not be read and was kept. They used
+// to see the first level and the first-play guide again without a word.
+TEST_F(LevelFlowTest, AfterADamagedStoreThePlayerIsToldOnceThatTheProgressWasKeptAside) {
+    engine::PlayerPrefs::SetString("last", "lv3");
+    engine::PlayerPrefs::Close();
+    testing_support::WriteBytes(data.path() / engine::PlayerPrefs::kFileName,
+                                std::string(8192, 'x'));
+    Reset();
+    Start(0);
+    Frames(1);
+    EXPECT_EQ(world->activeScene().name, "lv1");
+    Manager().NextLevelButton();
+    Frames(3);
+    EXPECT_EQ(Journal().Find("SdkTools", "showToast").size(), 1u);
+    ASSERT_EQ(PublisherSdk::SdkBackend::Instance().toasts().size(), 1u);
+    EXPECT_EQ(PublisherSdk::SdkBackend::Instance().toasts()[0].text,
+              "游戏进度无法读取，原存档已另行保存");
+    EXPECT_TRUE(engine::PlayerPrefs::CanSave());
+}
+
+// The level reached is flushed into the store file itself as the player moves on, so a
+// write-ahead log damaged later cannot take it back.
+TEST_F(LevelFlowTest, TheLevelReachedIsCheckpointedIntoTheStoreFile) {
+    Start(0);
+    Manager().NextLevelButton();
+    const fs::path store = data.path() / engine::PlayerPrefs::kFileName;
+    EXPECT_EQ(fs::file_size(store.string() + "-wal"), 0u);
+    EXPECT_NE(testing_support::ReadBytes(store).find("lv2"), std::string::npos);
 }
 
 TEST_F(LevelFlowTest, ShowPushReachesEachLiveManagerOnceAndNoDestroyedOne) {
