@@ -71,18 +71,19 @@ bool KeepRunInMemory(Store& store) {
     if (!copy) {
         return false;
     }
-    Log::Error("Progress cannot be saved from now on: the preference store '" +
-               store.database->path() +
-               "' cannot be written. The game keeps this run's progress until it closes.");
+    Log::Notice(LogLevel::Error,
+                "Progress cannot be saved from now on: the preference store '" +
+                    store.database->path() +
+                    "' cannot be written. The game keeps this run's progress until it closes.");
     store.database = std::move(copy);
     store.persistent = false;
     return true;
 }
 
 void RunUnsaved(Store& store, const std::string& reason) {
-    Log::Error("Progress cannot be saved this run: " + reason +
-               ". The game goes on with default "
-               "settings.");
+    Log::Notice(LogLevel::Error, "Progress cannot be saved this run: " + reason +
+                                     ". The game goes on with default "
+                                     "settings.");
     store.database = PrefsDatabase::OpenInMemory();
     store.persistent = false;
 }
@@ -100,9 +101,11 @@ void RunOnReadCopy(Store& store, const std::string& path, const std::string& rea
                               (read.reason.empty() ? "" : "; nor read it: " + read.reason));
         return;
     }
-    Log::Error("Progress cannot be saved this run: cannot write the preference store '" + path +
-               "': " + reason +
-               ". The game goes on with what the store holds, kept in memory until it closes.");
+    Log::Notice(LogLevel::Error,
+                "Progress cannot be saved this run: cannot write the preference store '" + path +
+                    "': " + reason +
+                    ". The game goes on with what the store holds, kept in memory until it "
+                    "closes.");
     store.persistent = false;
 }
 
@@ -123,8 +126,9 @@ void Open(Store& store) {
                                   ") and cannot be moved aside: " + error);
             return;
         }
-        Log::Error("preferences: the store '" + path + "' is damaged (" + result.reason +
-                   "); moved it to '" + aside + "' and started an empty store");
+        Log::Notice(LogLevel::Error, "preferences: the store '" + path + "' is damaged (" +
+                                         result.reason + "); moved it to '" + aside +
+                                         "' and started an empty store");
         store.movedAside = true;
         store.database = PrefsDatabase::Open(path, result);
     }

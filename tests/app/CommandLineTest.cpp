@@ -166,8 +166,8 @@ TEST(CommandLine, AFileSizeLimitIsAFullDiskNotTheEnd) {
     engine::PlayerPrefs::SetString("last", "lv3");
     engine::ProcessState::ResetAll();
     const std::string before = testing_support::ReadBytes(dir / "data/prefs.db");
-    const testing_support::ProgramRun run =
-        Holegame({"--headless", "--data-dir", dir / "data", "--frames", "30"}, {.fileSize = 0});
+    const testing_support::ProgramRun run = Holegame(
+        {"--headless", "--verbose", "--data-dir", dir / "data", "--frames", "30"}, {.fileSize = 0});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("I| sceneName3"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Progress cannot be saved this run"), std::string::npos);
