@@ -2,10 +2,12 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/content/ChaseCamera.h"
+#include "game/content/CritterFall.h"
 #include "game/content/HoleSurfaceTexture.h"
 #include "game/content/LayerCollisionRules.h"
 #include "game/content/SkinPicker.h"
 #include "game/content/SwallowFeedback.h"
+#include "game/content/SwallowPopup.h"
 #include "game/content/TutorialMask.h"
 
 void RegisterContentTypes(engine::TypeRegistry& registry) {
@@ -14,13 +16,26 @@ void RegisterContentTypes(engine::TypeRegistry& registry) {
         .Field("offset", &ChaseCamera::offset);
     registry.Register<LayerCollisionRules>("LayerCollisionRules")
         .Field("ignore", &LayerCollisionRules::ignore);
-    registry.Register<HoleSurfaceTexture>("HoleSurfaceTexture");
+    registry.Register<HoleSurfaceTexture>("HoleSurfaceTexture")
+        .Field("rim", &HoleSurfaceTexture::rim);
+    registry.Register<CritterFall>("CritterFall")
+        .Field("hole", &CritterFall::hole)
+        .Field("seconds", &CritterFall::seconds);
+    registry.Register<SwallowPopup>("SwallowPopup")
+        .Field("seconds", &SwallowPopup::seconds)
+        .Field("above", &SwallowPopup::above)
+        .Field("rise", &SwallowPopup::rise);
     RegisterSkinPicker(registry);
     registry.Register<SwallowFeedback>("SwallowFeedback")
         .Field("burst", &SwallowFeedback::burst)
         .Field("burstCount", &SwallowFeedback::burstCount)
+        .Field("fall", &SwallowFeedback::fall)
+        .Field("popup", &SwallowFeedback::popup)
         .Field("pop", &SwallowFeedback::pop)
         .Field("audio", &SwallowFeedback::audio)
+        .Field("pitchStep", &SwallowFeedback::pitchStep)
+        .Field("highestPitch", &SwallowFeedback::highestPitch)
+        .Field("buzzMilliseconds", &SwallowFeedback::buzzMilliseconds)
         .Field("combo", &SwallowFeedback::combo)
         .Field("comboWindow", &SwallowFeedback::comboWindow)
         .Field("kickMagnitude", &SwallowFeedback::kickMagnitude);
