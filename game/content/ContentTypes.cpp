@@ -8,6 +8,7 @@
 #include "game/content/SkinPicker.h"
 #include "game/content/SwallowFeedback.h"
 #include "game/content/SwallowPopup.h"
+#include "game/content/ThreatMarkers.h"
 #include "game/content/TutorialMask.h"
 
 void RegisterContentTypes(engine::TypeRegistry& registry) {
@@ -39,6 +40,11 @@ void RegisterContentTypes(engine::TypeRegistry& registry) {
         .Field("combo", &SwallowFeedback::combo)
         .Field("comboWindow", &SwallowFeedback::comboWindow)
         .Field("kickMagnitude", &SwallowFeedback::kickMagnitude);
+    registry.Register<ThreatMarkers>("ThreatMarkers")
+        .Field("enemies", &ThreatMarkers::enemies)
+        .Field("lead", &ThreatMarkers::lead)
+        .Field("bottomInset", &ThreatMarkers::bottomInset)
+        .Field("margin", &ThreatMarkers::margin);
     registry.Register<TutorialMask>("TutorialMask")
         .Field("hole", &TutorialMask::hole)
         .Field("mask", &TutorialMask::mask)

@@ -9,10 +9,10 @@
 #include "engine/graphics/MeshRenderer.h"
 
 namespace {
-constexpr float kGravity = 7.0f;         // units/s^2: a little slow, so the fall is seen
-constexpr float kTipRadians = 2.0f;      // over the rim, head first
-constexpr float kTurnRadians = 3.5f;     // about the upright while it falls
-constexpr float kDarkest = 0.08f;        // of its own colours, at the bottom
+constexpr float kGravity = 7.0f;      // units/s^2: a little slow, so the fall is seen
+constexpr float kTipRadians = 2.0f;   // over the rim, head first
+constexpr float kTurnRadians = 3.5f;  // about the upright while it falls
+constexpr float kDarkest = 0.08f;     // of its own colours, at the bottom
 const glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 }  // namespace
 
@@ -48,12 +48,12 @@ void CritterFall::Drop(const engine::GameObject& critter) {
     }
     engine::GameObject& standIn = *fall.standIn;
     standIn.GetComponent<engine::MeshFilter>()->mesh = filter->mesh;
-    standIn.GetComponent<engine::MeshRenderer>()->SetSharedMaterial(
-        look ? look->sharedMaterial() : nullptr);
+    standIn.GetComponent<engine::MeshRenderer>()->SetSharedMaterial(look ? look->sharedMaterial()
+                                                                         : nullptr);
     fall.from = critter.transform().position() - hole->position();
     fall.pose = critter.transform().rotation();
-    fall.colour = look && look->sharedMaterial() ? look->sharedMaterial()->color()
-                                                 : engine::Color::White();
+    fall.colour =
+        look && look->sharedMaterial() ? look->sharedMaterial()->color() : engine::Color::White();
     fall.age = 0.0f;
     standIn.transform().SetLocalScale(critter.transform().localScale());
     Move(fall);

@@ -50,8 +50,8 @@ void AddBand(engine::Mesh& m, const Row* rows, int count, bool inwards) {
     const auto stride = static_cast<std::uint32_t>(kSides + 1);
     for (int j = 0; j + 1 < count; ++j) {
         for (int i = 0; i < kSides; ++i) {
-            const std::uint32_t a = base + static_cast<std::uint32_t>(j) * stride +
-                                    static_cast<std::uint32_t>(i);
+            const std::uint32_t a =
+                base + static_cast<std::uint32_t>(j) * stride + static_cast<std::uint32_t>(i);
             const std::uint32_t b = a + 1, c = a + 1 + stride, d = a + stride;
             // Counter-clockwise seen from the side the normals face.
             if (inwards) {

@@ -18,9 +18,8 @@ void SwallowPopup::Awake() {
 }
 
 int SwallowPopup::shown() const {
-    return static_cast<int>(std::ranges::count_if(labels_, [](const Label& l) {
-        return l.text && l.text->gameObject().activeSelf();
-    }));
+    return static_cast<int>(std::ranges::count_if(
+        labels_, [](const Label& l) { return l.text && l.text->gameObject().activeSelf(); }));
 }
 
 void SwallowPopup::Show(const glm::vec3& world, const std::string& text) {
@@ -29,12 +28,11 @@ void SwallowPopup::Show(const glm::vec3& world, const std::string& text) {
     if (!camera || !canvas || labels_.empty()) {
         return;
     }
-    const auto idle = std::ranges::find_if(labels_, [](const Label& l) {
-        return l.text && !l.text->gameObject().activeSelf();
-    });
-    Label& label = idle != labels_.end()
-                       ? *idle
-                       : *std::ranges::max_element(labels_, {}, [](const Label& l) { return l.age; });
+    const auto idle = std::ranges::find_if(
+        labels_, [](const Label& l) { return l.text && !l.text->gameObject().activeSelf(); });
+    Label& label = idle != labels_.end() ? *idle
+                                         : *std::ranges::max_element(
+                                               labels_, {}, [](const Label& l) { return l.age; });
     if (!label.text) {
         return;
     }
