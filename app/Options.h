@@ -12,15 +12,17 @@ struct Options {
     std::optional<int> frames;   // stop after this many frames (a window then uses the fixed step)
     std::string screenshotFile;  // window: PNG of the last of `frames`
     std::string logFile;
-    std::string contentDir = HOLE_CONTENT_DIR;
-    bool quiet = false;  // console shows warnings and errors only
+    std::string contentDir;  // --content; main fills in the installed folder when it is not given
+    bool quiet = false;      // console: nothing unless something fails
+    bool verbose = false;    // console: every line of the log
 
     // --sdk KEY=VALUE settings, in the order given
     std::vector<std::string> sdkOverrides;
     // --journal: where the SDK call journal goes
     std::string journalFile;
-    std::string inputFile;  // an input script to play (see README, "Input scripts")
-    int screenWidth = 0;    // 0: the default simulated screen
+    bool journalAppend = false;  // --journal-append: keep what the journal file holds
+    std::string inputFile;       // an input script to play (see README, "Input scripts")
+    int screenWidth = 0;         // 0: the default simulated screen
     int screenHeight = 0;
     std::string dataDir;  // empty: the default data folder
     engine::Platform platform = engine::Platform::Android;

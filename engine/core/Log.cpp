@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -8,12 +9,17 @@
 
 #include <unistd.h>
 
+#include "engine/core/RegularFile.h"
+
 namespace engine {
 namespace {
 
+struct LogSinks {
+    std::vector<LogSink*> sinks;
+};
+
 std::vector<LogSink*>& Sinks() {
-    static std::vector<LogSink*> sinks;
-    return sinks;
+    return ProcessState::Lasting<LogSinks>().sinks;
 }
 
 }  // namespace
@@ -38,6 +44,13 @@ void Log::Write(LogLevel level, std::string_view text) {
     }
 }
 
+void Log::Notice(LogLevel level, std::string_view text) {
+    const std::vector<LogSink*> sinks = Sinks();
+    for (LogSink* sink : sinks) {
+        sink->WriteNotice(level, text);
+    }
+}
+
 void Log::AddSink(LogSink* sink) {
     Sinks().push_back(sink);
 }
@@ -47,9 +60,18 @@ void Log::RemoveSink(LogSink* sink) {
 }
 
 void ConsoleSink::Write(LogLevel level, std::string_view text) {
-    if (level == LogLevel::Info && !showInfo_) {
-        return;
+    if (mode_ == Mode::Verbose) {
+        Print(level, text);
     }
+}
+
+void ConsoleSink::WriteNotice(LogLevel level, std::string_view text) {
+    if (mode_ != Mode::Quiet || level != LogLevel::Info) {
+        Print(level, text);
+    }
+}
+
+void ConsoleSink::Print(LogLevel level, std::string_view text) {
     // Colour only on a terminal, so redirected output stays plain text.
     static const bool terminal = ::isatty(::fileno(stderr)) == 1;
     const char* colour = !terminal                    ? ""
@@ -68,9 +90,15 @@ struct FileSink::File {
 
 FileSink::FileSink(const std::string& path) : file_(std::make_unique<File>()) {
     file_->path = path;
-    file_->handle = std::fopen(path.c_str(), "w");
+    std::string error;
+    const int fd = RegularFile::Open(path, RegularFile::Mode::Replace, error);
+    file_->handle = fd < 0 ? nullptr : ::fdopen(fd, "w");
     if (!file_->handle) {
-        throw std::runtime_error("cannot open log file '" + path + "' for writing");
+        if (fd >= 0) {
+            error = "cannot write '" + path + "': " + std::strerror(errno);
+            ::close(fd);
+        }
+        throw std::runtime_error("log file: " + error);
     }
 }
 
@@ -103,9 +131,9 @@ void FileSink::Write(LogLevel level, std::string_view text) {
     const int error = errno;
     std::fclose(file_->handle);
     file_->handle = nullptr;
-    Log::Warning("cannot write to log file '" + file_->path +
-                 "': " + (error ? std::strerror(error) : "write failed") +
-                 "; no more lines go to this file in this run");
+    Log::Notice(LogLevel::Warning, "cannot write to log file '" + file_->path +
+                                       "': " + (error ? std::strerror(error) : "write failed") +
+                                       "; no more lines go to this file in this run");
 }
 
 LogCapture::LogCapture() {
@@ -118,6 +146,11 @@ LogCapture::~LogCapture() {
 
 void LogCapture::Write(LogLevel level, std::string_view text) {
     lines_.push_back({level, std::string(text)});
+}
+
+void LogCapture::WriteNotice(LogLevel level, std::string_view text) {
+    Write(level, text);
+    notices_.emplace_back(text);
 }
 
 std::vector<std::string> LogCapture::texts() const {

@@ -1,6 +1,7 @@
 #include "game/gameplay/EnemyMovement.h"
 
 #include "engine/core/Time.h"
+#include "game/gameplay/LevelHost.h"
 #include "game/gameplay/Motion.h"
 
 namespace {
@@ -23,7 +24,7 @@ EnemyMovement::Patrol EnemyMovement::Now() const {
 }
 
 void EnemyMovement::Update() {
-    if (moveSpots.empty()) {
+    if (moveSpots.empty() || LevelHost::Lost()) {
         return;
     }
     if (!missingInUpdate_.RequireFound(Target(spot), *this, "Update", "moveSpots entry")) {
