@@ -29,9 +29,8 @@ void ThreatMarkers::Awake() {
 }
 
 int ThreatMarkers::shown() const {
-    return static_cast<int>(std::ranges::count_if(markers_, [](const auto& m) {
-        return m && m->gameObject().activeSelf();
-    }));
+    return static_cast<int>(std::ranges::count_if(
+        markers_, [](const auto& m) { return m && m->gameObject().activeSelf(); }));
 }
 
 void ThreatMarkers::LateUpdate() {

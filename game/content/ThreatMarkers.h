@@ -4,13 +4,13 @@
 // do. What comes from ahead needs none: the track ahead scrolls into view at the top, where the
 // player looks.
 //
-// Each frame, after the enemies moved (while its object is active: the gameplay panel's), for every active enemy under
-// `enemies` that is off the seen part of the screen (the screen above `bottomInset` canvas units,
-// which the bottom banner covers): its patrol is foreseen frame by frame over `lead` seconds
-// (EnemyMovement::Walk), the camera going on as it moved in the last frame; an enemy that then
-// shows within the seen part and came from below it, left or right, is a threat. The children
-// (RectTransforms anchored at the bottom left of this full-screen rectangle, inactive) are the
-// markers: one per threat, the nearest threats first, on that edge and pulsing.
+// Each frame, after the enemies moved (while its object is active: the gameplay panel's), for every
+// active enemy under `enemies` that is off the seen part of the screen (the screen above
+// `bottomInset` canvas units, which the bottom banner covers): its patrol is foreseen frame by
+// frame over `lead` seconds (EnemyMovement::Walk), the camera going on as it moved in the last
+// frame; an enemy that then shows within the seen part and came from below it, left or right, is a
+// threat. The children (RectTransforms anchored at the bottom left of this full-screen rectangle,
+// inactive) are the markers: one per threat, the nearest threats first, on that edge and pulsing.
 #include <vector>
 
 #include <glm/glm.hpp>

@@ -32,8 +32,10 @@ class ThreatMarkerTest : public PlayFixture {
     }
     // Whether the player sees the enemy: on the screen above the bottom banner.
     bool InSight(const engine::GameObject& enemy) {
-        const float scale = world->FindByPath("Canvas")->GetComponent<engine::Canvas>()->scaleFactor();
-        const glm::vec3 s = engine::Camera::main()->WorldToScreenPoint(enemy.transform().position());
+        const float scale =
+            world->FindByPath("Canvas")->GetComponent<engine::Canvas>()->scaleFactor();
+        const glm::vec3 s =
+            engine::Camera::main()->WorldToScreenPoint(enemy.transform().position());
         return s.z > 0.0f && s.x >= 0.0f && s.x <= engine::Screen::width() &&
                s.y / scale >= Markers().bottomInset && s.y <= engine::Screen::height();
     }
