@@ -130,8 +130,8 @@ BulletBridge::~BulletBridge() = default;
 
 void BulletBridge::Build(PhysicsBody& b, BodyExtent& extent) {
     b.shape = MakeShape(b.geometry);
-    b.motionState = std::make_unique<PoseState>(
-        btTransform(ToBt(b.syncedRotation), ToBt(b.world.center)));
+    b.motionState =
+        std::make_unique<PoseState>(btTransform(ToBt(b.syncedRotation), ToBt(b.world.center)));
     float mass = 0.0f;
     btVector3 inertia(0.0f, 0.0f, 0.0f);
     if (b.motion == PhysicsBody::Motion::Dynamic) {

@@ -72,7 +72,7 @@ class BulletBridge {
     std::unique_ptr<World> world_;
     glm::vec3 gravity_;
     std::vector<PhysicsBody*> dynamic_;  // in the order they were built
-    bool stepping_ = false;  // the last step was Bullet's: motion states are current
+    bool stepping_ = false;              // the last step was Bullet's: motion states are current
 };
 
 }  // namespace engine

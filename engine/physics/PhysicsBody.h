@@ -37,15 +37,15 @@ struct PhysicsBody : ObjectWatch {
     unsigned componentsVersion = ~0u;
     Motion motion = Motion::Static;
     bool trigger = false;
-    int layer = 0;             // as of the last sync: layer changes apply at the next step
-    std::size_t index = 0;     // in the records' bodies and extents
+    int layer = 0;          // as of the last sync: layer changes apply at the next step
+    std::size_t index = 0;  // in the records' bodies and extents
     // In the records' list of bodies Bullet has not seen moved, or kNotStale.
     static constexpr std::size_t kNotStale = ~std::size_t{0};
     std::size_t staleSlot = kNotStale;
     // Where the trigger pairs keep it (TriggerPairs.h), and its slot there.
     enum class Sweep { Out, Pending, Sorted, Wide } sweep = Sweep::Out;
     std::size_t sweepSlot = 0;
-    glm::vec4 dimensions{0.0f};  // the collider's, as of the last sync
+    glm::vec4 dimensions{0.0f};      // the collider's, as of the last sync
     glm::vec3 syncedPosition{0.0f};  // the object's world pose as last written to or read from
     glm::quat syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 syncedCenter{0.0f};

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/physics/Collider.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 
 namespace engine {
@@ -225,8 +225,8 @@ void TriggerPairs::TouchesOf(const PhysicsBody& trigger, const std::vector<BodyE
     const BodyExtent& reach = extents[trigger.index];
     const float low = reach.lowest[axis_];
     const float high = reach.highest[axis_];
-    auto entry = std::ranges::partition_point(
-        sorted_, [&](const Entry& e) { return e.low + kSpan <= low; });
+    auto entry =
+        std::ranges::partition_point(sorted_, [&](const Entry& e) { return e.low + kSpan <= low; });
     for (; entry != sorted_.end() && entry->low < high; ++entry) {
         if (entry->body && entry->high > low) {
             Consider(trigger, reach, *entry->body, extents);

@@ -53,7 +53,7 @@ class TriggerPairs {
         Ref<Collider> second;
     };
     struct Entry {
-        float low;   // of the body's box on the sweep's axis
+        float low;  // of the body's box on the sweep's axis
         float high;
         PhysicsBody* body;  // null once it left
     };
@@ -69,8 +69,8 @@ class TriggerPairs {
     void Consider(const PhysicsBody& trigger, const BodyExtent& reach, const PhysicsBody& other,
                   const std::vector<BodyExtent>& extents);
 
-    std::vector<Entry> sorted_;            // by low along axis_
-    std::vector<PhysicsBody*> pending_;    // inserted since the last step; null once it left
+    std::vector<Entry> sorted_;          // by low along axis_
+    std::vector<PhysicsBody*> pending_;  // inserted since the last step; null once it left
     std::vector<PhysicsBody*> wide_;
     std::vector<const PhysicsBody*> triggers_;
     std::size_t struckOut_ = 0;  // entries of sorted_ whose body left

@@ -129,6 +129,24 @@ TEST_F(Triggers, DisablingTheColliderRemovesItAndReEnablingEntersAgain) {
     EXPECT_EQ(journal(), (std::vector<std::string>{"1 Zone enter Box", "3 Zone enter Box"}));
 }
 
+// Off and on again between two steps, either side of the pair: the old pair is forgotten with
+// the removal, so there is no exit, only the fresh entry of the collider added again.
+TEST_F(Triggers, RemovingAColliderForgetsItsPairsEvenWhenItComesBackAtOnce) {
+    for (const bool triggerSide : {false, true}) {
+        SCOPED_TRACE(triggerSide ? "the trigger" : "the body");
+        SetUp();
+        BoxCollider& zone = AddBody("Zone", {0, 0, 0}, true);
+        BoxCollider& box = AddBody("Box", {0, 0, 0});
+        Record(zone);
+        world().Step();
+        BoxCollider& toggled = triggerSide ? zone : box;
+        toggled.SetEnabled(false);
+        toggled.SetEnabled(true);
+        world().Step();
+        EXPECT_EQ(journal(), (std::vector<std::string>{"1 Zone enter Box", "2 Zone enter Box"}));
+    }
+}
+
 TEST_F(Triggers, LayersThatIgnoreEachOtherNeverPair) {
     struct Case {
         int zoneLayer, boxLayer;
