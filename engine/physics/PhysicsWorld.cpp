@@ -26,14 +26,12 @@ bool BoxesMeet(const glm::vec3& lowA, const glm::vec3& highA, const glm::vec3& l
            lowA.z <= highB.z && lowB.z <= highA.z;
 }
 
+struct Warnings {
+    bool missing = false;
+};
+
 bool& WarnedMissing() {
-    static bool warned = false;
-    static const bool registered = [] {
-        ProcessState::OnReset([] { warned = false; });
-        return true;
-    }();
-    (void)registered;
-    return warned;
+    return ProcessState::Get<Warnings>().missing;
 }
 
 void ApplyMoves(Rigidbody& rigidbody, glm::vec3* position, glm::quat* rotation) {

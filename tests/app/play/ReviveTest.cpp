@@ -15,7 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/InputSystem.h"
-#include "game/content/GameWorld.h"
+#include "game/GameWorld.h"
 #include "game/gameplay/DefencePlayer.h"
 #include "tests/app/play/PlayFixture.h"
 
