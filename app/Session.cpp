@@ -186,8 +186,11 @@ int RunSession(const Options& options) {
             return 2;
         }
     }
-    if (options.screenWidth > 0 && options.headless) {
-        engine::Screen::SetSize(options.screenWidth, options.screenHeight);
+    if (options.headless) {
+        if (options.screenWidth > 0) {
+            engine::Screen::SetSize(options.screenWidth, options.screenHeight);
+        }
+        engine::Screen::SetSafeInsets(options.safeInsets);
     }
 
     std::optional<ScratchData> scratch;

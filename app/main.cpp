@@ -24,6 +24,22 @@ bool ParseScreenSize(const std::string& text, int& width, int& height) {
            height <= 16384;
 }
 
+// "TOP,RIGHT,BOTTOM,LEFT" -> the four insets, each 0..16384; false for anything else.
+bool ParseInsets(const std::string& text, engine::ScreenInsets& insets) {
+    const char* at = text.data();
+    const char* end = text.data() + text.size();
+    int* sides[] = {&insets.top, &insets.right, &insets.bottom, &insets.left};
+    for (std::size_t i = 0; i < 4; ++i) {
+        auto [next, e] = std::from_chars(at, end, *sides[i]);
+        if (e != std::errc{} || *sides[i] < 0 || *sides[i] > 16384 ||
+            (i < 3 ? next == end || *next != ',' : next != end)) {
+            return false;
+        }
+        at = next + 1;
+    }
+    return true;
+}
+
 // "A-B" or "N": level numbers 1..60, A <= B; false for anything else.
 bool ParseLevelRange(const std::string& text, int& from, int& to) {
     const char* end = text.data() + text.size();
@@ -88,6 +104,18 @@ int main(int argc, char** argv) {
         },
         "Simulated screen size WIDTHxHEIGHT (default 1080x1920); in a window, its size "
         "in points (default 540x960)");
+    app.add_option_function<std::string>(
+        "--safe-area",
+        [&](const std::string& text) {
+            if (!ParseInsets(text, options.safeInsets)) {
+                throw CLI::ValidationError("--safe-area",
+                                           "expected TOP,RIGHT,BOTTOM,LEFT, each 0 to 16384 "
+                                           "(e.g. 141,0,102,0), got '" +
+                                               text + "'");
+            }
+        },
+        "A notched phone's insets TOP,RIGHT,BOTTOM,LEFT that the buttons keep clear of, in "
+        "pixels of the screen (in a window, points)");
     app.add_option("--data-dir", options.dataDir,
                    "Folder for preferences and saves (default $XDG_DATA_HOME/holegame)")
         ->check([](const std::string& dir) -> std::string {
