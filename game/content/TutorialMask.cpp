@@ -9,6 +9,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/level/GameManager.h"
 
 namespace {
@@ -44,19 +45,24 @@ void TutorialMask::Update() {
     clock_ += engine::Time::deltaTime();
     const glm::vec3 at = camera->WorldToScreenPoint(hole->transform().position());
     const float scale = canvas->scaleFactor();
+    // The shades are laid out from the corner of this object's rectangle (inside a notched
+    // phone's safe area it is not the screen's) and reach the screen's edges, notch and all.
+    const auto* rect = GetComponent<engine::RectTransform>();
+    const engine::Rect area = rect ? rect->screenRect() : engine::Rect{};
+    const glm::vec2 corner{-area.x / scale, -area.y / scale};
     const glm::vec2 screen{static_cast<float>(engine::Screen::width()) / scale,
                            static_cast<float>(engine::Screen::height()) / scale};
-    Place({at.x / scale, at.y / scale}, screen);
+    Place({at.x / scale + corner.x, at.y / scale + corner.y}, corner, corner + screen);
 }
 
-void TutorialMask::Place(glm::vec2 centre, glm::vec2 screen) {
+void TutorialMask::Place(glm::vec2 centre, glm::vec2 screenMin, glm::vec2 screenMax) {
     const glm::vec2 lo = centre - window * 0.5f;
     const glm::vec2 hi = centre + window * 0.5f;
-    // Rectangles as (min, max) in canvas units from the bottom left.
-    const glm::vec2 rects[4][2] = {{{0.0f, hi.y}, {screen.x, screen.y}},
-                                   {{0.0f, 0.0f}, {screen.x, lo.y}},
-                                   {{0.0f, lo.y}, {lo.x, hi.y}},
-                                   {{hi.x, lo.y}, {screen.x, hi.y}}};
+    // Rectangles as (min, max) in canvas units from the bottom left of this object's rectangle.
+    const glm::vec2 rects[4][2] = {{{screenMin.x, hi.y}, {screenMax.x, screenMax.y}},
+                                   {{screenMin.x, screenMin.y}, {screenMax.x, lo.y}},
+                                   {{screenMin.x, lo.y}, {lo.x, hi.y}},
+                                   {{hi.x, lo.y}, {screenMax.x, hi.y}}};
     for (std::size_t i = 0; i < shade.size() && i < 4; ++i) {
         if (engine::RectTransform* r = shade[i].get()) {
             const glm::vec2 size = glm::max(rects[i][1] - rects[i][0], glm::vec2(0.0f));

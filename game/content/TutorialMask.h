@@ -31,7 +31,7 @@ class TutorialMask : public engine::Component {
 
   private:
     bool Showing() const;
-    void Place(glm::vec2 centre, glm::vec2 screen);
+    void Place(glm::vec2 centre, glm::vec2 screenMin, glm::vec2 screenMax);
 
     bool done_ = false;
     float clock_ = 0.0f;

@@ -11,8 +11,8 @@ namespace engine {
 // a screen without a notch.
 ScreenInsets DisplayInsets(const ScreenInsets& requestedPoints, float pixelsPerPoint) {
     const auto pixels = [&](int side, int points) {
-        const double css = EM_ASM_DOUBLE(
-            { return Module.safeInsets ? Module.safeInsets[$0] || 0 : 0; }, side);
+        const double css =
+            EM_ASM_DOUBLE({ return Module.safeInsets ? Module.safeInsets[$0] || 0 : 0; }, side);
         return static_cast<int>(std::lround((css + points) * pixelsPerPoint));
     };
     return {pixels(0, requestedPoints.top), pixels(1, requestedPoints.right),

@@ -16,7 +16,9 @@ namespace {
 
 class ScreenFitTest : public UiFixture {
   protected:
-    ScreenFitTest() { canvas->GetComponent<engine::Canvas>()->screenMatchMode = engine::ScreenMatchMode::Expand; }
+    ScreenFitTest() {
+        canvas->GetComponent<engine::Canvas>()->screenMatchMode = engine::ScreenMatchMode::Expand;
+    }
     // A widget stretched over its parent.
     RectTransform& Panel(const char* name) {
         auto& rect = *Widget(name, {0, 0}, {0, 0}).GetComponent<RectTransform>();
@@ -40,7 +42,8 @@ TEST_F(ScreenFitTest, TheSafeAreaFollowsTheInsetsAndTheScreen) {
     Screen::SetSafeInsets({141, 0, 102, 0});
     RectTransform& safe = Panel("Safe");
     safe.gameObject().AddComponent<engine::SafeArea>();
-    auto& corner = *Widget("Pause", {0, 0}, {100, 100}, &safe.gameObject()).GetComponent<RectTransform>();
+    auto& corner =
+        *Widget("Pause", {0, 0}, {100, 100}, &safe.gameObject()).GetComponent<RectTransform>();
     corner.anchorMin = corner.anchorMax = corner.pivot = {0, 1};
     ExpectRect(safe.screenRect(), 0, 102, 1170, 2532 - 141 - 102);
     // A widget in the top corner sits just below the cut-out.
@@ -59,10 +62,13 @@ TEST_F(ScreenFitTest, TheSafeAreaFollowsTheInsetsAndTheScreen) {
 
 TEST_F(ScreenFitTest, ALandscapeColumnMovesOnlyTheCentredChildren) {
     RectTransform& panel = Panel("Panel");
-    auto& card = *Widget("Card", {0, 0}, {400, 200}, &panel.gameObject()).GetComponent<RectTransform>();
-    auto& left = *Widget("Left", {100, 0}, {100, 100}, &panel.gameObject()).GetComponent<RectTransform>();
+    auto& card =
+        *Widget("Card", {0, 0}, {400, 200}, &panel.gameObject()).GetComponent<RectTransform>();
+    auto& left =
+        *Widget("Left", {100, 0}, {100, 100}, &panel.gameObject()).GetComponent<RectTransform>();
     left.anchorMin = left.anchorMax = {0, 0.5f};
-    auto& shade = *Widget("Shade", {0, 0}, {0, 0}, &panel.gameObject()).GetComponent<RectTransform>();
+    auto& shade =
+        *Widget("Shade", {0, 0}, {0, 0}, &panel.gameObject()).GetComponent<RectTransform>();
     shade.anchorMin = {0, 0};
     shade.anchorMax = {1, 1};
     // Added after its children, as a scene builds them.
