@@ -20,8 +20,9 @@ struct Options {
     std::vector<std::string> sdkOverrides;
     // --journal: where the SDK call journal goes
     std::string journalFile;
-    std::string inputFile;  // an input script to play (see README, "Input scripts")
-    int screenWidth = 0;    // 0: the default simulated screen
+    bool journalAppend = false;  // --journal-append: keep what the journal file holds
+    std::string inputFile;       // an input script to play (see README, "Input scripts")
+    int screenWidth = 0;         // 0: the default simulated screen
     int screenHeight = 0;
     // --safe-area: a notch's insets to keep clear, in screen pixels (window points in a window)
     engine::ScreenInsets safeInsets;

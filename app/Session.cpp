@@ -15,6 +15,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 #include "engine/core/SceneFile.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
@@ -22,10 +23,31 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/content/GameContent.h"
 #include "game/content/GameWorld.h"
+#include "game/framework/SaveManager.h"
 #include "sdk/SdkBackend.h"
 #include "sdk/SdkConfig.h"
 
 namespace {
+
+// Every kind of bad input ends the run with this code (main's --help says so).
+constexpr int kBadInput = 2;
+
+// The files the game keeps in its data folder are opened only if they are regular files: a
+// FIFO, a folder or a socket there is named now, before anything waits on it.
+std::string DataFilesProblem() {
+    const std::filesystem::path folder = engine::Application::persistentDataPath();
+    const std::string prefs = engine::PlayerPrefs::kFileName;
+    const std::string analytics = PublisherSdk::AnalyticsLog::kFileName;
+    for (const std::string& name :
+         {prefs, prefs + "-wal", prefs + "-shm", prefs + "-journal", analytics, analytics + ".1",
+          std::string(SaveManager::kFileName)}) {
+        if (const engine::FileStatus status = engine::RegularFile::Check((folder / name).string());
+            !status.ok()) {
+            return status.error;
+        }
+    }
+    return {};
+}
 
 // Starts the named scene: a build-list entry by name, or else a scene file given on the command
 // line (a path the user typed, never a name from inside the game). No name starts the first
@@ -35,11 +57,16 @@ bool StartScene(engine::World& world, const std::string& scene) {
     try {
         if (index >= 0) {
             world.LoadNow(index);
-        } else if (std::filesystem::is_regular_file(scene)) {
+        } else if (std::error_code ec; std::filesystem::symlink_status(scene, ec).type() !=
+                                       std::filesystem::file_type::not_found) {
+            // Whatever is at the path: the reader refuses all but a regular file, naming it.
             const std::string name = std::filesystem::path(scene).stem().string();
             world.LoadDocumentNow(engine::ReadJsonFile(scene), name);
         } else {
-            std::fprintf(stderr, "holegame: no scene named '%s' and no such file\n", scene.c_str());
+            std::fprintf(stderr,
+                         "holegame: --scene: no scene named '%s' in the build list, and no file "
+                         "at that path\n",
+                         scene.c_str());
             return false;
         }
     } catch (const engine::SceneError& e) {
@@ -101,7 +128,7 @@ int Play(engine::World& world, const game_content::Levels& levels, WindowMode* w
         return RunAutoplay(game, options);
     }
     if (!StartScene(world, options.scene)) {
-        return 1;
+        return kBadInput;
     }
     if (window) {
         return window->Run(world, options, std::move(windowScript));
@@ -141,7 +168,10 @@ bool StartSdk(const Options& options) {
     }
     sdk.analytics().SetDataFolder(engine::Application::persistentDataPath());
     std::string error;
-    if (!options.journalFile.empty() && !sdk.journal().AttachFile(options.journalFile, error)) {
+    const auto start = options.journalAppend ? PublisherSdk::LineFile::Start::Append
+                                             : PublisherSdk::LineFile::Start::Fresh;
+    if (!options.journalFile.empty() &&
+        !sdk.journal().AttachFile(options.journalFile, start, error)) {
         std::fprintf(stderr, "holegame: --journal: %s\n", error.c_str());
         return false;
     }
@@ -158,8 +188,8 @@ int RunSession(const Options& options) {
         try {
             file = std::make_unique<engine::FileSink>(options.logFile);
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "holegame: %s\n", e.what());
-            return 2;
+            std::fprintf(stderr, "holegame: --log: %s\n", e.what());
+            return kBadInput;
         }
         engine::Log::AddSink(file.get());
     }
@@ -174,7 +204,7 @@ int RunSession(const Options& options) {
         std::fprintf(stderr,
                      "holegame: --autoplay plays levels headless (--headless --levels A-B), "
                      "without --scene\n");
-        return 2;
+        return kBadInput;
     }
 
     std::vector<engine::InputEvent> script;
@@ -182,8 +212,8 @@ int RunSession(const Options& options) {
         try {
             script = engine::LoadInputScript(options.inputFile);
         } catch (const engine::InputScriptError& e) {
-            std::fprintf(stderr, "holegame: %s\n", e.what());
-            return 2;
+            std::fprintf(stderr, "holegame: --input: %s\n", e.what());
+            return kBadInput;
         }
     }
     if (options.headless) {
@@ -209,8 +239,11 @@ int RunSession(const Options& options) {
     // After the window, so that the world and its renderer go first.
     std::unique_ptr<engine::World> world;
     std::string windowError;
-    if (!StartSdk(options)) {
-        code = 2;
+    if (const std::string problem = DataFilesProblem(); !problem.empty()) {
+        std::fprintf(stderr, "holegame: data folder: %s\n", problem.c_str());
+        code = kBadInput;
+    } else if (!StartSdk(options)) {
+        code = kBadInput;
     } else if (!options.headless && !(window = WindowMode::Open(options, windowError))) {
         std::fprintf(stderr, "holegame: %s\n", windowError.c_str());
         code = 1;
@@ -232,7 +265,7 @@ int RunSession(const Options& options) {
             AddExtraScenes(*world, options.contentDir);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "holegame: %s\n", e.what());
-            code = 1;
+            code = kBadInput;
         }
         if (code == 0) {
             code = Play(*world, levels, window.get(), options, std::move(windowScript));

@@ -10,29 +10,33 @@ namespace {
 
 constexpr const char* kLibraryName = "holegame-window.so";
 
+struct Loaded {
+    const WindowLibrary* library = nullptr;
+    std::string failure;  // why there is none
+};
+
+Loaded Load() {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const std::string path =
+        (ec ? std::filesystem::path(kLibraryName) : self.parent_path() / kLibraryName).string();
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        return {nullptr, "cannot load the window's library: " + std::string(dlerror())};
+    }
+    using Entry = const WindowLibrary* (*)();
+    const auto entry = reinterpret_cast<Entry>(dlsym(handle, "HoleGameWindowLibrary"));
+    if (!entry) {
+        return {nullptr, "the window's library " + path + " has no entry point"};
+    }
+    return {entry(), {}};
+}
+
 // The library's entry points, or nullptr with the reason in `error`; loaded once.
 const WindowLibrary* Library(std::string& error) {
-    static std::string failure;
-    static const WindowLibrary* const library = []() -> const WindowLibrary* {
-        std::error_code ec;
-        const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-        const std::string path =
-            (ec ? std::filesystem::path(kLibraryName) : self.parent_path() / kLibraryName).string();
-        void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            failure = "cannot load the window's library: " + std::string(dlerror());
-            return nullptr;
-        }
-        using Entry = const WindowLibrary* (*)();
-        const auto entry = reinterpret_cast<Entry>(dlsym(handle, "HoleGameWindowLibrary"));
-        if (!entry) {
-            failure = "the window's library " + path + " has no entry point";
-            return nullptr;
-        }
-        return entry();
-    }();
-    error = failure;
-    return library;
+    static const Loaded loaded = Load();
+    error = loaded.failure;
+    return loaded.library;
 }
 
 }  // namespace

@@ -73,10 +73,22 @@ int main(int argc, char** argv) {
     CLI::App app{"holegame: steer the hole, swallow the enemies, bring the ball home."};
     app.add_flag("--headless", options.headless, "Run the frames without a window");
     app.add_option("--scene", options.scene, "Scene to start: a build-list name or a scene file");
-    app.add_option("--frames", options.frames,
-                   "Stop after this many frames (in a window: frames of the fixed 1/60 s step, as "
-                   "headless, so that screenshots repeat)")
-        ->check(CLI::NonNegativeNumber);
+    app.add_option_function<std::string>(
+        "--frames",
+        [&](const std::string& text) {
+            int frames = 0;
+            const char* end = text.data() + text.size();
+            const auto [after, error] = std::from_chars(text.data(), end, frames);
+            if (error != std::errc{} || after != end || frames < 0) {
+                throw CLI::ValidationError("--frames",
+                                           "expected a whole number of frames from 0 "
+                                           "to 2147483647, got '" +
+                                               text + "'");
+            }
+            options.frames = frames;
+        },
+        "Stop after this many frames (in a window: frames of the fixed 1/60 s step, as "
+        "headless, so that screenshots repeat)");
     CLI::Option* screenshot =
         app.add_option("--screenshot", options.screenshotFile,
                        "Window: write the picture of the last of --frames N to FILE (PNG)")
@@ -89,9 +101,12 @@ int main(int argc, char** argv) {
                    "Override an SDK setting, KEY=VALUE (repeatable), e.g. "
                    "placements.dj_mfzs.ending=closedEarly");
     app.add_option("--journal", options.journalFile,
-                   "Write every SDK call to FILE, one JSON object a line");
-    app.add_option("--input", options.inputFile, "Play the input script FILE (one event a line)")
-        ->check(CLI::ExistingFile);
+                   "Write every SDK call to FILE, one JSON object a line; FILE starts empty each "
+                   "run");
+    app.add_flag("--journal-append", options.journalAppend,
+                 "With --journal: add this run's calls after those FILE holds")
+        ->needs("--journal");
+    app.add_option("--input", options.inputFile, "Play the input script FILE (one event a line)");
     app.add_option_function<std::string>(
         "--screen",
         [&](const std::string& text) {
@@ -159,6 +174,12 @@ int main(int argc, char** argv) {
                        ? std::string()
                        : "unknown platform '" + name + "' (use android or desktop)";
         });
+    app.footer(
+        "Exit status: 0 when the run ends as asked; 2 for bad input: a value on the command "
+        "line, or a file the game reads or writes (a scene, an input script, the content, the "
+        "SDK settings, the level table, a data folder file, an output path) that is invalid or "
+        "not a regular file, with a message naming it; 1 when the run cannot go on for another "
+        "reason (no window can open, a file cannot be written).");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

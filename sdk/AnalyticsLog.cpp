@@ -39,12 +39,14 @@ std::string Timestamp() {
 
 }  // namespace
 
-AnalyticsLog::AnalyticsLog() : sessionId_(NewSessionId()) {}
+AnalyticsLog::AnalyticsLog() : sessionId_(NewSessionId()) {
+    file_.SetSizeLimit(kMaxFileBytes);
+}
 
 void AnalyticsLog::SetDataFolder(const std::string& folder) {
     folder_ = folder;
     file_.SetPath(folder.empty() ? std::string()
-                                 : (std::filesystem::path(folder) / "analytics.jsonl").string());
+                                 : (std::filesystem::path(folder) / kFileName).string());
 }
 
 void AnalyticsLog::Append(const std::string& event, const engine::Value::Object& fields) {

@@ -30,9 +30,13 @@ std::optional<AnchoredRect> ScreenRectOfWidget(engine::RectTransform& rect) {
                         rect.gameObject().handle()};
 }
 
+// Wiring, not state: set by the UI layer once, it outlives a reset.
+struct RectWiring {
+    RectResolver resolver = ScreenRectOfWidget;
+};
+
 RectResolver& Resolver() {
-    static RectResolver resolver = ScreenRectOfWidget;
-    return resolver;
+    return engine::ProcessState::Lasting<RectWiring>().resolver;
 }
 
 // A rectangle given on a screen of `fromWidth` x `fromHeight` pixels, on the screen as it is now.
@@ -71,22 +75,19 @@ namespace {
 struct Holder {
     std::unique_ptr<SdkBackend> backend = std::make_unique<SdkBackend>();
 };
-
-// A full-screen ad takes the player's presses from the game, whichever backend is current.
-void CoverTheGameUnderFullscreenAds() {
-    engine::InputSystem::SetCover({[] { return SdkBackend::Instance().coversGame(); },
-                                   [](int key) {
-                                       if (key == engine::Input::kBackKey) {
-                                           SdkBackend::Instance().BackKey();
-                                       }
-                                   }});
-}
 }  // namespace
 
 SdkBackend& SdkBackend::Instance() {
-    static const bool covering = (CoverTheGameUnderFullscreenAds(), true);
-    (void)covering;
     return *engine::ProcessState::Get<Holder>().backend;
+}
+
+void SdkBackend::CoverTheGameUnderFullscreenAds() {
+    engine::InputSystem::SetCover({[] { return Instance().coversGame(); },
+                                   [](int key) {
+                                       if (key == engine::Input::kBackKey) {
+                                           Instance().BackKey();
+                                       }
+                                   }});
 }
 
 void SdkBackend::SetRectResolver(RectResolver resolver) {
@@ -275,6 +276,9 @@ void SdkBackend::ShowInterstitial(const PlacementConfig& placement, AdParams par
         reason = PacingHold();
     }
     decisions_.push_back({placement.name, reason.empty(), reason});
+    if (decisions_.size() > kDecisionsKept) {
+        decisions_.pop_front();
+    }
     if (!reason.empty()) {
         Answer(std::move(callback), AdResult::NotReady, params, 0.0f, 1);
         AnswerClosed(std::move(closed));
@@ -382,8 +386,14 @@ void SdkBackend::Later(float seconds, std::function<void(SdkBackend&)> call) {
         }
         return;
     }
-    // Posted to the world's own scheduler: an answer still waiting dies with its world.
-    world->scheduler().Post(seconds, [call = std::move(call)] { call(Instance()); });
+    // Posted to the world's own scheduler: an answer still waiting dies with its world, and is
+    // given by this backend, or by none once a reset has replaced it.
+    world->scheduler().Post(
+        seconds, [this, alive = std::weak_ptr<const bool>(alive_), call = std::move(call)] {
+            if (!alive.expired()) {
+                call(*this);
+            }
+        });
 }
 
 // ---------------------------------------------------------------- native ads

@@ -9,9 +9,11 @@
 //
 // The window draws the views below and wires its clicks to the player's actions; headless, the
 // configured policy closes each thing after its simulated time.
+#include <deque>
 #include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -68,7 +70,16 @@ using RectResolver = std::function<std::optional<AnchoredRect>(engine::RectTrans
 
 class SdkBackend {
   public:
+    SdkBackend() = default;
+    SdkBackend(const SdkBackend&) = delete;
+    SdkBackend& operator=(const SdkBackend&) = delete;
+
+    // The current backend; no side effect.
     static SdkBackend& Instance();
+    // Makes the full-screen ad the input system's cover (engine::InputSystem::Cover), whichever
+    // backend is current then: the game gets no presses while one is up. Wiring for the whole
+    // process, set by whoever assembles the game's systems.
+    static void CoverTheGameUnderFullscreenAds();
 
     void Configure(SdkConfig config);
     const SdkConfig& config() const { return config_; }
@@ -90,7 +101,9 @@ class SdkBackend {
     // the player's presses to the ad instead of the game (engine::InputSystem::Cover), in the
     // window and in scripts alike.
     bool coversGame() const { return fullscreen_.has_value(); }
-    const std::vector<InterstitialDecision>& interstitialDecisions() const { return decisions_; }
+    // The latest kDecisionsKept decisions, oldest first (a long session must not grow it).
+    static constexpr std::size_t kDecisionsKept = 64;
+    const std::deque<InterstitialDecision>& interstitialDecisions() const { return decisions_; }
     int levelsStarted() const { return levelsStarted_; }
 
     // ---- the player's actions (the window's clicks)
@@ -196,7 +209,7 @@ class SdkBackend {
     std::vector<Native> natives_;
     std::vector<Timed> toasts_;
     std::vector<Page> pages_;
-    std::vector<InterstitialDecision> decisions_;
+    std::deque<InterstitialDecision> decisions_;
     std::set<std::string, std::less<>> warned_;
     bool exitDialogOpen_ = false;
     int exitDialogId_ = 0;
@@ -204,6 +217,8 @@ class SdkBackend {
     int levelsStarted_ = 0;
     double lastInterstitialClosed_ = -std::numeric_limits<double>::infinity();
     double lastRewardedClosed_ = -std::numeric_limits<double>::infinity();
+    // Expires with this backend, so that a posted answer never reaches a replaced one.
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 std::string_view ResultName(AdResult result);

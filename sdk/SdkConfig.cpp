@@ -60,8 +60,8 @@ class Reader {
             if (!v->isNumber() || !std::isfinite(v->asNumber()) || v->asNumber() < min ||
                 v->asNumber() > 1e6) {
                 Fail(Key(name),
-                     min > 0 ? "must be a number of seconds above 0"
-                             : "must be a number of seconds, 0 or more",
+                     min > 0 ? "must be a number of seconds above 0, at most 1000000"
+                             : "must be a number of seconds from 0 to 1000000",
                      *v);
             }
             out = static_cast<float>(v->asNumber());
@@ -77,7 +77,7 @@ class Reader {
     int AsInt(std::string_view key, const engine::Value& v) const {
         if (!v.isNumber() || v.asNumber() != std::floor(v.asNumber()) || v.asNumber() < -1e9 ||
             v.asNumber() > 1e9) {
-            Fail(key, "must be a whole number", v);
+            Fail(key, "must be a whole number from -1000000000 to 1000000000", v);
         }
         return static_cast<int>(v.asNumber());
     }

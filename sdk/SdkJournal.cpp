@@ -26,8 +26,8 @@ std::vector<JournalEntry> SdkJournal::Find(std::string_view facet, std::string_v
     return found;
 }
 
-bool SdkJournal::AttachFile(const std::string& path, std::string& error) {
-    return file_.Open(path, error);
+bool SdkJournal::AttachFile(const std::string& path, LineFile::Start start, std::string& error) {
+    return file_.Open(path, start, error);
 }
 
 std::string SdkJournal::ToJsonLine(const JournalEntry& entry) {

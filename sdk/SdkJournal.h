@@ -45,8 +45,9 @@ class SdkJournal {
         recorded_ = 0;
     }
 
-    // Also writes every later entry to `path`; false with `error` when it cannot be opened.
-    bool AttachFile(const std::string& path, std::string& error);
+    // Also writes every later entry to `path`, after what it holds (Append) or in its place
+    // (Fresh); false with `error` when it cannot be opened.
+    bool AttachFile(const std::string& path, LineFile::Start start, std::string& error);
     void DetachFile() { file_.SetPath({}); }
 
     static std::string ToJsonLine(const JournalEntry& entry);

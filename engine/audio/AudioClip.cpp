@@ -1,12 +1,13 @@
 #include "engine/audio/AudioClip.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 #include "engine/core/AssetLibrary.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 
 namespace engine {
 namespace {
@@ -145,20 +146,11 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::span<const std::uint8_t> b, s
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec) {
-        return Refuse(path, ec.message());
+    const FileRead file = RegularFile::Read(path, kMaxWavBytes);
+    if (!file.ok()) {
+        return Refuse(path, file.error);
     }
-    if (size > kMaxWavBytes) {
-        return Refuse(path, "larger than " + std::to_string(kMaxWavBytes >> 20) + " MiB");
-    }
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                          std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) {
-        return Refuse(path, "read error");
-    }
+    const std::vector<std::uint8_t> bytes(file.bytes.begin(), file.bytes.end());
     return FromWav(bytes, std::filesystem::path(path).stem().string(), path);
 }
 

@@ -21,15 +21,22 @@ bool& Focused() {
     return ProcessState::Get<AppState>().focused;
 }
 
+struct StoreHooks {
+    std::map<std::string, Application::Store> stores;
+};
+
 std::map<std::string, Application::Store>& Stores() {
-    static std::map<std::string, Application::Store> stores;
-    return stores;
+    return ProcessState::Lasting<StoreHooks>().stores;
 }
 
 // Listeners belong to live systems, which remove themselves: a reset leaves them in place.
-std::map<int, std::function<void(bool)>>& FocusListeners() {
-    static std::map<int, std::function<void(bool)>> listeners;
-    return listeners;
+struct FocusListeners {
+    std::map<int, std::function<void(bool)>> listeners;
+    int lastId = 0;
+};
+
+FocusListeners& Focus() {
+    return ProcessState::Lasting<FocusListeners>();
 }
 
 }  // namespace
@@ -51,20 +58,20 @@ void Application::SetFocused(bool focused) {
         return;
     }
     Focused() = focused;
-    const auto listeners = FocusListeners();  // a listener may remove itself
+    const auto listeners = Focus().listeners;  // a listener may remove itself
     for (const auto& [id, listener] : listeners) {
         listener(focused);
     }
 }
 
 int Application::AddFocusListener(std::function<void(bool focused)> listener) {
-    static int nextId = 0;
-    FocusListeners().emplace(++nextId, std::move(listener));
-    return nextId;
+    FocusListeners& focus = Focus();
+    focus.listeners.emplace(++focus.lastId, std::move(listener));
+    return focus.lastId;
 }
 
 void Application::RemoveFocusListener(int id) {
-    FocusListeners().erase(id);
+    Focus().listeners.erase(id);
 }
 
 std::optional<Platform> Application::ParsePlatform(std::string_view name) {

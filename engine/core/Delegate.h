@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <utility>
 
@@ -22,7 +23,7 @@ std::string CallableKey(P pointer) {
     std::memcpy(bytes.data(), &pointer, sizeof(P));
     std::string key = typeid(P).name();
     key += ':';
-    static const char* hex = "0123456789abcdef";
+    constexpr std::string_view hex = "0123456789abcdef";
     for (unsigned char b : bytes) {
         key += hex[b >> 4];
         key += hex[b & 15];

@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -8,12 +9,17 @@
 
 #include <unistd.h>
 
+#include "engine/core/RegularFile.h"
+
 namespace engine {
 namespace {
 
+struct LogSinks {
+    std::vector<LogSink*> sinks;
+};
+
 std::vector<LogSink*>& Sinks() {
-    static std::vector<LogSink*> sinks;
-    return sinks;
+    return ProcessState::Lasting<LogSinks>().sinks;
 }
 
 }  // namespace
@@ -68,9 +74,15 @@ struct FileSink::File {
 
 FileSink::FileSink(const std::string& path) : file_(std::make_unique<File>()) {
     file_->path = path;
-    file_->handle = std::fopen(path.c_str(), "w");
+    std::string error;
+    const int fd = RegularFile::Open(path, RegularFile::Mode::Replace, error);
+    file_->handle = fd < 0 ? nullptr : ::fdopen(fd, "w");
     if (!file_->handle) {
-        throw std::runtime_error("cannot open log file '" + path + "' for writing");
+        if (fd >= 0) {
+            error = "cannot write '" + path + "': " + std::strerror(errno);
+            ::close(fd);
+        }
+        throw std::runtime_error("log file: " + error);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/core/Object.h"
+#include "engine/core/ProcessState.h"
 
 #include <vector>
 
@@ -38,8 +39,7 @@ struct HandleTable {
 };
 
 HandleTable& Table() {
-    static HandleTable* table = new HandleTable();  // never destroyed: objects may outlive statics
-    return *table;
+    return ProcessState::Lasting<HandleTable>();  // objects may outlive a reset and the statics
 }
 
 }  // namespace

@@ -5,31 +5,22 @@
 namespace engine {
 namespace {
 
-struct Resets {
-    std::vector<std::function<void()>> owned;       // the Get<T> states
-    std::vector<std::function<void()>> registered;  // OnReset
-};
-
-Resets& All() {
-    static Resets resets;
+// The resets of the Get<T> states, in the order first used.
+std::vector<std::function<void()>>& Resets() {
+    static std::vector<std::function<void()>> resets;
     return resets;
 }
 
 }  // namespace
 
 void ProcessState::Adopt(std::function<void()> reset) {
-    All().owned.push_back(std::move(reset));
-}
-
-void ProcessState::OnReset(std::function<void()> reset) {
-    All().registered.push_back(std::move(reset));
+    Resets().push_back(std::move(reset));
 }
 
 void ProcessState::ResetAll() {
-    for (const auto& reset : All().owned) {
-        reset();
-    }
-    for (const auto& reset : All().registered) {
+    // By index, on a copy: a reset may bring a state into use for the first time.
+    for (std::size_t i = 0; i < Resets().size(); ++i) {
+        const std::function<void()> reset = Resets()[i];
         reset();
     }
 }

@@ -4,15 +4,19 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/SceneBuilder.h"
 #include "engine/core/SceneFile.h"
 #include "engine/core/World.h"
 
 namespace engine {
 namespace {
+struct PrefabIndex {
+    std::map<std::string, Prefab, std::less<>> prefabs;
+};
+
 std::map<std::string, Prefab, std::less<>>& Index() {
-    static std::map<std::string, Prefab, std::less<>> index;
-    return index;
+    return ProcessState::Lasting<PrefabIndex>().prefabs;
 }
 }  // namespace
 

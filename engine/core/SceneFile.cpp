@@ -1,9 +1,9 @@
 #include "engine/core/SceneFile.h"
 
-#include <fstream>
 #include <string>
 
 #include "engine/core/JsonReader.h"
+#include "engine/core/RegularFile.h"
 
 namespace engine {
 namespace {
@@ -37,22 +37,11 @@ Value ParseJson(std::string_view text, std::string_view source, const ReadLimits
 }
 
 Value ReadJsonFile(const std::string& path, const ReadLimits& limits) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw SceneError(path + ": cannot open the file");
+    const FileRead file = RegularFile::Read(path, limits.maxBytes);
+    if (!file.ok()) {
+        throw SceneError(file.error);
     }
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0) {
-        throw SceneError(path + ": cannot read the file");
-    }
-    if (static_cast<std::size_t>(size) > limits.maxBytes) {
-        throw SceneError(path + ": file larger than " + std::to_string(limits.maxBytes) + " bytes");
-    }
-    in.seekg(0);
-    std::string text(static_cast<std::size_t>(size), '\0');
-    in.read(text.data(), size);
-    return ParseJson(text, path, limits);
+    return ParseJson(file.bytes, path, limits);
 }
 
 }  // namespace engine

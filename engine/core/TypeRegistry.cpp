@@ -1,4 +1,5 @@
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/ProcessState.h"
 
 namespace engine {
 
@@ -21,8 +22,7 @@ const MethodInfo* ComponentType::FindMethod(std::string_view method) const {
 }
 
 TypeRegistry& TypeRegistry::Global() {
-    static TypeRegistry registry;
-    return registry;
+    return ProcessState::Lasting<TypeRegistry>();
 }
 
 ComponentType& TypeRegistry::Emplace(std::string name, std::type_index type) {

@@ -6,13 +6,20 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ObjectPath.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/SceneBuilder.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 namespace {
-World* g_current = nullptr;
+struct CurrentWorld {
+    World* world = nullptr;
+};
+
+World*& Newest() {
+    return ProcessState::Lasting<CurrentWorld>().world;
+}
 // At most this many physics steps per frame, so a long frame cannot snowball.
 constexpr int kMaxFixedStepsPerFrame = 8;
 }  // namespace
@@ -20,7 +27,7 @@ constexpr int kMaxFixedStepsPerFrame = 8;
 // The newest world is the current one; destroying it leaves none current (never an older,
 // possibly freed, world).
 World::World() {
-    g_current = this;
+    Newest() = this;
 }
 
 World::~World() {
@@ -31,21 +38,21 @@ World::~World() {
     TearDownScene(true);
     scheduler_.Clear();
     systems_.clear();
-    if (g_current == this) {
-        g_current = nullptr;
+    if (Newest() == this) {
+        Newest() = nullptr;
     }
 }
 
 World& World::Current() {
-    if (!g_current) {
+    if (!Newest()) {
         Log::Error("No world exists; create an engine::World first");
         std::terminate();
     }
-    return *g_current;
+    return *Newest();
 }
 
 World* World::CurrentOrNull() {
-    return g_current;
+    return Newest();
 }
 
 void World::Guard(std::string_view where, const std::function<void()>& call) {

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/core/AssetLibrary.h"
+#include "engine/core/ProcessState.h"
 
 namespace engine {
 namespace {
@@ -172,8 +173,14 @@ std::optional<PrimitiveType> ParsePrimitiveType(std::string_view name) {
     return std::nullopt;
 }
 
+namespace {
+struct PrimitiveMeshes {
+    std::array<std::shared_ptr<const Mesh>, kNames.size()> meshes;
+};
+}  // namespace
+
 std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type) {
-    static std::array<std::shared_ptr<const Mesh>, kNames.size()> cache;
+    auto& cache = ProcessState::Lasting<PrimitiveMeshes>().meshes;
     const auto index = static_cast<std::size_t>(type);
     if (!cache[index]) {
         Mesh m;

@@ -5,7 +5,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <fstream>
+#include <limits>
+
+#include "engine/core/RegularFile.h"
 
 namespace engine {
 namespace {
@@ -51,8 +53,9 @@ class LineReader {
         T value{};
         const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
         if (error != std::errc{} || end != word.data() + word.size() || value < 0) {
-            Fail(std::string("expected ") + what + " as a whole number from 0, found '" +
-                 std::string(word) + "'");
+            Fail(std::string("expected ") + what + " as a whole number from 0 to " +
+                 std::to_string(std::numeric_limits<T>::max()) + ", found '" + std::string(word) +
+                 "'");
         }
         return value;
     }
@@ -61,7 +64,12 @@ class LineReader {
         const std::string_view word = Word(what);
         float value = 0.0f;
         const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-        if (error != std::errc{} || end != word.data() + word.size() || !std::isfinite(value)) {
+        const bool whole = end == word.data() + word.size();
+        if (whole && (error == std::errc::result_out_of_range || std::isinf(value))) {
+            Fail(std::string(what) + " '" + std::string(word) +
+                 "' is out of range: a position in pixels is at most 3.4e38 either way");
+        }
+        if (error != std::errc{} || !whole || !std::isfinite(value)) {
             Fail(std::string("expected ") + what + " as a number, found '" + std::string(word) +
                  "'");
         }
@@ -190,24 +198,12 @@ std::vector<InputEvent> ParseInputScript(std::string_view text, std::string_view
 }
 
 std::vector<InputEvent> LoadInputScript(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw InputScriptError("cannot read input script '" + path + "': " + std::strerror(errno));
+    // Reading stops one past the limit: a script that is too large is refused unread.
+    const FileRead file = RegularFile::Read(path, kMaxInputScriptBytes);
+    if (!file.ok()) {
+        throw InputScriptError("input script: " + file.error);
     }
-    // Read in chunks and stop one past the limit: a script that is too large (or a stream
-    // without end) is refused without reading the rest.
-    std::string text;
-    char chunk[1 << 16];
-    while (text.size() <= kMaxInputScriptBytes && file.read(chunk, sizeof chunk).gcount() > 0) {
-        text.append(chunk, static_cast<std::size_t>(file.gcount()));
-    }
-    if (file.bad()) {
-        throw InputScriptError("cannot read input script '" + path + "'");
-    }
-    if (text.size() > kMaxInputScriptBytes) {
-        throw InputScriptError(TooLarge(path));
-    }
-    return ParseInputScript(text, path);
+    return ParseInputScript(file.bytes, path);
 }
 
 }  // namespace engine

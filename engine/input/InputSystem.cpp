@@ -19,11 +19,14 @@ Sources& Shared() {
     return ProcessState::Get<Sources>();
 }
 
-// Set once by the SDK when its backend is made, like a focus listener it belongs to its setter
-// and outlives a process-state reset (the new backend would otherwise lose it to the reset).
+// Set once by the SDK's wiring, like a focus listener it belongs to its setter and outlives a
+// process-state reset.
+struct InputCover {
+    InputSystem::Cover cover;
+};
+
 InputSystem::Cover& TheCover() {
-    static InputSystem::Cover cover;
-    return cover;
+    return ProcessState::Lasting<InputCover>().cover;
 }
 
 bool IsPress(const InputEvent& event) {

@@ -185,14 +185,12 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& geometry) {
     return box;
 }
 
+struct Warnings {
+    bool missing = false;
+};
+
 bool& WarnedMissing() {
-    static bool warned = false;
-    static const bool registered = [] {
-        ProcessState::OnReset([] { warned = false; });
-        return true;
-    }();
-    (void)registered;
-    return warned;
+    return ProcessState::Get<Warnings>().missing;
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ void SetInterleavedFloats(std::initializer_list<GLint> sizes) {
 // the software renderer pays for every instruction of the fragment shader on each pixel. The
 // fragment shader only picks between the colour in the sun and in shadow by the one shadow
 // comparison, times the texture.
-const char* kLitVertex = R"(#version 330 core
+constexpr const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -98,7 +98,7 @@ void main() {
 // Compiled four times: with TEXTURED for materials with a texture, without it for the plain
 // colours most of the world has, which then skip the texture fetch on every fragment; with
 // IN_THE_SUN for pixels no shadow can reach, which skip the shadow map's.
-const char* kLitFragment = R"(
+constexpr const char* kLitFragment = R"(
 in vec2 vUv;
 in vec3 vLit;
 in vec3 vShaded;
@@ -123,18 +123,18 @@ void main() {
 }
 )";
 
-const char* kDepthVertex = R"(#version 330 core
+constexpr const char* kDepthVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 uniform mat4 uModel;
 uniform mat4 uLightViewProj;
 void main() { gl_Position = uLightViewProj * uModel * vec4(aPosition, 1.0); }
 )";
 
-const char* kDepthFragment = R"(#version 330 core
+constexpr const char* kDepthFragment = R"(#version 330 core
 void main() {}
 )";
 
-const char* kParticleVertex = R"(#version 330 core
+constexpr const char* kParticleVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aCorner;
 layout(location = 2) in vec4 aColor;
@@ -148,7 +148,7 @@ void main() {
 }
 )";
 
-const char* kParticleFragment = R"(#version 330 core
+constexpr const char* kParticleFragment = R"(#version 330 core
 in vec2 vCorner;
 in vec4 vColor;
 out vec4 fragColor;

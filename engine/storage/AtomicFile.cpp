@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +11,7 @@
 #include <system_error>
 
 #include "engine/core/DataFolder.h"
+#include "engine/core/ProcessState.h"
 
 namespace engine {
 namespace {
@@ -79,49 +79,21 @@ FileStatus SyncFolder(const fs::path& folder) {
     return status;
 }
 
-const char* KindOf(mode_t mode) {
-    if (S_ISDIR(mode)) {
-        return "a folder";
-    }
-    if (S_ISFIFO(mode)) {
-        return "a FIFO";
-    }
-    if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        return "a device";
-    }
-    if (S_ISSOCK(mode)) {
-        return "a socket";
-    }
-    return "not a regular file";
-}
-
 }  // namespace
 
 FileStatus AtomicFile::CheckTarget(const std::string& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) {
-        return errno == ENOENT ? FileStatus{} : Failure("inspect", path);
-    }
-    if (S_ISREG(st.st_mode)) {
-        return {};
-    }
-    if (!S_ISLNK(st.st_mode)) {
-        return {"refusing to replace '" + path + "': it is " + KindOf(st.st_mode) +
-                ", not a regular file"};
-    }
-    if (::stat(path.c_str(), &st) != 0) {
-        return {"refusing to replace '" + path + "': it is a link that cannot be followed (" +
-                Reason() + ")"};
-    }
-    if (!S_ISREG(st.st_mode)) {
-        return {"refusing to replace '" + path + "': it is a link to " + KindOf(st.st_mode) +
-                ", not to a regular file"};
-    }
-    return {};
+    return RegularFile::Check(path);
 }
 
+namespace {
+// Numbers this process's temporary files apart; a reset must not give a name out again.
+struct TempFileNumbers {
+    unsigned last = 0;
+};
+}  // namespace
+
 FileStatus AtomicFile::Write(const std::string& path, std::string_view bytes) {
-    static unsigned counter = 0;
+    unsigned& counter = ProcessState::Lasting<TempFileNumbers>().last;
     if (FileStatus status = CheckTarget(path); !status.ok()) {
         return status;
     }
@@ -156,36 +128,6 @@ FileStatus AtomicFile::Write(const std::string& path, std::string_view bytes) {
         DataFolder::Persist();
     }
     return status;
-}
-
-FileRead AtomicFile::Read(const std::string& path, std::size_t maxBytes) {
-    FileRead result;
-    const int fd = Retry([&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); });
-    if (fd < 0) {
-        result.error = Failure("open", path).error;
-        return result;
-    }
-    char buffer[1 << 14];
-    for (;;) {
-        const ssize_t got = Retry([&] { return ::read(fd, buffer, sizeof buffer); });
-        if (got < 0) {
-            result.error = Failure("read", path).error;
-            break;
-        }
-        if (got == 0) {
-            break;
-        }
-        if (result.bytes.size() + static_cast<std::size_t>(got) > maxBytes) {
-            result.error = "'" + path + "' is larger than " + std::to_string(maxBytes) + " bytes";
-            break;
-        }
-        result.bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    if (!result.ok()) {
-        result.bytes.clear();
-    }
-    return result;
 }
 
 }  // namespace engine

@@ -12,20 +12,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/RegularFile.h"
+
 namespace engine {
-
-// The outcome of a file operation: ok, or an error text naming the file and the reason.
-struct FileStatus {
-    std::string error;
-    bool ok() const { return error.empty(); }
-    explicit operator bool() const { return ok(); }
-};
-
-struct FileRead {
-    std::string bytes;
-    std::string error;  // empty when the read succeeded
-    bool ok() const { return error.empty(); }
-};
 
 class AtomicFile {
   public:
@@ -34,9 +23,10 @@ class AtomicFile {
     // Whether Write may put a file at `path`: nothing is there yet, or a regular file (or a
     // link to one). Otherwise an error naming the path and what is there.
     static FileStatus CheckTarget(const std::string& path);
-    // Reads a whole file, refusing one larger than maxBytes (a corrupt or hostile file must not
-    // exhaust memory).
-    static FileRead Read(const std::string& path, std::size_t maxBytes);
+    // Reads a whole regular file, refusing one larger than maxBytes.
+    static FileRead Read(const std::string& path, std::size_t maxBytes) {
+        return RegularFile::Read(path, maxBytes);
+    }
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 #include "engine/storage/Crc32.h"
 
 namespace engine {
@@ -272,6 +273,13 @@ PrefsDatabase::PrefsDatabase(std::unique_ptr<Connection> connection, std::string
 PrefsDatabase::~PrefsDatabase() = default;
 
 std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, OpenResult& result) {
+    // SQLite would wait for ever on a FIFO at any of the store's paths.
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        if (const FileStatus file = RegularFile::Check(path + suffix); !file.ok()) {
+            result = {OpenStatus::Unwritable, file.error};
+            return nullptr;
+        }
+    }
     if (const Check header = CheckHeader(path); header.status != OpenStatus::Ok) {
         result = {header.status, header.reason};
         return nullptr;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Text.h"
 #include "engine/ui/NamedEnum.h"
@@ -12,12 +13,14 @@
 namespace engine {
 namespace {
 
-// Not process state to reset: it follows the canvases alive in every world, which a reset of
-// the process's settings leaves alive. Never destroyed, so a canvas that outlives the statics
-// at exit still finds it.
+// It follows the canvases alive in every world, which a reset of the process's settings leaves
+// alive; never destroyed, so a canvas that outlives the statics at exit still finds it.
+struct LiveCanvasList {
+    std::vector<Canvas*> canvases;
+};
+
 std::vector<Canvas*>& LiveCanvases() {
-    static auto* const live = new std::vector<Canvas*>();
-    return *live;
+    return ProcessState::Lasting<LiveCanvasList>().canvases;
 }
 
 }  // namespace

@@ -2,25 +2,14 @@
 
 #include "engine/core/ProcessState.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/ads/AdsSession.h"
 
 namespace qor {
 
-PlaceName DataMgr::placeName = PlaceName::Null;
-ADYuansSize DataMgr::aDYuansSize = ADYuansSize::Null;
-ADYuansCompName DataMgr::aDYuansCompName = ADYuansCompName::Null;
-PlaceName DataMgr::placenameInHintBtn = PlaceName::Ingame;
-
-namespace {
-[[maybe_unused]] const bool kResetRegistered = [] {
-    engine::ProcessState::OnReset([] {
-        DataMgr::placeName = PlaceName::Null;
-        DataMgr::aDYuansSize = ADYuansSize::Null;
-        DataMgr::aDYuansCompName = ADYuansCompName::Null;
-        DataMgr::placenameInHintBtn = PlaceName::Ingame;
-    });
-    return true;
-}();
-}  // namespace
+PlaceName& DataMgr::placeName = engine::ProcessState::Get<AdsSession>().placeName;
+ADYuansSize& DataMgr::aDYuansSize = engine::ProcessState::Get<AdsSession>().aDYuansSize;
+ADYuansCompName& DataMgr::aDYuansCompName = engine::ProcessState::Get<AdsSession>().aDYuansCompName;
+PlaceName& DataMgr::placenameInHintBtn = engine::ProcessState::Get<AdsSession>().placenameInHintBtn;
 
 void RegisterDataMgr(engine::TypeRegistry& registry) {
     registry.Register<DataMgr>("DataMgr");

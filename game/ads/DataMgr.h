@@ -14,10 +14,11 @@ namespace qor {
 
 class DataMgr : public MonoSingleton<DataMgr> {
   public:
-    static PlaceName placeName;              // Null
-    static ADYuansSize aDYuansSize;          // Null
-    static ADYuansCompName aDYuansCompName;  // Null
-    static PlaceName placenameInHintBtn;     // Ingame
+    // In qor::AdsSession.
+    static PlaceName& placeName;              // Null
+    static ADYuansSize& aDYuansSize;          // Null
+    static ADYuansCompName& aDYuansCompName;  // Null
+    static PlaceName& placenameInHintBtn;     // Ingame
 };
 
 void RegisterDataMgr(engine::TypeRegistry& registry);

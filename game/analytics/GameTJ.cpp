@@ -2,6 +2,7 @@
 
 #include "engine/core/ProcessState.h"
 #include "engine/core/Text.h"
+#include "game/analytics/AnalyticsSession.h"
 #include "game/framework/DDebug.h"
 #include "sdk/PublisherSdk.h"
 
@@ -26,14 +27,8 @@ AttributeMap VideoLabels() {
 }  // namespace
 
 const AttributeMap GameTJ::videoAdEvents = VideoLabels();
-std::optional<std::string> GameTJ::currLevelName;
-
-namespace {
-[[maybe_unused]] const bool kResetRegistered = [] {
-    engine::ProcessState::OnReset([] { GameTJ::currLevelName.reset(); });
-    return true;
-}();
-}  // namespace
+std::optional<std::string>& GameTJ::currLevelName =
+    engine::ProcessState::Get<AnalyticsSession>().currLevelName;
 
 std::string GameTJ::videoAdEventId(const std::string& adName) {
     const std::string* label = videoAdEvents.Find(adName);

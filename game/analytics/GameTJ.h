@@ -14,7 +14,7 @@ class GameTJ {
     // Rewarded-video placements that have their own analytics label (each its own name).
     static const AttributeMap videoAdEvents;
     // The level of the last Level_Enter, in decimal; absent before the first.
-    static std::optional<std::string> currLevelName;
+    static std::optional<std::string>& currLevelName;  // in qor::AnalyticsSession
 
     // The placement's label, or the empty text for a placement without one.
     static std::string videoAdEventId(const std::string& adName);

@@ -33,17 +33,13 @@ struct Milestone {
 
 enum Which { kSelfInGame, kSelfStart, kSelfShop, kAppLoading, kAppHome, kLottery, kCommon, kEpic };
 
-std::array<Milestone, 8>& Milestones() {
-    static std::array<Milestone, 8>& milestones = []() -> std::array<Milestone, 8>& {
-        static std::array<Milestone, 8> all;
-        engine::ProcessState::OnReset([] { all = {}; });
-        return all;
-    }();
-    return milestones;
-}
+// Process state: ResetAll clears them.
+struct Milestones {
+    std::array<Milestone, 8> all;
+};
 
 Milestone& M(Which which) {
-    return Milestones()[which];
+    return engine::ProcessState::Get<Milestones>().all[which];
 }
 
 void SendAndReset(const char* eventId, Which which) {

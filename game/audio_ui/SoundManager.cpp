@@ -6,18 +6,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/audio_ui/AudioUiSession.h"
 #include "game/framework/DDebug.h"
 
 namespace qor {
 
-engine::Ref<SoundManager> SoundManager::_instance;
+engine::Ref<SoundManager>& SoundManager::_instance =
+    engine::ProcessState::Get<AudioUiSession>().soundManager;
 
 namespace {
-[[maybe_unused]] const bool kResetRegistered = [] {
-    engine::ProcessState::OnReset([] { SoundManager::_instance.reset(); });
-    return true;
-}();
-
 constexpr const char* kBgm = "BGM";
 }  // namespace
 

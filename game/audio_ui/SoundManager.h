@@ -26,7 +26,7 @@ class SoundManager : public engine::Component {
     static constexpr float kBgmDelay = 0.5f;
 
     std::vector<SoundSources> sounds;
-    static engine::Ref<SoundManager> _instance;
+    static engine::Ref<SoundManager>& _instance;  // in qor::AudioUiSession
 
     void Awake() override;
     void Start() override;

@@ -8,26 +8,20 @@
 #include "engine/input/Input.h"
 #include "game/ads/AdNames.h"
 #include "game/ads/MyAD.h"
+#include "game/channel/ChannelSession.h"
 #include "game/channel/ExitPanelTemplate.h"
 #include "game/framework/DDebug.h"
 #include "sdk/PublisherSdk.h"
 
 namespace qor {
 
-engine::Ref<ExitGameManager> ExitGameManager::_instance;
-bool ExitGameManager::isExistExitPanel = false;
-bool ExitGameManager::isExist = false;
+engine::Ref<ExitGameManager>& ExitGameManager::_instance =
+    engine::ProcessState::Get<ChannelSession>().exitGameManager;
+bool& ExitGameManager::isExistExitPanel =
+    engine::ProcessState::Get<ChannelSession>().isExistExitPanel;
+bool& ExitGameManager::isExist = engine::ProcessState::Get<ChannelSession>().isExist;
 
 namespace {
-
-[[maybe_unused]] const bool kResetRegistered = [] {
-    engine::ProcessState::OnReset([] {
-        ExitGameManager::_instance.reset();
-        ExitGameManager::isExistExitPanel = false;
-        ExitGameManager::isExist = false;
-    });
-    return true;
-}();
 
 constexpr float kBannerDelay = 5.0f;
 

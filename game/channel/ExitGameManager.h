@@ -25,9 +25,9 @@ class ExitGameManager : public MonoSingleton<ExitGameManager> {
   public:
     // The live manager; empty before the first and once it is destroyed. The base's Instance()
     // stays empty: the manager keeps its own holder.
-    static engine::Ref<ExitGameManager> _instance;
-    static bool isExistExitPanel;
-    static bool isExist;  // kept for the framework's other games; nothing here uses it
+    static engine::Ref<ExitGameManager>& _instance;  // in qor::ChannelSession, as the next two
+    static bool& isExistExitPanel;
+    static bool& isExist;  // kept for the framework's other games; nothing here uses it
 
     bool isGameExit = false;
 

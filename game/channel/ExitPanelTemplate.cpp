@@ -9,21 +9,21 @@
 #include "engine/core/SceneError.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/channel/ChannelSession.h"
 #include "game/channel/ExitPanelUI.h"
 #include "game/channel/QorExitPanelUI.h"
 #include "sdk/PublisherSdk.h"
 
 namespace {
 
-engine::Ref<engine::GameObject> lastMade;  // the panel made last, while it lives
+// Process state: the panel made last, while it lives.
+struct LastPanel {
+    engine::Ref<engine::GameObject> panel;
+};
 
-[[maybe_unused]] const bool kResetRegistered = [] {
-    engine::ProcessState::OnReset([] {
-        lastMade.reset();
-        HoleExitPanelShown() = false;
-    });
-    return true;
-}();
+engine::Ref<engine::GameObject>& LastMade() {
+    return engine::ProcessState::Get<LastPanel>().panel;
+}
 
 // The claim flag of the component that answers to `handler`, or nullptr without one.
 bool* ClaimOf(engine::GameObject& panel, ExitPanelHandler handler) {
@@ -38,8 +38,7 @@ bool* ClaimOf(engine::GameObject& panel, ExitPanelHandler handler) {
 }  // namespace
 
 bool& HoleExitPanelShown() {
-    static bool shown = false;
-    return shown;
+    return engine::ProcessState::Get<qor::ChannelSession>().holeExitPanelShown;
 }
 
 engine::GameObject* InstantiateExitPanel() {
@@ -49,7 +48,7 @@ engine::GameObject* InstantiateExitPanel() {
     }
     try {
         engine::GameObject& panel = engine::Instantiate(prefab);
-        lastMade = panel;
+        LastMade() = panel;
         return &panel;
     } catch (const engine::SceneError& e) {
         engine::Log::Error(std::string("the exit panel could not be made: ") + e.what());
@@ -59,7 +58,7 @@ engine::GameObject* InstantiateExitPanel() {
 
 bool ShowExitPanel(ExitPanelHandler handler, engine::GameObject* (*spawn)()) {
     engine::GameObject* panel =
-        lastMade && lastMade->activeInHierarchy() ? lastMade.get() : spawn();
+        LastMade() && LastMade()->activeInHierarchy() ? LastMade().get() : spawn();
     bool* claim = panel ? ClaimOf(*panel, handler) : nullptr;
     if (!claim) {
         return false;

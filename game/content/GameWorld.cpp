@@ -9,6 +9,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/video/VideoSystem.h"
 #include "game/GameTypes.h"
+#include "sdk/SdkBackend.h"
 #include "sdk/SdkTypes.h"
 
 namespace game_content {
@@ -22,6 +23,7 @@ void RegisterAllTypes() {
 void InstallSystems(engine::World& world, std::vector<engine::InputEvent> script,
                     const std::function<void(engine::World&)>& afterInput) {
     engine::InstallInput(world, std::move(script));
+    PublisherSdk::SdkBackend::CoverTheGameUnderFullscreenAds();
     if (afterInput) {
         afterInput(world);
     }

@@ -41,19 +41,20 @@ float Number(const engine::Value& object, const std::string& field, const Where&
     const double d = v.asNumber();
     if (!std::isfinite(d) || d < min || d > max) {
         where.Fail(field, "expected a number from " + engine::ToText(min) + " to " +
-                              engine::ToText(max) + ", found " +
-                              engine::ToText(static_cast<float>(d)));
+                              engine::ToText(max) + ", found " + engine::ToText(d));
     }
     return static_cast<float>(d);
 }
 
 int Whole(const engine::Value& object, const std::string& field, const Where& where, int min,
           int max) {
-    const float f = Number(object, field, where, static_cast<float>(min), static_cast<float>(max));
+    Number(object, field, where, static_cast<float>(min), static_cast<float>(max));
     // Whole as written, not after rounding to float (1.00000001 is no count).
-    const std::optional<int> n = engine::WholeNumber<int>(Require(object, field, where).asNumber());
+    const double d = Require(object, field, where).asNumber();
+    const std::optional<int> n = engine::WholeNumber<int>(d);
     if (!n) {
-        where.Fail(field, "expected a whole number, found " + engine::ToText(f));
+        where.Fail(field, "expected a whole number from " + std::to_string(min) + " to " +
+                              std::to_string(max) + ", found " + engine::ToText(d));
     }
     return *n;
 }

@@ -4,12 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
+#include "game/framework/FrameworkSession.h"
 
 namespace {
-
-constexpr const char* kErrorColor = "red";
-constexpr const char* kWarningColor = "yellow";
-constexpr const char* kLogColor = "white";
 
 std::string Marked(const std::string& color, const std::string& info) {
     return "<color=" + color + "><b>" + info + "</b></color>";
@@ -17,24 +14,11 @@ std::string Marked(const std::string& color, const std::string& info) {
 
 }  // namespace
 
-std::string DDebug::errorColor = kErrorColor;
-std::string DDebug::warningColor = kWarningColor;
-std::string DDebug::logColor = kLogColor;
-bool DDebug::RunLog = true;
-DDebug::LogListener DDebug::LogEvent;
-
-namespace {
-[[maybe_unused]] const bool kResetRegistered = [] {
-    engine::ProcessState::OnReset([] {
-        DDebug::errorColor = kErrorColor;
-        DDebug::warningColor = kWarningColor;
-        DDebug::logColor = kLogColor;
-        DDebug::RunLog = true;
-        DDebug::LogEvent = nullptr;
-    });
-    return true;
-}();
-}  // namespace
+std::string& DDebug::errorColor = engine::ProcessState::Get<qor::FrameworkSession>().errorColor;
+std::string& DDebug::warningColor = engine::ProcessState::Get<qor::FrameworkSession>().warningColor;
+std::string& DDebug::logColor = engine::ProcessState::Get<qor::FrameworkSession>().logColor;
+bool& DDebug::RunLog = engine::ProcessState::Get<qor::FrameworkSession>().RunLog;
+DDebug::LogListener& DDebug::LogEvent = engine::ProcessState::Get<qor::FrameworkSession>().LogEvent;
 
 void DDebug::Log(const std::string& info, LogLevel, LogColor) {
     if (RunLog) {

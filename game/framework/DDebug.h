@@ -35,11 +35,11 @@ class DDebug {
     };
     using LogListener = std::function<void(const std::string&, LogLevel)>;
 
-    static std::string errorColor;    // "red": the colour of every LogError line
-    static std::string warningColor;  // "yellow": the colour of every LogWarning line
-    static std::string logColor;      // "white": kept for ordinary lines, which carry no colour
-    static bool RunLog;               // true: master switch of Log and KLog
-    static LogListener LogEvent;      // receives every KLog message while RunLog is on
+    static std::string& errorColor;    // "red": the colour of every LogError line
+    static std::string& warningColor;  // "yellow": the colour of every LogWarning line
+    static std::string& logColor;      // "white": kept for ordinary lines, which carry no colour
+    static bool& RunLog;               // true: master switch of Log and KLog
+    static LogListener& LogEvent;      // receives every KLog message while RunLog is on
 
     // One information line, `info` as it is, while RunLog is on.
     static void Log(const std::string& info, LogLevel logLevel, LogColor logColor);

@@ -3,12 +3,7 @@
 #include "engine/core/ProcessState.h"
 
 EventManager& EventManager::GetInstance() {
-    static EventManager& eventManager = []() -> EventManager& {
-        static EventManager bus;
-        engine::ProcessState::OnReset([] { bus.callbackList.clear(); });
-        return bus;
-    }();
-    return eventManager;
+    return engine::ProcessState::Get<EventManager>();
 }
 
 void EventManager::AddEventListener(const std::string& eventName, const Event_CallBack& listener) {

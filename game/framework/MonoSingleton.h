@@ -14,19 +14,15 @@ template <class T>
 class MonoSingleton : public engine::Component {
   public:
     // The registered instance, or empty; it never creates one.
-    static engine::Ref<T> Instance() { return m_instance; }
+    static engine::Ref<T> Instance() { return engine::ProcessState::Get<Slot>().instance; }
 
-    void Awake() override {
-        static const bool resetRegistered = [] {
-            engine::ProcessState::OnReset([] { m_instance.reset(); });
-            return true;
-        }();
-        (void)resetRegistered;
-        m_instance = static_cast<T*>(this);
-    }
+    void Awake() override { engine::ProcessState::Get<Slot>().instance = static_cast<T*>(this); }
 
   private:
-    static inline engine::Ref<T> m_instance;
+    // Process state: ResetAll forgets the instance.
+    struct Slot {
+        engine::Ref<T> instance;
+    };
 };
 
 }  // namespace qor

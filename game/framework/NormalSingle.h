@@ -10,20 +10,19 @@ class NormalSingle {
   public:
     // The instance, default-constructed on the first request.
     static T& Instance() {
-        static const bool resetRegistered = [] {
-            engine::ProcessState::OnReset([] { m_instance.reset(); });
-            return true;
-        }();
-        (void)resetRegistered;
-        if (!m_instance) {
-            m_instance = std::make_unique<T>();
+        std::unique_ptr<T>& instance = engine::ProcessState::Get<Slot>().instance;
+        if (!instance) {
+            instance = std::make_unique<T>();
         }
-        return *m_instance;
+        return *instance;
     }
 
   protected:
     NormalSingle() = default;
 
   private:
-    static inline std::unique_ptr<T> m_instance;
+    // Process state: ResetAll drops the instance.
+    struct Slot {
+        std::unique_ptr<T> instance;
+    };
 };

@@ -2,15 +2,9 @@
 
 #include "engine/core/ProcessState.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/framework/FrameworkSession.h"
 
-engine::Ref<ObjSp> ObjSp::_Instance;
-
-namespace {
-[[maybe_unused]] const bool kResetRegistered = [] {
-    engine::ProcessState::OnReset([] { ObjSp::_Instance.reset(); });
-    return true;
-}();
-}  // namespace
+engine::Ref<ObjSp>& ObjSp::_Instance = engine::ProcessState::Get<qor::FrameworkSession>().objSp;
 
 void ObjSp::Awake() {
     _Instance = this;

@@ -14,7 +14,7 @@ class ObjSp : public engine::Component {
     engine::Ref<engine::GameObject> failPanel;
     engine::Ref<engine::GameObject> winPanel;
 
-    static engine::Ref<ObjSp> _Instance;
+    static engine::Ref<ObjSp>& _Instance;  // in qor::FrameworkSession
 
     void Awake() override;
 };

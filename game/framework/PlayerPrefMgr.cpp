@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Text.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/framework/MyPlayerPrefs.h"
@@ -15,8 +16,7 @@ std::string ShopEffectKey(int indexx) {
 }  // namespace
 
 PlayerPrefMgr& PlayerPrefMgr::inst() {
-    static PlayerPrefMgr instance;
-    return instance;
+    return engine::ProcessState::Get<PlayerPrefMgr>();
 }
 
 int PlayerPrefMgr::GetUnLockViewCount() {

@@ -10,7 +10,7 @@
 #include "engine/storage/RecordCodec.h"
 
 std::string SaveManager::SavePath() {
-    return engine::Application::persistentDataPath() + "/data2.dat";
+    return engine::Application::persistentDataPath() + "/" + kFileName;
 }
 
 void SaveManager::Save() {

@@ -23,6 +23,8 @@ struct SavedLevelRecord {
 
 class SaveManager : public engine::Component {
   public:
+    static constexpr const char* kFileName = "data2.dat";
+
     static void Save();
     // The record, or nothing (no file, or a file that is not a sound record).
     static std::optional<SavedLevelRecord> Load();

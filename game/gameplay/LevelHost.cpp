@@ -7,21 +7,22 @@
 #include "game/framework/SceneRef.h"
 
 namespace {
-// A handle, so the host reads empty once its component is destroyed.
-engine::Ref<engine::Component> current;
+// Process state; a handle, so the host reads empty once its component is destroyed.
+struct CurrentHost {
+    engine::Ref<engine::Component> host;
+};
 
-[[maybe_unused]] const bool kResetRegistered = [] {
-    engine::ProcessState::OnReset([] { current.reset(); });
-    return true;
-}();
+engine::Ref<engine::Component>& Host() {
+    return engine::ProcessState::Get<CurrentHost>().host;
+}
 }  // namespace
 
 LevelHost* LevelHost::Current() {
-    return dynamic_cast<LevelHost*>(current.get());
+    return dynamic_cast<LevelHost*>(Host().get());
 }
 
 void LevelHost::BecomeCurrent(engine::Component& self) {
-    current = self;
+    Host() = self;
 }
 
 bool LevelHost::ActorsWait(MissingOnce& missing, const engine::Component& actor) {

@@ -4,39 +4,21 @@
 #include "engine/core/ProcessState.h"
 #include "engine/core/Text.h"
 #include "engine/core/World.h"
+#include "game/level/LevelSession.h"
 
-bool DataMRPL::isFail = false;
-bool DataMRPL::isFailPanelActive = false;
-std::int32_t DataMRPL::rebirthCount = 0;
-bool DataMRPL::isKicked = false;
-bool DataMRPL::isHitOther = false;
-bool DataMRPL::isFireBall = false;
-std::string DataMRPL::collisonEnemyName;
-glm::vec3 DataMRPL::EnemyPos{0.0f};
-GameState DataMRPL::gameSate = GameState::Play;
-bool DataMRPL::isInstantiateBall = true;
-bool DataMRPL::isEnterDoor = false;
-engine::Ref<DataMRPL> DataMRPL::instance;
-
-namespace {
-[[maybe_unused]] const bool kResetRegistered = [] {
-    engine::ProcessState::OnReset([] {
-        DataMRPL::isFail = false;
-        DataMRPL::isFailPanelActive = false;
-        DataMRPL::rebirthCount = 0;
-        DataMRPL::isKicked = false;
-        DataMRPL::isHitOther = false;
-        DataMRPL::isFireBall = false;
-        DataMRPL::collisonEnemyName.clear();
-        DataMRPL::EnemyPos = glm::vec3(0.0f);
-        DataMRPL::gameSate = GameState::Play;
-        DataMRPL::isInstantiateBall = true;
-        DataMRPL::isEnterDoor = false;
-        DataMRPL::instance.reset();
-    });
-    return true;
-}();
-}  // namespace
+bool& DataMRPL::isFail = engine::ProcessState::Get<LevelSession>().isFail;
+bool& DataMRPL::isFailPanelActive = engine::ProcessState::Get<LevelSession>().isFailPanelActive;
+std::int32_t& DataMRPL::rebirthCount = engine::ProcessState::Get<LevelSession>().rebirthCount;
+bool& DataMRPL::isKicked = engine::ProcessState::Get<LevelSession>().isKicked;
+bool& DataMRPL::isHitOther = engine::ProcessState::Get<LevelSession>().isHitOther;
+bool& DataMRPL::isFireBall = engine::ProcessState::Get<LevelSession>().isFireBall;
+std::string& DataMRPL::collisonEnemyName =
+    engine::ProcessState::Get<LevelSession>().collisonEnemyName;
+glm::vec3& DataMRPL::EnemyPos = engine::ProcessState::Get<LevelSession>().EnemyPos;
+GameState& DataMRPL::gameSate = engine::ProcessState::Get<LevelSession>().gameSate;
+bool& DataMRPL::isInstantiateBall = engine::ProcessState::Get<LevelSession>().isInstantiateBall;
+bool& DataMRPL::isEnterDoor = engine::ProcessState::Get<LevelSession>().isEnterDoor;
+engine::Ref<DataMRPL>& DataMRPL::instance = engine::ProcessState::Get<LevelSession>().dataMRPL;
 
 void DataMRPL::Awake() {
     engine::DontDestroyOnLoad(gameObject());

@@ -23,18 +23,19 @@ class DataMRPL : public engine::Component {
     engine::Ref<engine::GameObject> LevelIndicator;
     engine::Ref<engine::GameObject> Launcher;
 
-    static bool isFail;
-    static bool isFailPanelActive;
-    static std::int32_t rebirthCount;
-    static bool isKicked;
-    static bool isHitOther;
-    static bool isFireBall;
-    static std::string collisonEnemyName;
-    static glm::vec3 EnemyPos;
-    static GameState gameSate;
-    static bool isInstantiateBall;
-    static bool isEnterDoor;
-    static engine::Ref<DataMRPL> instance;
+    // In LevelSession.
+    static bool& isFail;
+    static bool& isFailPanelActive;
+    static std::int32_t& rebirthCount;
+    static bool& isKicked;
+    static bool& isHitOther;
+    static bool& isFireBall;
+    static std::string& collisonEnemyName;
+    static glm::vec3& EnemyPos;
+    static GameState& gameSate;
+    static bool& isInstantiateBall;
+    static bool& isEnterDoor;
+    static engine::Ref<DataMRPL>& instance;
 
     void Awake() override;
     void K();

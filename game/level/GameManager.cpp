@@ -16,6 +16,7 @@
 #include "game/framework/EventManager.h"
 #include "game/gameplay/DefencePlayer.h"
 #include "game/gameplay/PlayerMovment.h"
+#include "game/level/LevelSession.h"
 #include "game/level/MiniVideoRect.h"
 #include "game/level/PlayerPrefsManager.h"
 #include "game/level/SceneLoadManager.h"
@@ -27,17 +28,12 @@ using engine::Log;
 using engine::ToText;
 using PublisherSdk::SdkAds;
 
-engine::Ref<GameManager> GameManager::instance;
-bool GameManager::level_fail_mfzsIsAdReady = false;
+engine::Ref<GameManager>& GameManager::instance =
+    engine::ProcessState::Get<LevelSession>().gameManager;
+bool& GameManager::level_fail_mfzsIsAdReady =
+    engine::ProcessState::Get<LevelSession>().level_fail_mfzsIsAdReady;
 
 namespace {
-[[maybe_unused]] const bool kResetRegistered = [] {
-    engine::ProcessState::OnReset([] {
-        GameManager::instance.reset();
-        GameManager::level_fail_mfzsIsAdReady = false;
-    });
-    return true;
-}();
 
 constexpr int kLastLevelIndex = 59;  // the sixtieth level; after it the game starts again
 

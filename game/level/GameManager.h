@@ -53,7 +53,7 @@
 
 class GameManager : public engine::Component, public LevelHost {
   public:
-    static engine::Ref<GameManager> instance;
+    static engine::Ref<GameManager>& instance;  // in LevelSession, as level_fail_mfzsIsAdReady
     SceneRef<engine::GameObject> PausePanel{"PausePanel"};
     SceneRef<engine::GameObject> WinPanel{"WinPanel"};
     SceneRef<engine::GameObject> GamePlayPanel{"GamePlayPanel"};
@@ -78,7 +78,7 @@ class GameManager : public engine::Component, public LevelHost {
     SceneRef<engine::GameObject> SettingsPanel{"SettingsPanel"};
     SceneRef<SoundPlayer> Sounds{"Sounds"};
     float currCountdownValue = 0.0f;  // kept for scene files; nothing reads it
-    static bool level_fail_mfzsIsAdReady;
+    static bool& level_fail_mfzsIsAdReady;
 
     void Awake() override;
     void OnEnable() override;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderSystem.h"
@@ -46,9 +47,12 @@ struct Layout {
 };
 
 // The views of this frame in the order they were opened, which is their layering order.
+struct ViewOrder {
+    std::vector<ImGuiWindow*> views;
+};
+
 std::vector<ImGuiWindow*>& Views() {
-    static std::vector<ImGuiWindow*> views;
-    return views;
+    return engine::ProcessState::Get<ViewOrder>().views;
 }
 
 // Opens a borderless view over [min, max]; the caller draws into its draw list.

@@ -7,6 +7,7 @@
 #include "sdk/PublisherSdk.h"
 #include "tests/sdk/SdkFixture.h"
 #include "tests/support/DiskFull.h"
+#include "tests/support/TempDir.h"
 
 using namespace PublisherSdk;
 
@@ -77,4 +78,24 @@ TEST_F(AnalyticsLogTest, AnUnwritableFileIsReportedOnceAndPlayGoesOn) {
         EXPECT_EQ(log.Count(engine::LogLevel::Warning, "SDK: cannot"), 1);
         std::filesystem::remove(blocker);
     }
+}
+
+// The file never grows past its stated size: the line that would pass it moves the file to
+// analytics.jsonl.1 (the one before that is dropped) and starts a fresh file, so the newest
+// events are always in analytics.jsonl. A long soak once grew it without end.
+TEST_F(AnalyticsLogTest, TheFileIsRotatedAtItsSizeKeepingOnePreviousFile) {
+    testing_support::TempDir folder;
+    const std::string path = folder / AnalyticsLog::kFileName;
+    const std::string nearlyFull(AnalyticsLog::kMaxFileBytes - 10, 'x');
+    testing_support::WriteBytes(path, nearlyFull);
+    testing_support::WriteBytes(path + ".1", "the oldest lines");
+    Backend().analytics().SetDataFolder(folder.path().string());
+    SdkStats::startLevel("Level3");
+    EXPECT_EQ(testing_support::ReadBytes(path + ".1"), nearlyFull);
+    ASSERT_EQ(ReadLines(path).size(), 1u);
+    SdkStats::finishLevel("Level3", "0");
+    EXPECT_EQ(ReadLines(path).size(), 2u) << "the fresh file goes on";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                            std::filesystem::directory_iterator()),
+              2);
 }

@@ -167,6 +167,18 @@ TEST_F(SdkBackendTest, InterstitialPacingKeepsAdsFair) {
     EXPECT_EQ(shownCount(), 2);
 }
 
+// The decisions are kept for the developer's eyes, a window of the latest: every level attempt
+// adds some, and a long session once grew the list without end.
+TEST_F(SdkBackendTest, OnlyTheLatestInterstitialDecisionsAreKept) {
+    Configure({"placements.level_win.kind=interstitial"});
+    const int requests = static_cast<int>(SdkBackend::kDecisionsKept) + 30;
+    for (int i = 0; i < requests; ++i) {
+        SdkAds::openAd("level_win");
+    }
+    EXPECT_EQ(Backend().interstitialDecisions().size(), SdkBackend::kDecisionsKept);
+    EXPECT_EQ(Backend().interstitialDecisions().back().placement, "level_win");
+}
+
 TEST_F(SdkBackendTest, NoInterstitialRightAfterRewardedVideo) {
     Configure(With(kVideo, {"placements.level_win.kind=interstitial", "pacing.firstLevel=0"}));
     Request video;
@@ -252,6 +264,7 @@ TEST_F(SdkBackendTest, NativeAdsHoldTheirRectangleAndDropWithTheirObject) {
 // close button would once the game has let the SDK see keys, and does nothing before.
 TEST_F(SdkBackendTest, TheBackKeyOnAFullScreenAdClosesItOnceKeysAreEnabled) {
     engine::InstallInput(world);
+    SdkBackend::CoverTheGameUnderFullscreenAds();
     for (const char* placement : {"dj_mfzs", "level_win"}) {
         SCOPED_TRACE(placement);
         engine::ProcessState::ResetAll();
@@ -421,4 +434,20 @@ TEST_F(SdkBackendTest, AChosenEndingHoldsForTheVideoAlreadyOnScreen) {
     RunSeconds(30);
     EXPECT_TRUE(request.answers.empty());
     EXPECT_EQ(Backend().nextVideoEnding(), VideoEnding::Twice);
+}
+
+// An answer waiting in the world's scheduler belongs to the backend that posted it: once a reset
+// has replaced that backend, the new one neither journals nor delivers it.
+TEST_F(SdkBackendTest, AWaitingAnswerDiesWithTheBackendThatPostedIt) {
+    Configure({"placements.banner.kind=banner"});
+    Request before;
+    before.Open("banner");
+    engine::ProcessState::ResetAll();
+    Configure({"placements.banner.kind=banner"});
+    Request after;
+    after.Open("banner");
+    RunSeconds(0.1f);
+    EXPECT_TRUE(before.answers.empty());
+    ASSERT_EQ(after.answers.size(), 1u);
+    EXPECT_EQ(Backend().journal().Find("callback", "openAd").size(), 1u);
 }

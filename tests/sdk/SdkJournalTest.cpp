@@ -17,7 +17,7 @@ TEST_F(SdkJournalTest, AdSessionReadsBackFromTheJournalFile) {
     const std::string path = ::testing::TempDir() + "sdk_journal_session.jsonl";
     std::remove(path.c_str());
     std::string error;
-    ASSERT_TRUE(Backend().journal().AttachFile(path, error)) << error;
+    ASSERT_TRUE(Backend().journal().AttachFile(path, LineFile::Start::Fresh, error)) << error;
     Configure(
         {"placements.level_fail_mfzs.kind=rewardedVideo", "placements.level_fail_mfzs.seconds=2"});
     int rewards = 0;
@@ -75,7 +75,8 @@ TEST_F(SdkJournalTest, EveryFacetJournalsItsArgumentsAndResult) {
 
 TEST_F(SdkJournalTest, AJournalFileThatCannotBeOpenedIsAClearError) {
     std::string error;
-    EXPECT_FALSE(Backend().journal().AttachFile("/nonexistent-dir/journal.jsonl", error));
+    EXPECT_FALSE(Backend().journal().AttachFile("/nonexistent-dir/journal.jsonl",
+                                                LineFile::Start::Fresh, error));
     EXPECT_NE(error.find("/nonexistent-dir/journal.jsonl"), std::string::npos);
 }
 
@@ -84,7 +85,7 @@ TEST_F(SdkJournalTest, MemoryHoldsTheNewestCallsAndTheFileHoldsThemAll) {
     const std::string path = ::testing::TempDir() + "sdk_journal_window.jsonl";
     std::remove(path.c_str());
     std::string error;
-    ASSERT_TRUE(Backend().journal().AttachFile(path, error)) << error;
+    ASSERT_TRUE(Backend().journal().AttachFile(path, LineFile::Start::Fresh, error)) << error;
     const int calls = static_cast<int>(SdkJournal::kRecentEntries) + 500;
     for (int i = 0; i < calls; ++i) {
         SdkStats::customEvent("call", std::to_string(i));

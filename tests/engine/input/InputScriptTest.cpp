@@ -47,13 +47,18 @@ TEST(InputScript, ABadLineIsAnErrorNamingItsLine) {
              Case{"1 down 1", "run.txt:2: missing y"},
              Case{"1 down 1 2 3", "run.txt:2: unexpected '3'"},
              Case{"1 down nan 2", "run.txt:2: expected x as a number"},
-             Case{"1 move 1 1e99", "run.txt:2: expected y as a number"},
+             Case{"1 move 1 1e99",
+                  "run.txt:2: y '1e99' is out of range: a position in pixels is at most 3.4e38"},
+             Case{"1 down 1e308 0", "run.txt:2: x '1e308' is out of range"},
+             Case{"1 down -1e39 0", "run.txt:2: x '-1e39' is out of range"},
              Case{"1 key 2.5", "run.txt:2: expected a key code"},
              Case{"1 key F13", "run.txt:2: expected a key code"},
              Case{"1 touch 0 lifted 1 2", "run.txt:2: unknown touch phase 'lifted'"},
              Case{"1 touch x began 1 2", "run.txt:2: expected a finger id"},
              Case{"1 click   ", "run.txt:2: missing an object path"},
-             Case{"99999999999999999999 key 1", "run.txt:2: expected a frame number"},
+             Case{"99999999999999999999 key 1",
+                  "run.txt:2: expected a frame number as a whole number from 0 to "
+                  "9223372036854775807, found '99999999999999999999'"},
          }) {
         try {
             ParseInputScript(std::string("0 key 27\n") + c.line + "\n", "run.txt");
@@ -88,7 +93,8 @@ TEST(InputScript, AScriptOrALineOverItsLimitIsRefused) {
         LoadInputScript(over);
         ADD_FAILURE() << "read a script over the limit";
     } catch (const InputScriptError& e) {
-        EXPECT_EQ(std::string(e.what()), over + ": input script larger than 4194304 bytes");
+        EXPECT_EQ(std::string(e.what()),
+                  "input script: '" + over + "' is larger than the 4194304 bytes allowed");
     }
     std::filesystem::remove(fits);
     std::filesystem::remove(over);

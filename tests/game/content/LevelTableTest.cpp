@@ -172,7 +172,14 @@ TEST(LevelTable, ABadEntryNamesTheLevelAndTheField) {
         {"count whole only as a float", R"({"length": 30, "holeSpeed": 4, "holeLane": 0,
            "powerDecay": 2, "groups": [{"x": 5, "count": 1.00000001, "mode": "cycle",
            "speed": 1, "wait": 0, "route": [[0, 0]]}]})",
-         "levels.json: level 1: group 1: field 'count': expected a whole number"},
+         "levels.json: level 1: group 1: field 'count': expected a whole number from 1 to 40, "
+         "found 1.00000001"},
+        // The number as written, not as the float it overflows to.
+        {"a spacing beyond any float", R"({"length": 30, "holeSpeed": 4, "holeLane": 0,
+           "powerDecay": 2, "groups": [{"x": 5, "count": 2, "every": 1e308, "mode": "cycle",
+           "speed": 1, "wait": 0, "route": [[0, 0]]}]})",
+         "levels.json: level 1: group 1: field 'every': expected a number from 0 to 100, found "
+         "1e+308"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ErrorOf(Table(c.level)).rfind(c.expected, 0), 0u)
