@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/play/Bot.h"
-#include "game/content/GameWorld.h"
+#include "game/GameWorld.h"
 
 namespace play {
 

@@ -15,7 +15,7 @@
 
 #include "app/play/Autoplay.h"
 #include "app/play/Bot.h"
-#include "game/content/GameWorld.h"
+#include "game/GameWorld.h"
 
 namespace play {
 

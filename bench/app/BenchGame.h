@@ -12,7 +12,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/UiSystem.h"
-#include "game/content/GameWorld.h"
+#include "game/GameWorld.h"
 #include "sdk/SdkBackend.h"
 #include "sdk/SdkConfig.h"
 

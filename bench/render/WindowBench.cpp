@@ -25,7 +25,7 @@
 #include "engine/render/GameWindow.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/content/GameWorld.h"
+#include "game/GameWorld.h"
 #include "sdk/SdkBackend.h"
 #include "sdk/SdkConfig.h"
 #include "sdk/window/SdkScreens.h"

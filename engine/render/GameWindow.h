@@ -22,6 +22,7 @@ struct WindowSettings {
     int width = 540;  // window points
     int height = 960;
     std::string title = "holegame";
+    std::string iconFile;  // a PNG for the window's icon; none when empty
     bool fullscreen = false;
     // Strips of the display a notch would hide, in window points (--safe-area): to try how the
     // layout keeps clear of them. The browser adds its page's own.

@@ -96,14 +96,97 @@ void DrawAligned(ImDrawList& list, ImFont& font, float size, ImU32 colour, ImVec
 }
 
 // Sprites name shapes drawn here, not files: the game's look is drawn.
-enum class Shape { Rounded, Square, Circle, Pause, Cross };
+enum class Shape {
+    Rounded,
+    Square,
+    Circle,
+    Pause,
+    Cross,
+    Hand,
+    Speaker,
+    SpeakerOff,
+    Note,
+    NoteOff
+};
 
 Shape ShapeOf(const std::string& sprite) {
-    return sprite == "square"   ? Shape::Square
-           : sprite == "circle" ? Shape::Circle
-           : sprite == "pause"  ? Shape::Pause
-           : sprite == "cross"  ? Shape::Cross
-                                : Shape::Rounded;
+    static constexpr std::pair<std::string_view, Shape> kShapes[] = {
+        {"square", Shape::Square},         {"circle", Shape::Circle}, {"pause", Shape::Pause},
+        {"cross", Shape::Cross},           {"hand", Shape::Hand},     {"speaker", Shape::Speaker},
+        {"speakerOff", Shape::SpeakerOff}, {"note", Shape::Note},     {"noteOff", Shape::NoteOff}};
+    for (const auto& [name, shape] : kShapes) {
+        if (sprite == name) {
+            return shape;
+        }
+    }
+    return Shape::Rounded;
+}
+
+ImU32 WithAlpha(ImU32 colour, float share) {
+    const auto alpha = static_cast<float>((colour >> IM_COL32_A_SHIFT) & 0xFF) * share;
+    return (colour & ~IM_COL32_A_MASK) | (static_cast<ImU32>(alpha) << IM_COL32_A_SHIFT);
+}
+
+// A pointing hand seen from above, the tip of its index finger at the top centre: drawn once a
+// little larger in a dark ink as its edge, then in its colour.
+void DrawHand(ImDrawList& list, ImVec2 c, float s, ImU32 colour) {
+    const ImU32 ink =
+        WithAlpha(IM_COL32(20, 24, 40, 255),
+                  static_cast<float>((colour >> IM_COL32_A_SHIFT) & 0xFF) / 255.0f * 0.8f);
+    struct Coat {
+        float grow;  // points added all round
+        ImU32 fill;
+    };
+    for (const Coat coat : {Coat{0.035f * s, ink}, Coat{0.0f, colour}}) {
+        const float grow = coat.grow;
+        const ImU32 fill = coat.fill;
+        const auto box = [&](float x0, float y0, float x1, float y1, float round) {
+            list.AddRectFilled(ImVec2(c.x + x0 * s - grow, c.y + y0 * s - grow),
+                               ImVec2(c.x + x1 * s + grow, c.y + y1 * s + grow), fill,
+                               round * s + grow);
+        };
+        box(-0.09f, -0.45f, 0.09f, 0.1f, 0.09f);  // the index finger
+        box(-0.2f, -0.08f, 0.3f, 0.42f, 0.13f);   // the palm
+        for (int i = 0; i < 3; ++i) {             // the folded fingers
+            const float x = 0.06f + 0.08f * static_cast<float>(i);
+            box(x, -0.12f + 0.02f * static_cast<float>(i), x + 0.1f, 0.08f, 0.05f);
+        }
+        list.AddLine(ImVec2(c.x - 0.16f * s, c.y + 0.16f * s),
+                     ImVec2(c.x - 0.3f * s, c.y - 0.02f * s), fill,
+                     0.13f * s + 2.0f * grow);  // the thumb
+    }
+}
+
+// A loudspeaker (sound) or a note (music), on; off, with a slash through it.
+void DrawSoundIcon(ImDrawList& list, Shape shape, ImVec2 c, float s, ImU32 colour) {
+    const float line = 0.07f * s;
+    if (shape == Shape::Speaker || shape == Shape::SpeakerOff) {
+        list.AddRectFilled(ImVec2(c.x - 0.3f * s, c.y - 0.1f * s),
+                           ImVec2(c.x - 0.14f * s, c.y + 0.1f * s), colour);
+        list.AddQuadFilled(ImVec2(c.x - 0.16f * s, c.y - 0.1f * s),
+                           ImVec2(c.x + 0.02f * s, c.y - 0.26f * s),
+                           ImVec2(c.x + 0.02f * s, c.y + 0.26f * s),
+                           ImVec2(c.x - 0.16f * s, c.y + 0.1f * s), colour);
+        if (shape == Shape::Speaker) {
+            for (const float r : {0.14f, 0.26f}) {
+                list.PathArcTo(ImVec2(c.x + 0.02f * s, c.y), r * s, -0.9f, 0.9f, 12);
+                list.PathStroke(colour, 0, line);
+            }
+        }
+    } else {
+        list.AddCircleFilled(ImVec2(c.x - 0.1f * s, c.y + 0.18f * s), 0.11f * s, colour, 20);
+        list.AddRectFilled(ImVec2(c.x - 0.01f * s - line * 0.5f, c.y - 0.28f * s),
+                           ImVec2(c.x - 0.01f * s + line * 0.5f, c.y + 0.18f * s), colour);
+        list.AddQuadFilled(ImVec2(c.x - 0.01f * s - line * 0.5f, c.y - 0.28f * s),
+                           ImVec2(c.x + 0.2f * s, c.y - 0.18f * s),
+                           ImVec2(c.x + 0.2f * s, c.y - 0.07f * s),
+                           ImVec2(c.x - 0.01f * s, c.y - 0.16f * s), colour);
+    }
+    if (shape == Shape::SpeakerOff || shape == Shape::NoteOff) {
+        list.AddLine(ImVec2(c.x - 0.34f * s, c.y + 0.34f * s),
+                     ImVec2(c.x + 0.34f * s, c.y - 0.34f * s),
+                     IM_COL32(200, 40, 40, (colour >> IM_COL32_A_SHIFT) & 0xFF), 0.09f * s);
+    }
 }
 
 // An icon fills the middle of its rectangle, in its own proportions.
@@ -121,7 +204,11 @@ void DrawIcon(ImDrawList& list, Shape shape, ImVec2 tl, ImVec2 br, ImU32 colour)
             list.AddRectFilled(ImVec2(x - w * 0.5f, centre.y - h),
                                ImVec2(x + w * 0.5f, centre.y + h), colour, w * 0.3f);
         }
-    } else if (shape == Shape::Cross) {
+    } else if (shape == Shape::Hand) {
+        DrawHand(list, centre, side, colour);
+    } else if (shape != Shape::Cross) {
+        DrawSoundIcon(list, shape, centre, side, colour);
+    } else {
         const float r = side * 0.24f;
         const float thickness = side * 0.12f;
         list.AddLine(ImVec2(centre.x - r, centre.y - r), ImVec2(centre.x + r, centre.y + r), colour,

@@ -6,7 +6,9 @@
 // nothing under a scale of 0). Images are flat colours with rounded corners and a soft shadow
 // under opaque panels, only their filled part when filled. A sprite name picks no file (the
 // game's look is drawn, not loaded) but a shape: "square" (no rounding, no shadow), or an icon
-// centred in the rectangle: "circle", "pause" (two bars), "cross" (a close mark). Raw images
+// centred in the rectangle: "circle", "pause" (two bars), "cross" (a close mark), "hand" (a
+// pointing hand, its fingertip at the top centre), "speaker" and "note" (sound and music on),
+// "speakerOff" and "noteOff" (the same struck through). Raw images
 // show their texture; texts are aligned in their rectangle, wrapped at its width and scaled
 // with it, light ones over a dark shadow so that they read over the scene. A button's target
 // graphic is drawn in its colour times the button's tint, so hover and press show. OnGUI

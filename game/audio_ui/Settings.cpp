@@ -14,22 +14,39 @@ constexpr const char* kMusicKey = "music";
 constexpr int kOn = 1;
 }  // namespace
 
+Settings::Toggle Settings::SoundToggle() {
+    return {kSoundKey, sound.get(), soundIcon.get(), "speaker"};
+}
+
+Settings::Toggle Settings::MusicToggle() {
+    return {kMusicKey, music.get(), musicIcon.get(), "note"};
+}
+
 void Settings::Awake() {
-    ChangeColor(sound.get(), engine::PlayerPrefs::GetInt(kSoundKey, kOn));
-    ChangeColor(music.get(), engine::PlayerPrefs::GetInt(kMusicKey, kOn));
+    Show(SoundToggle());
+    Show(MusicToggle());
 }
 
 void Settings::ChangeSound() {
-    Toggle(kSoundKey, sound.get());
+    Flip(SoundToggle());
 }
 
 void Settings::ChangeMusic() {
-    Toggle(kMusicKey, music.get());
+    Flip(MusicToggle());
 }
 
-void Settings::Toggle(const char* key, engine::Button* button) {
-    engine::PlayerPrefs::SetInt(key, engine::PlayerPrefs::GetInt(key, kOn) == 0 ? 1 : 0);
-    ChangeColor(button, engine::PlayerPrefs::GetInt(key, kOn));
+void Settings::Flip(const Toggle& toggle) {
+    engine::PlayerPrefs::SetInt(toggle.key,
+                                engine::PlayerPrefs::GetInt(toggle.key, kOn) == 0 ? 1 : 0);
+    Show(toggle);
+}
+
+void Settings::Show(const Toggle& toggle) {
+    const int state = engine::PlayerPrefs::GetInt(toggle.key, kOn);
+    ChangeColor(toggle.button, state);
+    if (toggle.icon) {
+        toggle.icon->sprite = std::string(toggle.onSprite) + (state != 0 ? "" : "Off");
+    }
 }
 
 void Settings::ChangeColor(engine::Button* button, int state) {
@@ -56,6 +73,8 @@ void RegisterSettings(engine::TypeRegistry& registry) {
         .Field("Active", &Settings::Active)
         .Field("sound", &Settings::sound)
         .Field("music", &Settings::music)
+        .Field("soundIcon", &Settings::soundIcon)
+        .Field("musicIcon", &Settings::musicIcon)
         .Method("ChangeSound", &Settings::ChangeSound)
         .Method("ChangeMusic", &Settings::ChangeMusic);
 }

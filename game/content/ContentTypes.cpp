@@ -26,9 +26,12 @@ void RegisterContentTypes(engine::TypeRegistry& registry) {
         .Field("kickMagnitude", &SwallowFeedback::kickMagnitude);
     registry.Register<TutorialMask>("TutorialMask")
         .Field("hole", &TutorialMask::hole)
+        .Field("ball", &TutorialMask::ball)
+        .Field("enemies", &TutorialMask::enemies)
         .Field("mask", &TutorialMask::mask)
         .Field("shade", &TutorialMask::shade)
-        .Field("finger", &TutorialMask::finger)
+        .Field("hand", &TutorialMask::hand)
         .Field("window", &TutorialMask::window)
+        .Field("holdDistance", &TutorialMask::holdDistance)
         .Field("onlyOnLevel", &TutorialMask::onlyOnLevel);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // EnemyDown: the fall trigger inside the hole. An "Enemy" touching it is swallowed: its object
-// is deactivated (not destroyed; it stays in the hole's set) and the power bar gains 2.
+// is deactivated (not destroyed; it stays in the hole's set) and the power bar gains 2. Nothing
+// is swallowed under the lose panel (LevelHost::Lost).
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

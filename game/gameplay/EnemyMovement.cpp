@@ -1,6 +1,7 @@
 #include "game/gameplay/EnemyMovement.h"
 
 #include "engine/core/Time.h"
+#include "game/gameplay/LevelHost.h"
 #include "game/gameplay/Motion.h"
 
 namespace {
@@ -13,7 +14,7 @@ void EnemyMovement::Start() {
 }
 
 void EnemyMovement::Update() {
-    if (moveSpots.empty()) {
+    if (moveSpots.empty() || LevelHost::Lost()) {
         return;
     }
     const engine::Ref<engine::Transform> target =

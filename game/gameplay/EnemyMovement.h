@@ -1,7 +1,8 @@
 #pragma once
-// EnemyMovement: an enemy's patrol over its route's spots, always running (menu, play, after
-// the level, while pulled). It walks to the current spot at `speed`; within 0.2 of it (strictly
-// less) it counts down `startWaitTime` and then takes the next spot:
+// EnemyMovement: an enemy's patrol over its route's spots, running on the menu, in play, after a
+// win and while pulled; a lost level stands still under its lose panel (LevelHost::Lost). It walks
+// to the current spot at `speed`; within 0.2 of it (strictly less) it counts down `startWaitTime`
+// and then takes the next spot:
 // - cycle (`loop`): 0, 1, ..., n-1, then straight back to 0;
 // - back and forth: 0, 1, ..., n-1, n-1 again (two waits at the last spot), n-2, ..., 0, 1...
 // The countdown only runs at a spot. An empty route does not move; a route with one spot walks

@@ -25,6 +25,11 @@ void LevelHost::BecomeCurrent(engine::Component& self) {
     Host() = self;
 }
 
+bool LevelHost::Lost() {
+    const LevelHost* level = Current();
+    return level && level->losePanel() && level->losePanel()->activeSelf();
+}
+
 bool LevelHost::ActorsWait(MissingOnce& missing, const engine::Component& actor) {
     const LevelHost* level = Current();
     if (!missing.RequireFound(level, actor, "Update", "GameManager.instance") ||

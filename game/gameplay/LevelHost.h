@@ -4,7 +4,8 @@
 // (which depends on them): the manager of the loaded level implements it and registers itself.
 //
 // The actors ask the current host whether the main menu still covers the level (they wait while
-// it is shown), whether the lose panel is up (a touch then is no second loss) and where the ball
+// it is shown), whether the lose panel is up (a touch then is no second loss, and the level stands
+// still) and where the ball
 // is (it bounds the hole's drag), and they report the level's end to it.
 namespace engine {
 class Component;
@@ -24,6 +25,11 @@ class LevelHost {
     // Whether `actor` waits this frame: the main menu is up, or there is no host or no menu to
     // tell (an error `missing` logs once for the actor's Update).
     static bool ActorsWait(MissingOnce& missing, const engine::Component& actor);
+
+    // Whether the loaded level is lost: its lose panel is up. A lost level stands still under
+    // its panel (no patrol, no pull, no swallow, no power bar) until the revive brings play back
+    // or the player leaves; with no host or no panel to tell, it is not.
+    static bool Lost();
 
     // Scene objects of the level, nullptr where the scene lacks them.
     virtual engine::GameObject* menu() const = 0;

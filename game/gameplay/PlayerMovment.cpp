@@ -43,7 +43,7 @@ void PlayerMovment::Update() {
         transform().SetPosition(position);
         HandleInput();
     }
-    if (enemyMove) {
+    if (enemyMove && !LevelHost::Lost()) {
         EnemyAtract();
     }
     if (missingInUpdate_.RequireFound(rendererHole, *this, "Update",

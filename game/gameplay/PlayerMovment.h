@@ -1,7 +1,8 @@
 #pragma once
 // PlayerMovment: the hole. It advances along +x at `speed` and follows the player's finger
 // sideways while it is under control and the main menu is hidden; it pulls the enemies inside
-// its reach (its trigger volume) towards itself whether or not it is under control; its surface
+// its reach (its trigger volume) towards itself whether or not it is under control, but not
+// under the lose panel (a lost level stands still, LevelHost::Lost); its surface
 // texture scrolls.
 //
 // Input: the drag on the ground (GroundDrag: over ground, which a ray from mainCamera through

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
+#include "game/gameplay/LevelHost.h"
 
 namespace {
 constexpr float kGain = 2.0f;
@@ -31,7 +32,7 @@ void PowerHole::Awake() {
 }
 
 void PowerHole::Update() {
-    if (!missingInUpdate_.Require(*this, "Update", ProwerBar)) {
+    if (LevelHost::Lost() || !missingInUpdate_.Require(*this, "Update", ProwerBar)) {
         return;
     }
     if (ProwerBar->currentValue > 0.0f && waitTime <= 0.0f) {

@@ -8,7 +8,8 @@
 // reaches maximum - 2 the bar jumps to full, disarms and fires "PowerHole" on the hole's
 // animator; the animation's end (PlayerMovment::EndOfAnimation) calls OffPowerHoleAnimation 3 s
 // later, which empties and re-arms it. Within one update decay runs before the full check. With
-// a maximum of 2 or less the bar goes full at once, and again after every re-arm.
+// a maximum of 2 or less the bar goes full at once, and again after every re-arm. Under the lose
+// panel (LevelHost::Lost) the bar neither decays nor goes full.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/graphics/Animator.h"

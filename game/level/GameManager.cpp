@@ -118,9 +118,10 @@ void GameManager::FadeToScene(const std::string& sceneName) {
     // Scenes listed after the levels (the sandbox) are reached from the command line only.
     const int index = engine::World::Current().BuildIndexOf(sceneName);
     if (index < 0 || index > kLastLevelIndex) {
-        Log::Error("GameManager.FadeToScene: the remembered level \"last\" = '" + sceneName +
-                   "' names no level scene; it is left as it is and '" +
-                   engine::SceneManager::GetActiveScene().name + "' plays on");
+        Log::Notice(engine::LogLevel::Error,
+                    "GameManager.FadeToScene: the remembered level \"last\" = '" + sceneName +
+                        "' names no level scene; it is left as it is and '" +
+                        engine::SceneManager::GetActiveScene().name + "' plays on");
         return;
     }
     SceneLoadManager::LoadScene(sceneName);

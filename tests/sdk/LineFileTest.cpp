@@ -18,8 +18,8 @@ using testing_support::WriteBytes;
 TEST(LineFile, StartsFreshOrAppendsAsAsked) {
     TempDir dir;
     const std::string path = dir / "journal.jsonl";
-    for (const auto [start, expected] : {std::pair{LineFile::Start::Fresh, "new\n"},
-                                         std::pair{LineFile::Start::Append, "old\nnew\n"}}) {
+    for (const auto& [start, expected] : {std::pair{LineFile::Start::Fresh, "new\n"},
+                                          std::pair{LineFile::Start::Append, "old\nnew\n"}}) {
         WriteBytes(path, "old\n");
         LineFile file;
         std::string error;

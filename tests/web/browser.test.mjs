@@ -10,6 +10,9 @@ const pageFolder = process.env.PAGE || new URL("../../build-web/web", import.met
 const guideSkip = { x: 270, y: 475 };
 const play = { x: 270, y: 460 };
 const winNext = { x: 270, y: 500 };
+// The first level in play: the hole beside the lane, and the critter standing in it.
+const hole = { x: 128, y: 424 };
+const critter = { x: 270, y: 440 };
 const playButtonYellow = [0xff, 0xb3, 0x00];
 const exitRed = [0xe5, 0x39, 0x35];
 const exitGreen = [0x43, 0xa0, 0x47];
@@ -33,17 +36,20 @@ test("a level played by touch in the browser is remembered across a reload", { t
     await tap(game.touch, guideSkip.x, guideSkip.y);
     await game.page.waitForTimeout(300);
     await tap(game.touch, play.x, play.y);
-    // The finger rests on the track and sways a little, as a player's does; a second finger
-    // comes and goes, which must not take the hole from the first.
+    // The first level's lesson: the ball waits before the critter in its lane until the hole is
+    // dragged onto it. The finger comes down on the hole, slides it onto the critter and rests
+    // there, swaying a little, as a player's does; a second finger comes and goes, which must
+    // not take the hole from the first.
     const start = game.log.length;
-    await touchEvent(game.touch, "touchStart", [{ x: 270, y: 700, id: 1 }]);
+    await touchEvent(game.touch, "touchStart", [{ x: hole.x, y: hole.y, id: 1 }]);
     let outcome = null;
     for (let step = 0; step < 1200 && !outcome; step++) {
-      const x = 270 + 8 * Math.sin(step / 10);
-      const points = [{ x, y: 700, id: 1 }];
-      if (step === 20) await touchEvent(game.touch, "touchStart", [...points, { x: 100, y: 300, id: 2 }]);
-      else if (step === 30) await touchEvent(game.touch, "touchEnd", points);
-      else await touchEvent(game.touch, "touchMove", step > 20 && step < 30 ? [...points, { x: 100, y: 300, id: 2 }] : points);
+      const along = Math.min(step / 30, 1);
+      const x = hole.x + (critter.x - hole.x) * along + 8 * Math.sin(step / 10);
+      const points = [{ x, y: hole.y + (critter.y - hole.y) * along, id: 1 }];
+      if (step === 40) await touchEvent(game.touch, "touchStart", [...points, { x: 100, y: 300, id: 2 }]);
+      else if (step === 50) await touchEvent(game.touch, "touchEnd", points);
+      else await touchEvent(game.touch, "touchMove", step > 40 && step < 50 ? [...points, { x: 100, y: 300, id: 2 }] : points);
       await game.page.waitForTimeout(50);
       if (step === 60) await keep(game.page, "web-play");
       outcome = game.log.slice(start).find((l) => /LevelWin|LoseGame/.test(l)) ?? null;

@@ -126,14 +126,14 @@ TEST_F(BotTest, PlaysALevelTheSameWhateverHandlesItsEnemiesGet) {
 // In blocks of fifteen levels, so that a slow (sanitizer) build runs them side by side.
 class IdlePlayerTest : public PlayFixture, public ::testing::WithParamInterface<int> {};
 
-TEST_P(IdlePlayerTest, APlayerWhoNeverTouchesTheScreenLosesEveryLevelAfterTheFirst) {
+TEST_P(IdlePlayerTest, APlayerWhoNeverTouchesTheScreenWinsNoLevel) {
     const int first = GetParam();
     for (int level = first; level < first + 15; ++level) {
         StartAt(level);
         play::Bot idle(false);
         game_content::GameWorld g = game();
         const play::LevelResult r = play::PlayLevel(g, idle);
-        EXPECT_EQ(r.won, level == 1) << play::ResultLine(r);
+        EXPECT_FALSE(r.won) << play::ResultLine(r);
     }
 }
 

@@ -31,21 +31,22 @@ class FeedbackTest : public PlayFixture {
     }
     engine::GameObject& Combo() { return *world->FindByPath("Canvas/GamePlayPanel/Combo"); }
 
-    // Plays the first level until the enemy standing in the lane is swallowed (the hole starts
-    // right in front of it); returns the one-shots that started in that frame.
+    // Plays the first level with the bot until the enemy standing in the lane is swallowed;
+    // returns the one-shots that started in that frame.
     int PlayToFirstSwallow() {
         StartAt(1);
         EXPECT_TRUE(Press("Canvas/MainMenu/Play"));
         const engine::GameObject& first = *world->FindByPath("Enemies/Enemy1_1");
-        for (int frame = 0; frame < 600 && first.activeSelf(); ++frame) {
-            const int before = Sound().oneShotCount();
-            world->Step();
+        int before = 0;
+        const bool swallowed = BotPlaysUntil([&] {
             if (!first.activeSelf()) {
-                return Sound().oneShotCount() - before;
+                return true;
             }
-        }
-        ADD_FAILURE() << "the first enemy was never swallowed";
-        return 0;
+            before = Sound().oneShotCount();
+            return false;
+        });
+        EXPECT_TRUE(swallowed) << "the first enemy was never swallowed";
+        return Sound().oneShotCount() - before;
     }
 };
 

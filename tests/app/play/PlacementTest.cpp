@@ -121,22 +121,31 @@ TEST_F(PlacementTest, TheManagerComesOnlyWithTheFirstLevelAndStaysSingle) {
         1);
 }
 
-TEST_F(PlacementTest, TheSettingsTogglesFlipTheirPreferenceAndRecolourTheirButton) {
+TEST_F(PlacementTest, TheSettingsTogglesFlipTheirPreferenceAndShowItByColourAndIcon) {
+    engine::PlayerPrefs::SetInt("music", 0);
     StartAt(1);
     ASSERT_TRUE(Press("Canvas/MainMenu/BtnSettings"));
     const Settings& settings = *world->FindByPath("Canvas/SettingsPanel")->GetComponent<Settings>();
     struct Toggle {
         const char* button;
         const char* key;
+        int stored;
+        const char* onIcon;
     };
-    for (const Toggle t : {Toggle{"Canvas/SettingsPanel/BtnSound", "sound"},
-                           Toggle{"Canvas/SettingsPanel/BtnMusic", "music"}}) {
+    for (const Toggle t : {Toggle{"Canvas/SettingsPanel/BtnSound", "sound", 1, "speaker"},
+                           Toggle{"Canvas/SettingsPanel/BtnMusic", "music", 0, "note"}}) {
         const engine::Image& image = *world->FindByPath(t.button)->GetComponent<engine::Image>();
-        EXPECT_EQ(image.color, settings.Active) << t.button << " starts on";
-        for (int expected : {0, 1}) {
+        const engine::Image& icon =
+            *world->FindByPath(std::string(t.button) + "/Icon")->GetComponent<engine::Image>();
+        const auto shows = [&](int on) {
+            EXPECT_EQ(image.color, on ? settings.Active : settings.inactive) << t.button;
+            EXPECT_EQ(icon.sprite, std::string(t.onIcon) + (on ? "" : "Off")) << t.button;
+        };
+        shows(t.stored);
+        for (int expected : {1 - t.stored, t.stored}) {
             ASSERT_TRUE(Press(t.button));
             EXPECT_EQ(engine::PlayerPrefs::GetInt(t.key, -1), expected) << t.button;
-            EXPECT_EQ(image.color, expected ? settings.Active : settings.inactive) << t.button;
+            shows(expected);
         }
     }
 }
@@ -207,7 +216,7 @@ TEST_F(PlacementTest, TheLosePanelOffersTheSkipOnlyWithAVideoAndGiveUpAfterItsDe
 TEST_F(PlacementTest, TheWinPanelShowsTheNativeAdInItsSlotUntilTheNextLevel) {
     Sdk({"placements.level_win.ready=never"});
     StartAt(1);
-    ASSERT_TRUE(PlayIdle().won);
+    ASSERT_TRUE(PlayWithBot().won);
     ASSERT_TRUE(Shown("Canvas/WinPanel"));
     EXPECT_TRUE(Shown("Canvas/ADYuansParent/ADYuansLarge"));
     EXPECT_FALSE(Shown("Canvas/ADYuansParent/ADYuansSmall"));
@@ -245,7 +254,7 @@ TEST_F(PlacementTest, TheFirstStartGuideLeadsToTheVideoAndIsNeverAskedAgain) {
 TEST_F(PlacementTest, PlayAndNextLevelPulseWhileShown) {
     StartAt(1);
     EXPECT_GT(PeakScaleWithinASecond("Canvas/MainMenu/Play"), 1.15f);
-    ASSERT_TRUE(PlayIdle().won);
+    ASSERT_TRUE(PlayWithBot().won);
     EXPECT_GT(PeakScaleWithinASecond("Canvas/WinPanel/BtnNext"), 1.15f);
 }
 

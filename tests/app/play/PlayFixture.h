@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/play/Autoplay.h"
+#include "app/play/Bot.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -17,8 +18,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/UiSystem.h"
+#include "game/GameWorld.h"
 #include "game/content/GameContent.h"
-#include "game/content/GameWorld.h"
 #include "sdk/SdkBackend.h"
 #include "sdk/SdkConfig.h"
 #include "tests/support/TempDir.h"
@@ -65,6 +66,27 @@ class PlayFixture : public ::testing::Test {
         engine::InputSystem::Queue().Release(point->x, point->y);
         world->Step();
         return true;
+    }
+
+    // Plays on with the perfect bot's hands until `done()` holds (true) or `seconds` of game
+    // time have passed (false); `done` is asked before every frame.
+    template <class Done>
+    bool BotPlaysUntil(Done done, float seconds = 60.0f) {
+        play::Bot bot;
+        for (int frame = 0; frame * world->frameTime() < seconds; ++frame) {
+            if (done()) {
+                return true;
+            }
+            bot.Act(*world);
+            world->Step();
+        }
+        return done();
+    }
+    // Plays the current level to its end panel with the perfect bot.
+    play::LevelResult PlayWithBot() {
+        play::Bot bot;
+        game_content::GameWorld g = game();
+        return play::PlayLevel(g, bot);
     }
 
     // Starts the given level the way the game resumes it for a returning player (who answered

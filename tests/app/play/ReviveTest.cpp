@@ -15,7 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/InputSystem.h"
-#include "game/content/GameWorld.h"
+#include "game/GameWorld.h"
 #include "game/gameplay/DefencePlayer.h"
 #include "tests/app/play/PlayFixture.h"
 
@@ -70,7 +70,7 @@ class ReviveTest : public PlayFixture {
         const engine::Camera& camera = *engine::Camera::main();
         const glm::vec3 hole = world->FindByPath("Hole/Surface")->transform().position();
         const glm::vec3 from = camera.WorldToScreenPoint(hole);
-        const glm::vec3 to = camera.WorldToScreenPoint(hole + glm::vec3(0.0f, 0.0f, 6.0f));
+        const glm::vec3 to = camera.WorldToScreenPoint({hole.x, hole.y, 5.5f});
         engine::InputSystem::Queue().Press(from.x, from.y);
         world->Step();
         engine::InputSystem::Queue().Move(to.x, to.y);

@@ -11,11 +11,11 @@ set(blue "30,136,229~25")   # the lose panel's skip button
 shot(level_menu 30 ${bottom} --input ${FIXTURES}/window_menu.txt)
 probe(level_menu ${banner} "140,430-400,490:${yellow}>=8000")
 shot(level_play 120 ${bottom} --input ${FIXTURES}/window_play.txt)
-# The track in the clear window the first level's drag lesson leaves around the hole; the pause
-# button and the white bars of its icon.
-probe(level_play ${banner} "140,555=186,201,215~30" "55,50=84,110,122~30"
+# The track in the clear window the first level's drag lesson leaves around the hole and the
+# enemy in the ball's way; the pause button and the white bars of its icon.
+probe(level_play ${banner} "280,530=186,201,215~30" "55,50=84,110,122~30"
       "40,50=255,255,255~20" "130,500-410,630:${yellow}<=0" "130,500-410,630:${blue}<=0")
-# The restart button pops in 2 s after the loss (frame 317), label and all: no trace of its
+# The restart button pops in 2 s after the loss (about frame 377), label and all: no trace of its
 # white label before that.
 shot(level_lose_early 360 ${bottom} --input ${FIXTURES}/window_lose.txt)
 probe(level_lose_early ${banner} "140,560-400,620:${blue}>=8000"

@@ -56,8 +56,9 @@ TEST(LevelTable, TheShippedTableHasSixtyLevelsInGroupsThatEachEndInTheirHardestL
                 << "level " << last + 2;
         }
     }
-    // The first level: the hole starts in the ball's lane, in front of one enemy standing there.
-    EXPECT_EQ(levels[0].holeLane, 0.0f);
+    // The first level: one enemy stands in the ball's lane, and the hole starts off to the side,
+    // beyond its reach of the lane: only the player's drag clears the way.
+    EXPECT_GE(std::abs(levels[0].holeLane), 3.0f);
     int inLane = 0;
     for (const EnemyGroup& g : levels[0].groups) {
         for (const Walker& w : Walkers(g)) {

@@ -12,7 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/content/GameWorld.h"
+#include "game/GameWorld.h"
 
 namespace {
 

@@ -234,23 +234,28 @@ TEST_F(PlayerMovmentTest, TheSurfaceScrollsWithScaledTimeFromTheMainMenuOn) {
     EXPECT_EQ(offset(), glm::vec2(0, engine::Time::time() * 0.5f));
 }
 
-TEST_F(PlayerMovmentTest, ThePullRunsWithoutControlOnTheMenuAndAfterTheLevelEnded) {
+// The pull runs without control, on the menu and after a win; a lost level stands still under
+// its panel.
+TEST_F(PlayerMovmentTest, ThePullRunsWithoutControlOnTheMenuAndAfterAWinButNotWhenLost) {
     struct Case {
         const char* what;
         std::function<void()> reach;
+        bool pulls;
     };
     const Case cases[] = {
-        {"main menu", [] {}},
+        {"main menu", [] {}, true},
         {"won",
          [this] {
              Click("Canvas/MainMenu/BtnPlay");
              Manager().WinGame();
-         }},
+         },
+         true},
         {"lost",
          [this] {
              Click("Canvas/MainMenu/BtnPlay");
              Manager().LoseGame();
-         }},
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -265,7 +270,7 @@ TEST_F(PlayerMovmentTest, ThePullRunsWithoutControlOnTheMenuAndAfterTheLevelEnde
         Hole().enemyMove = true;
         Frames(1);
         EXPECT_EQ(HolePosition(), hole) << "the hole itself waits";
-        const float step = (Hole().speed + 5) * world->frameTime();
+        const float step = c.pulls ? (Hole().speed + 5) * world->frameTime() : 0.0f;
         EXPECT_FLOAT_EQ(enemy.transform().position().x, hole.x + 12 - step);
         EXPECT_EQ(enemy.transform().position().z, hole.z);
     }

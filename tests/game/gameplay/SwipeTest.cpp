@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
-#include "game/content/GameWorld.h"
+#include "game/GameWorld.h"
 #include "game/gameplay/SwipeTest.h"
 #include "support/CoreTestWorld.h"
 

@@ -26,7 +26,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/content/GameWorld.h"
+#include "game/GameWorld.h"
 #include "game/level/GameManager.h"
 #include "sdk/SdkBackend.h"
 #include "sdk/SdkConfig.h"

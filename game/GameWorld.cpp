@@ -1,4 +1,4 @@
-#include "game/content/GameWorld.h"
+#include "game/GameWorld.h"
 
 #include "engine/EngineTypes.h"
 #include "engine/audio/AudioSystem.h"

@@ -1,0 +1,182 @@
+// Who includes whom, read from the sources. Layers point down only: engine <- sdk <- game <- app
+// (a file may include its own layer's files and those of the layers before it). The folders of
+// game/ (its own files at the top counting as one more folder) include one another in one
+// direction only, and so do headers: a cycle of any length fails with the files that make it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "SourceText.h"
+
+namespace {
+
+const std::vector<std::string> kLayers = {"engine", "sdk", "game", "app"};
+
+// node -> node it includes -> the files that do it
+using Graph = std::map<std::string, std::map<std::string, std::set<std::string>>>;
+
+struct Include {
+    std::string from;  // file
+    std::string to;    // included file, as written (from the top of the tree)
+};
+
+std::vector<Include> ReadIncludes() {
+    const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    std::vector<Include> includes;
+    for (const std::string& file : source::SourceFiles(HOLE_SOURCE_ROOT, kLayers)) {
+        std::istringstream text(source::ReadFile(std::string(HOLE_SOURCE_ROOT) + "/" + file));
+        std::string line;
+        std::smatch match;
+        while (std::getline(text, line)) {
+            if (std::regex_search(line, match, include)) {
+                includes.push_back({file, match[1]});
+            }
+        }
+    }
+    return includes;
+}
+
+std::string Folder(const std::string& path) {
+    return path.substr(0, path.rfind('/'));
+}
+
+int LayerOf(const std::string& path) {
+    const auto it = std::find(kLayers.begin(), kLayers.end(), path.substr(0, path.find('/')));
+    return it == kLayers.end() ? -1 : static_cast<int>(it - kLayers.begin());
+}
+
+// One cycle (its first node repeated at the end), or empty when there is none.
+std::vector<std::string> FindCycle(const Graph& graph) {
+    enum class Mark { New, Open, Done };
+    std::map<std::string, Mark> marks;
+    std::vector<std::string> path;
+    std::vector<std::string> cycle;
+    auto visit = [&](auto&& self, const std::string& node) -> bool {
+        marks[node] = Mark::Open;
+        path.push_back(node);
+        if (const auto edges = graph.find(node); edges != graph.end()) {
+            for (const auto& [to, files] : edges->second) {
+                if (marks[to] == Mark::Open) {
+                    cycle.assign(std::find(path.begin(), path.end(), to), path.end());
+                    cycle.push_back(to);
+                    return true;
+                }
+                if (marks[to] == Mark::New && self(self, to)) {
+                    return true;
+                }
+            }
+        }
+        path.pop_back();
+        marks[node] = Mark::Done;
+        return false;
+    };
+    for (const auto& [node, edges] : graph) {
+        if (marks[node] == Mark::New && visit(visit, node)) {
+            break;
+        }
+    }
+    return cycle;
+}
+
+std::string Describe(const Graph& graph, const std::vector<std::string>& cycle) {
+    std::string text;
+    for (std::size_t i = 0; i + 1 < cycle.size(); ++i) {
+        text += cycle[i] + " -> " + cycle[i + 1] + " (";
+        for (const std::string& file : graph.at(cycle[i]).at(cycle[i + 1])) {
+            text += " " + file;
+        }
+        text += " )\n";
+    }
+    return text;
+}
+
+// The graph of `includes` between the nodes `node` maps files to (no edge from a node to
+// itself); files `node` maps to nothing are left out.
+template <class NodeOf>
+Graph GraphOf(const std::vector<Include>& includes, NodeOf node) {
+    Graph graph;
+    for (const Include& include : includes) {
+        const std::string from = node(include.from);
+        const std::string to = node(include.to);
+        if (!from.empty() && !to.empty() && from != to) {
+            graph[from][to].insert(include.from);
+        }
+    }
+    return graph;
+}
+
+TEST(IncludeGraph, FindsCyclesOfAnyLengthAndNoneInADag) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> edges;
+        std::vector<std::string> cycle;
+    };
+    const std::vector<Case> cases = {
+        {"two nodes both ways",
+         {{"gameplay", "level"}, {"level", "gameplay"}},
+         {"gameplay", "level", "gameplay"}},
+        {"three in a ring",
+         {{"ads", "channel"}, {"channel", "gameplay"}, {"gameplay", "ads"}},
+         {"ads", "channel", "gameplay", "ads"}},
+        {"a diamond is no cycle",
+         {{"level", "gameplay"}, {"level", "ads"}, {"gameplay", "framework"}, {"ads", "framework"}},
+         {}},
+    };
+    for (const Case& c : cases) {
+        Graph graph;
+        for (const auto& [from, to] : c.edges) {
+            graph[from][to].insert(from + "/File.cpp");
+        }
+        EXPECT_EQ(FindCycle(graph), c.cycle) << c.name;
+    }
+}
+
+// The files at the top of game/ are a folder of their own: a loop through them is a loop.
+TEST(IncludeGraph, TheTopOfGameIsAFolderToo) {
+    const std::vector<Include> includes = {
+        {"game/GameTypes.cpp", "game/content/ContentTypes.h"},
+        {"game/content/Assembly.cpp", "game/GameTypes.h"},
+    };
+    const Graph folders = GraphOf(includes, Folder);
+    EXPECT_EQ(FindCycle(folders), (std::vector<std::string>{"game", "game/content", "game"}));
+}
+
+TEST(IncludeGraph, LayersIncludeOnlyThemselvesAndTheLayersBelow) {
+    const std::vector<Include> includes = ReadIncludes();
+    ASSERT_GT(includes.size(), 500u) << "no includes read from " << HOLE_SOURCE_ROOT;
+    std::string report;
+    for (const Include& include : includes) {
+        const int to = LayerOf(include.to);
+        if (to > LayerOf(include.from)) {
+            report += include.from + " includes " + include.to + "\n";
+        }
+    }
+    EXPECT_EQ(report, "") << "an include up the layers engine <- sdk <- game <- app:\n" << report;
+}
+
+TEST(IncludeGraph, TheFoldersOfGameIncludeEachOtherInOneDirectionOnly) {
+    const Graph graph = GraphOf(ReadIncludes(), [](const std::string& file) {
+        return LayerOf(file) == 2 ? Folder(file) : std::string();
+    });
+    ASSERT_TRUE(graph.contains("game/level"));
+    const std::vector<std::string> cycle = FindCycle(graph);
+    EXPECT_TRUE(cycle.empty()) << "include cycle between folders of game/:\n"
+                               << Describe(graph, cycle);
+}
+
+TEST(IncludeGraph, HeadersIncludeEachOtherInOneDirectionOnly) {
+    const Graph graph = GraphOf(ReadIncludes(), [](const std::string& file) {
+        return LayerOf(file) >= 0 && file.ends_with(".h") ? file : std::string();
+    });
+    ASSERT_TRUE(graph.contains("engine/core/GameObject.h"));
+    const std::vector<std::string> cycle = FindCycle(graph);
+    EXPECT_TRUE(cycle.empty()) << "include cycle between headers:\n" << Describe(graph, cycle);
+}
+
+}  // namespace
