@@ -11,7 +11,6 @@ namespace {
 
 using engine::Rect;
 
-
 using PublisherSdk::BannerView;
 
 void ExpectRect(const Rect& r, float x, float y, float w, float h) {

@@ -84,9 +84,9 @@ class LayoutTest : public PlayFixture, public ::testing::WithParamInterface<Shap
     void SetUp() override {
         engine::Screen::SetSize(GetParam().width, GetParam().height);
         engine::Screen::SetSafeInsets(GetParam().insets);
-        PublisherSdk::SdkBackend::Instance().Configure(PublisherSdk::LoadSdkConfig(
-            std::string(HOLE_CONTENT_DIR) + "/sdk.json",
-            {std::string("channel=") + GetParam().channel}));
+        PublisherSdk::SdkBackend::Instance().Configure(
+            PublisherSdk::LoadSdkConfig(std::string(HOLE_CONTENT_DIR) + "/sdk.json",
+                                        {std::string("channel=") + GetParam().channel}));
         // Both videos offered, so the lose panel shows every button it has.
         for (const char* video : {"level_fail_mfzs", "dj_mfzs"}) {
             PublisherSdk::SdkBackend::Instance().ForceReady(video, true);
@@ -129,7 +129,8 @@ class LayoutTest : public PlayFixture, public ::testing::WithParamInterface<Shap
             const auto* text = dynamic_cast<engine::Text*>(g);
             if (text && !text->text.empty() && text->color.a > 0.0f &&
                 !engine::PointerTargetOf(*g)) {
-                found.push_back({&g->gameObject(), g->GetComponent<engine::RectTransform>()->screenRect()});
+                found.push_back(
+                    {&g->gameObject(), g->GetComponent<engine::RectTransform>()->screenRect()});
             }
         }
         return found;
@@ -177,9 +178,9 @@ class LayoutTest : public PlayFixture, public ::testing::WithParamInterface<Shap
         const std::vector<PublisherSdk::AdOnScreen> shown =
             PublisherSdk::AdsOnScreen(PublisherSdk::SdkBackend::Instance());
         for (const std::string& placement : ads) {
-            EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const auto& ad) {
-                return ad.placement == placement;
-            })) << "no \"" << placement << "\" on screen";
+            EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                                    [&](const auto& ad) { return ad.placement == placement; }))
+                << "no \"" << placement << "\" on screen";
         }
         for (const PublisherSdk::AdOnScreen& ad : shown) {
             for (const Element& e : buttons) {
@@ -210,9 +211,8 @@ class LayoutTest : public PlayFixture, public ::testing::WithParamInterface<Shap
         GameManager* manager = GameManager::instance.get();
         ASSERT_NE(manager, nullptr);
         won ? manager->WinGame() : manager->LoseGame();
-        Until(20.0f, [&] {
-            return Shown(panel) && !PublisherSdk::SdkBackend::Instance().fullscreen();
-        });
+        Until(20.0f,
+              [&] { return Shown(panel) && !PublisherSdk::SdkBackend::Instance().fullscreen(); });
         world->RunFrames(180);
     }
     bool ExitPanelShown() const {
