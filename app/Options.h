@@ -12,8 +12,9 @@ struct Options {
     std::optional<int> frames;   // stop after this many frames (a window then uses the fixed step)
     std::string screenshotFile;  // window: PNG of the last of `frames`
     std::string logFile;
-    std::string contentDir = HOLE_CONTENT_DIR;
-    bool quiet = false;  // console shows warnings and errors only
+    std::string contentDir;  // --content; main fills in the installed folder when it is not given
+    bool quiet = false;      // console: nothing unless something fails
+    bool verbose = false;    // console: every line of the log
 
     // --sdk KEY=VALUE settings, in the order given
     std::vector<std::string> sdkOverrides;

@@ -137,13 +137,14 @@ int Play(engine::World& world, const game_content::Levels& levels, WindowMode* w
     return 0;
 }
 
-// A folder of its own for an autoplay run without --data-dir, so the bot never changes the
-// player's remembered level; removed at the end.
+// A folder of its own for a tool's run (headless, or a window for --frames N) without
+// --data-dir, so that it never changes the player's progress, preferences or analytics; removed
+// at the end.
 struct ScratchData {
     std::filesystem::path path;
     ScratchData() {
         std::string pattern =
-            (std::filesystem::temp_directory_path() / "holegame-autoplay-XXXXXX").string();
+            (std::filesystem::temp_directory_path() / "holegame-run-XXXXXX").string();
         if (::mkdtemp(pattern.data())) {
             path = pattern;
         }
@@ -181,7 +182,10 @@ bool StartSdk(const Options& options) {
 }  // namespace
 
 int RunSession(const Options& options) {
-    auto console = std::make_unique<engine::ConsoleSink>(!options.quiet);
+    using Console = engine::ConsoleSink::Mode;
+    auto console = std::make_unique<engine::ConsoleSink>(options.verbose ? Console::Verbose
+                                                         : options.quiet ? Console::Quiet
+                                                                         : Console::Normal);
     engine::Log::AddSink(console.get());
     std::unique_ptr<engine::FileSink> file;
     if (!options.logFile.empty()) {
@@ -221,10 +225,10 @@ int RunSession(const Options& options) {
     }
 
     std::optional<ScratchData> scratch;
-    if (options.autoplay && options.dataDir.empty()) {
+    if ((options.headless || options.frames) && options.dataDir.empty()) {
         scratch.emplace();
         if (scratch->path.empty()) {
-            std::fprintf(stderr, "holegame: cannot create a data folder for the autoplay run\n");
+            std::fprintf(stderr, "holegame: cannot create a scratch data folder for this run\n");
             return 1;
         }
     }

@@ -1,9 +1,12 @@
 // WindowMode of a build with a window: loads the window's library (holegame-window.so, beside
-// the executable) the first time a window is asked for.
+// the executable or in the install prefix's lib/holegame) the first time a window is asked for.
 #include <dlfcn.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "app/InstallLayout.h"
 #include "app/WindowMode.h"
 
 namespace {
@@ -16,10 +19,16 @@ struct Loaded {
 };
 
 Loaded Load() {
-    std::error_code ec;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    const std::string path =
-        (ec ? std::filesystem::path(kLibraryName) : self.parent_path() / kLibraryName).string();
+    const std::vector<std::string> candidates =
+        install_layout::WindowLibraryCandidates(kLibraryName);
+    std::string path = candidates.front();
+    for (const std::string& candidate : candidates) {
+        std::error_code ec;
+        if (std::filesystem::exists(candidate, ec)) {
+            path = candidate;
+            break;
+        }
+    }
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         return {nullptr, "cannot load the window's library: " + std::string(dlerror())};

@@ -15,6 +15,8 @@ namespace {
 
 engine::WindowSettings SettingsFor(const Options& options) {
     engine::WindowSettings settings;
+    settings.title = "Hole";
+    settings.iconFile = options.contentDir + "/icon.png";
     if (options.screenWidth > 0) {
         settings.width = options.screenWidth;
         settings.height = options.screenHeight;

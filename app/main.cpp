@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <string>
 
+#include "app/InstallLayout.h"
 #include "app/Options.h"
 #include "app/Session.h"
+#include "app/Version.h"
 #include "engine/storage/AtomicFile.h"
 
 namespace {
@@ -54,9 +56,16 @@ std::string WritableTarget(const std::string& path) {
 
 int main(int argc, char** argv) {
     Options options;
+#ifdef __EMSCRIPTEN__
+    // The browser's console belongs to the developer tools, never to a player's screen: it gets
+    // every line.
+    options.verbose = true;
+#endif
     CLI::App app{"holegame: steer the hole, swallow the enemies, bring the ball home."};
     app.add_flag("--headless", options.headless, "Run the frames without a window");
-    app.add_option("--scene", options.scene, "Scene to start: a build-list name or a scene file");
+    app.add_option("--scene", options.scene,
+                   "Scene to start: a level lv1 to lv60, sandbox (the test scene outside the "
+                   "level chain), or a scene file");
     app.add_option_function<std::string>(
         "--frames",
         [&](const std::string& text) {
@@ -78,9 +87,19 @@ int main(int argc, char** argv) {
                        "Window: write the picture of the last of --frames N to FILE (PNG)")
             ->check(WritableTarget);
     app.add_option("--log", options.logFile, "Also write the log to FILE, one line an entry");
-    app.add_option("--content", options.contentDir, "Folder of the game's content")
+    app.set_version_flag("--version", version::Line(), "Print the version and commit, then exit");
+    app.add_option("--content", options.contentDir,
+                   "Folder of the game's content (default: share/holegame/content of the "
+                   "folder the game is installed in, found from the executable)")
         ->check(CLI::ExistingDirectory);
-    app.add_flag("--quiet", options.quiet, "Console shows warnings and errors only");
+    CLI::Option* quiet =
+        app.add_flag("--quiet", options.quiet,
+                     "Console: nothing unless something fails (by default it shows what needs your "
+                     "attention: a file, the preference store or a setting that failed)");
+    app.add_flag("--verbose", options.verbose,
+                 "Console: every line of the log, the game's developer lines too (--log FILE "
+                 "always has every line)")
+        ->excludes(quiet);
     app.add_option("--sdk", options.sdkOverrides,
                    "Override an SDK setting, KEY=VALUE (repeatable), e.g. "
                    "placements.dj_mfzs.ending=closedEarly");
@@ -104,7 +123,9 @@ int main(int argc, char** argv) {
         "Simulated screen size WIDTHxHEIGHT (default 1080x1920); in a window, its size "
         "in points (default 540x960)");
     app.add_option("--data-dir", options.dataDir,
-                   "Folder for preferences and saves (default $XDG_DATA_HOME/holegame)")
+                   "Folder for preferences, saves and analytics (default $XDG_DATA_HOME/holegame). "
+                   "A run with --headless or --frames N leaves the player's own folder alone: "
+                   "without --data-dir it plays in a scratch folder, removed at its end")
         ->check([](const std::string& dir) -> std::string {
             std::error_code ec;
             if (dir.empty() ||
@@ -157,6 +178,9 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForHelp&) {
         std::fputs(app.help().c_str(), stdout);
         return 0;
+    } catch (const CLI::CallForVersion&) {
+        std::printf("%s\n", version::Line().c_str());
+        return 0;
     } catch (const CLI::ParseError& e) {
         std::fprintf(stderr, "holegame: %s (see --help)\n", e.what());
         return 2;
@@ -168,5 +192,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     options.platform = *engine::Application::ParsePlatform(platform);
+    if (options.contentDir.empty()) {
+        options.contentDir = install_layout::DefaultContentFolder();
+        std::error_code ec;
+        if (!std::filesystem::is_directory(options.contentDir, ec)) {
+            std::fprintf(stderr,
+                         "holegame: the game's content is not at '%s' (where it is installed "
+                         "beside the executable); give its folder with --content DIR\n",
+                         options.contentDir.c_str());
+            return 2;
+        }
+    }
     return RunSession(options);
 }

@@ -96,7 +96,8 @@ void LineFile::Append(std::string_view line) {
 void LineFile::ReportFailure(const std::string& reason) {
     failed_ = true;
     Close();
-    engine::Log::Warning("SDK: " + reason + "; no more lines go to this file in this run");
+    engine::Log::Notice(engine::LogLevel::Warning,
+                        "SDK: " + reason + "; no more lines go to this file in this run");
 }
 
 }  // namespace PublisherSdk

@@ -26,7 +26,7 @@ std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) {
 }
 
 std::shared_ptr<AudioClip> Refuse(std::string_view source, const std::string& why) {
-    Log::Error("Audio clip '" + std::string(source) + "' cannot be read: " + why);
+    Log::Notice(LogLevel::Error, "Audio clip '" + std::string(source) + "' cannot be read: " + why);
     return nullptr;
 }
 
@@ -167,7 +167,8 @@ int AddAudioClipFolder(const std::string& folder) {
         }
     }
     if (ec) {
-        Log::Error("Sound folder '" + folder + "' cannot be read: " + ec.message());
+        Log::Notice(LogLevel::Error,
+                    "Sound folder '" + folder + "' cannot be read: " + ec.message());
     }
     return loaded;
 }

@@ -146,12 +146,13 @@ std::unique_ptr<AudioBackend> MakeMixerAudioBackend() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         if (!OpenDevice()) {
-            Log::Error("No audio device could be opened (" + first +
-                       "; dummy driver: " + SDL_GetError() + ")");
+            Log::Notice(LogLevel::Error, "No audio device could be opened (" + first +
+                                             "; dummy driver: " + SDL_GetError() + ")");
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return nullptr;
         }
-        Log::Warning("Audio device unavailable (" + first + "); playing into the dummy driver");
+        Log::Notice(LogLevel::Warning,
+                    "Audio device unavailable (" + first + "); playing into the dummy driver");
     }
     Mix_AllocateChannels(kChannels);
     int frequency = 0, channels = 0;

@@ -44,6 +44,13 @@ void Log::Write(LogLevel level, std::string_view text) {
     }
 }
 
+void Log::Notice(LogLevel level, std::string_view text) {
+    const std::vector<LogSink*> sinks = Sinks();
+    for (LogSink* sink : sinks) {
+        sink->WriteNotice(level, text);
+    }
+}
+
 void Log::AddSink(LogSink* sink) {
     Sinks().push_back(sink);
 }
@@ -53,9 +60,18 @@ void Log::RemoveSink(LogSink* sink) {
 }
 
 void ConsoleSink::Write(LogLevel level, std::string_view text) {
-    if (level == LogLevel::Info && !showInfo_) {
-        return;
+    if (mode_ == Mode::Verbose) {
+        Print(level, text);
     }
+}
+
+void ConsoleSink::WriteNotice(LogLevel level, std::string_view text) {
+    if (mode_ != Mode::Quiet || level != LogLevel::Info) {
+        Print(level, text);
+    }
+}
+
+void ConsoleSink::Print(LogLevel level, std::string_view text) {
     // Colour only on a terminal, so redirected output stays plain text.
     static const bool terminal = ::isatty(::fileno(stderr)) == 1;
     const char* colour = !terminal                    ? ""
@@ -115,9 +131,9 @@ void FileSink::Write(LogLevel level, std::string_view text) {
     const int error = errno;
     std::fclose(file_->handle);
     file_->handle = nullptr;
-    Log::Warning("cannot write to log file '" + file_->path +
-                 "': " + (error ? std::strerror(error) : "write failed") +
-                 "; no more lines go to this file in this run");
+    Log::Notice(LogLevel::Warning, "cannot write to log file '" + file_->path +
+                                       "': " + (error ? std::strerror(error) : "write failed") +
+                                       "; no more lines go to this file in this run");
 }
 
 LogCapture::LogCapture() {
@@ -130,6 +146,11 @@ LogCapture::~LogCapture() {
 
 void LogCapture::Write(LogLevel level, std::string_view text) {
     lines_.push_back({level, std::string(text)});
+}
+
+void LogCapture::WriteNotice(LogLevel level, std::string_view text) {
+    Write(level, text);
+    notices_.emplace_back(text);
 }
 
 std::vector<std::string> LogCapture::texts() const {

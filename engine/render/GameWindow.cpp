@@ -1,6 +1,7 @@
 #include "engine/render/GameWindow.h"
 
 #include <SDL.h>
+#include <stb_image.h>
 #include <stb_image_write.h>
 #include "GlApi.h"
 
@@ -17,6 +18,27 @@ namespace {
 
 [[noreturn]] void Fail(const std::string& what) {
     throw WindowError(what + ": " + SDL_GetError());
+}
+
+// The icon a window manager shows for the window; a file that cannot be read is a warning and
+// the window keeps the system's icon.
+void SetIcon(SDL_Window* window, const std::string& file) {
+    int w = 0;
+    int h = 0;
+    int channels = 0;
+    stbi_uc* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
+    if (!pixels) {
+        Log::Notice(LogLevel::Warning,
+                    "Cannot read the window icon '" + file + "': " + stbi_failure_reason());
+        return;
+    }
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    if (icon) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    }
+    stbi_image_free(pixels);
 }
 
 }  // namespace
@@ -38,6 +60,9 @@ GameWindow::GameWindow(const WindowSettings& settings)
     if (!window_) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         Fail("cannot open the window");
+    }
+    if (!settings.iconFile.empty()) {
+        SetIcon(window_, settings.iconFile);
     }
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
@@ -103,7 +128,7 @@ bool GameWindow::Handle(const SDL_Event& event) {
 void GameWindow::ToggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-        Log::Warning(std::string("Cannot switch fullscreen: ") + SDL_GetError());
+        Log::Notice(LogLevel::Warning, std::string("Cannot switch fullscreen: ") + SDL_GetError());
     }
     UpdatePicture();
 }

@@ -21,6 +21,7 @@ struct WindowSettings {
     int width = 540;  // window points
     int height = 960;
     std::string title = "holegame";
+    std::string iconFile;  // a PNG for the window's icon; none when empty
     bool fullscreen = false;
 };
 

@@ -82,9 +82,9 @@ RenderSystem::RenderSystem(GameWindow& window)
     // atlas at start-up rather than two.
     rebuildFont_ = true;
     if (!cjk_) {
-        Log::Warning(
-            "No font with Chinese characters found through fontconfig (install "
-            "fonts-wqy-microhei); Chinese texts will not read");
+        Log::Notice(LogLevel::Warning,
+                    "No font with Chinese characters found through fontconfig (install "
+                    "fonts-wqy-microhei); Chinese texts will not read");
     }
     scene_ = std::make_unique<SceneRenderer>(*textures_);
     ui_ = std::make_unique<UiRenderer>(*textures_,
@@ -115,8 +115,8 @@ void RenderSystem::BuildFont() {
         font_ = io.Fonts->AddFontFromFileTTF(fontPath_.c_str(), kFontPixels, &config,
                                              glyphRanges_.data());
         if (!font_) {
-            Log::Warning("Cannot read the font file '" + fontPath_ +
-                         "'; Chinese texts will not read");
+            Log::Notice(LogLevel::Warning, "Cannot read the font file '" + fontPath_ +
+                                               "'; Chinese texts will not read");
             fontPath_.clear();
         }
     }

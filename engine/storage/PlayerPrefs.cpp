@@ -70,18 +70,19 @@ bool KeepRunInMemory(Store& store) {
     if (!copy) {
         return false;
     }
-    Log::Error("Progress cannot be saved from now on: the preference store '" +
-               store.database->path() +
-               "' cannot be written. The game keeps this run's progress until it closes.");
+    Log::Notice(LogLevel::Error,
+                "Progress cannot be saved from now on: the preference store '" +
+                    store.database->path() +
+                    "' cannot be written. The game keeps this run's progress until it closes.");
     store.database = std::move(copy);
     store.persistent = false;
     return true;
 }
 
 void RunUnsaved(Store& store, const std::string& reason) {
-    Log::Error("Progress cannot be saved this run: " + reason +
-               ". The game goes on with default "
-               "settings.");
+    Log::Notice(LogLevel::Error, "Progress cannot be saved this run: " + reason +
+                                     ". The game goes on with default "
+                                     "settings.");
     store.database = PrefsDatabase::OpenInMemory();
     store.persistent = false;
 }
@@ -103,8 +104,9 @@ void Open(Store& store) {
                                   ") and cannot be moved aside: " + error);
             return;
         }
-        Log::Error("preferences: the store '" + path + "' is damaged (" + result.reason +
-                   "); moved it to '" + aside + "' and started an empty store");
+        Log::Notice(LogLevel::Error, "preferences: the store '" + path + "' is damaged (" +
+                                         result.reason + "); moved it to '" + aside +
+                                         "' and started an empty store");
         store.database = PrefsDatabase::Open(path, result);
     }
     switch (result.status) {

@@ -156,9 +156,9 @@ struct PrefsDatabase::Connection {
             return WriteResult::Committed;
         }
         const bool tooLarge = (rc & 0xFF) == SQLITE_TOOBIG;
-        Log::Error("preferences: cannot " + what + " in '" + path +
-                   "': " + (tooLarge ? std::string("too large") : Error()) +
-                   "; the store keeps what it held before");
+        Log::Notice(LogLevel::Error, "preferences: cannot " + what + " in '" + path +
+                                         "': " + (tooLarge ? std::string("too large") : Error()) +
+                                         "; the store keeps what it held before");
         return tooLarge ? WriteResult::TooLarge : WriteResult::Failed;
     }
     sqlite3_stmt* Prepared(int id) {
@@ -347,7 +347,8 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::OpenInMemory() {
     std::unique_ptr<PrefsDatabase> store = Open(":memory:", result);
     if (!store) {
         // Only running out of memory gets here, and then nothing else would run either.
-        Log::Error("preferences: cannot create a store in memory: " + result.reason);
+        Log::Notice(LogLevel::Error,
+                    "preferences: cannot create a store in memory: " + result.reason);
     }
     return store;
 }
@@ -359,14 +360,15 @@ std::optional<PrefsDatabase::Entry> PrefsDatabase::Read(std::string_view key) {
         std::string why;
         std::optional<Entry> entry = Entry::FromRow(s, 0, key, why);
         if (!entry) {
-            Log::Error("preferences: " + why + " in '" + path_ + "'; reading its default");
+            Log::Notice(LogLevel::Error,
+                        "preferences: " + why + " in '" + path_ + "'; reading its default");
         }
         sqlite3_reset(s);
         return entry;
     }
     if (rc != SQLITE_DONE) {
-        Log::Error("preferences: cannot read '" + std::string(key) + "' from '" + path_ +
-                   "': " + connection_->Error());
+        Log::Notice(LogLevel::Error, "preferences: cannot read '" + std::string(key) + "' from '" +
+                                         path_ + "': " + connection_->Error());
     }
     sqlite3_reset(s);
     return std::nullopt;
@@ -382,7 +384,7 @@ std::vector<PrefEntry> PrefsDatabase::List() {
         std::string why;
         const std::optional<Entry> entry = Entry::FromRow(s, 1, listed.key, why);
         if (!entry) {
-            Log::Error("preferences: " + why + " in '" + path_ + "'; not listed");
+            Log::Notice(LogLevel::Error, "preferences: " + why + " in '" + path_ + "'; not listed");
             continue;
         }
         switch (entry->kind) {
@@ -403,7 +405,8 @@ std::vector<PrefEntry> PrefsDatabase::List() {
         out.push_back(std::move(listed));
     }
     if (rc != SQLITE_DONE) {
-        Log::Error("preferences: cannot list '" + path_ + "': " + connection_->Error());
+        Log::Notice(LogLevel::Error,
+                    "preferences: cannot list '" + path_ + "': " + connection_->Error());
     }
     sqlite3_reset(s);
     return out;
@@ -485,7 +488,8 @@ bool PrefsDatabase::Checkpoint() {
     const int rc = sqlite3_wal_checkpoint_v2(connection_->db, nullptr, SQLITE_CHECKPOINT_TRUNCATE,
                                              &logFrames, &copied);
     if (rc != SQLITE_OK) {
-        Log::Error("preferences: cannot flush '" + path_ + "' to disk: " + connection_->Error());
+        Log::Notice(LogLevel::Error,
+                    "preferences: cannot flush '" + path_ + "' to disk: " + connection_->Error());
         return false;
     }
     return true;
@@ -501,7 +505,8 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::CopyToMemory() {
     const int rc = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(into);
     sqlite3_backup_finish(backup);
     if (rc != SQLITE_DONE) {
-        Log::Error("preferences: cannot copy '" + path_ + "' into memory: " + sqlite3_errstr(rc));
+        Log::Notice(LogLevel::Error,
+                    "preferences: cannot copy '" + path_ + "' into memory: " + sqlite3_errstr(rc));
         return nullptr;
     }
     return copy;

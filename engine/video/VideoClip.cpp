@@ -42,16 +42,19 @@ bool VideoClip::DecodeFrame(int index, std::vector<std::uint8_t>& rgba) const {
     const std::string& file = files_[static_cast<std::size_t>(index)];
     int w = 0, h = 0, n = 0;
     if (!stbi_info(file.c_str(), &w, &h, &n) || w != width_ || h != height_) {
-        Log::Error(
+        Log::Notice(
+            LogLevel::Error,
             "Video frame '" + file + "' cannot be shown: " +
-            (w > 0 ? "it is " + std::to_string(w) + "x" + std::to_string(h) + ", the clip " +
-                         std::to_string(width_) + "x" + std::to_string(height_)
-                   : std::string(stbi_failure_reason() ? stbi_failure_reason() : "unreadable")));
+                (w > 0
+                     ? "it is " + std::to_string(w) + "x" + std::to_string(h) + ", the clip " +
+                           std::to_string(width_) + "x" + std::to_string(height_)
+                     : std::string(stbi_failure_reason() ? stbi_failure_reason() : "unreadable")));
         return false;
     }
     stbi_uc* pixels = stbi_load(file.c_str(), &w, &h, &n, 4);
     if (!pixels) {
-        Log::Error("Video frame '" + file + "' cannot be decoded: " + stbi_failure_reason());
+        Log::Notice(LogLevel::Error,
+                    "Video frame '" + file + "' cannot be decoded: " + stbi_failure_reason());
         return false;
     }
     rgba.assign(pixels, pixels + bytes);
@@ -69,7 +72,7 @@ std::shared_ptr<VideoClip> VideoClip::LoadFolder(const std::string& folder, floa
         }
     }
     auto refuse = [&](const std::string& why) {
-        Log::Error("Video clip '" + folder + "' cannot be used: " + why);
+        Log::Notice(LogLevel::Error, "Video clip '" + folder + "' cannot be used: " + why);
         return nullptr;
     };
     if (ec) {

@@ -64,9 +64,9 @@ int Chosen() {
     if (Owned(chosen)) {
         return chosen;
     }
-    engine::Log::Warning(std::string("Preference '") + kChosenKey +
-                         "' = " + engine::ToText(chosen) +
-                         " names no skin the player owns; the classic hole is shown");
+    engine::Log::Notice(engine::LogLevel::Warning,
+                        std::string("Preference '") + kChosenKey + "' = " + engine::ToText(chosen) +
+                            " names no skin the player owns; the classic hole is shown");
     return 0;
 }
 

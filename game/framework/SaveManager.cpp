@@ -18,7 +18,7 @@ void SaveManager::Save() {
     record.Set("i_level", SavedLevelRecord{}.i_level);
     const engine::FileStatus status = engine::RecordCodec::WriteFile(SavePath(), record);
     if (!status.ok()) {
-        engine::Log::Error("SaveManager: " + status.error);
+        engine::Log::Notice(engine::LogLevel::Error, "SaveManager: " + status.error);
     }
 }
 
@@ -30,15 +30,16 @@ std::optional<SavedLevelRecord> SaveManager::Load() {
     }
     const engine::DecodedRecord decoded = engine::RecordCodec::ReadFile(path);
     if (!decoded.ok()) {
-        engine::Log::Error("SaveManager: " + decoded.error);
+        engine::Log::Notice(engine::LogLevel::Error, "SaveManager: " + decoded.error);
         return std::nullopt;
     }
     const engine::Value* level = decoded.value.Find("i_level");
     const std::optional<int> n =
         level && level->isNumber() ? engine::WholeNumber<int>(level->asNumber()) : std::nullopt;
     if (!n) {
-        engine::Log::Error("SaveManager: " + path +
-                           ": the level record has no whole-number i_level");
+        engine::Log::Notice(
+            engine::LogLevel::Error,
+            "SaveManager: " + path + ": the level record has no whole-number i_level");
         return std::nullopt;
     }
     return SavedLevelRecord{*n};
