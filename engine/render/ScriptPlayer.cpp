@@ -1,6 +1,7 @@
 #include "engine/render/ScriptPlayer.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -36,12 +37,47 @@ void ScriptPlayer::Push(long long frame) {
     for (const SDL_Event& e : std::exchange(nextFrame_, {})) {
         Send(e);
     }
+    std::vector<InputEvent> due = std::exchange(afterMove_, {});
     for (; next_ < script_.size() && script_[next_].frame <= frame; ++next_) {
-        Play(script_[next_]);
+        due.push_back(script_[next_]);
+    }
+    for (const InputEvent& event : due) {
+        Play(event);
     }
 }
 
+// A hand moves to a point before it presses there. The overlays read where the pointer is from
+// the display server, which hears of a warp only some time after it: a press in the frame of its
+// warp would land where the pointer was before. So a press or release away from the pointer
+// moves it now and waits for the next frame, and the rest of the frame's events with it, to keep
+// their order.
+bool ScriptPlayer::MovedFirst(const InputEvent& event) {
+    const bool press = event.kind == InputEvent::Kind::Down || event.kind == InputEvent::Kind::Up ||
+                       event.kind == InputEvent::Kind::Click;
+    if (!afterMove_.empty()) {
+        afterMove_.push_back(event);
+        return true;
+    }
+    if (!press) {
+        return false;
+    }
+    std::optional<glm::vec2> at = event.position;
+    if (event.kind == InputEvent::Kind::Click) {
+        std::string error;
+        at = InputSystem::ClickPoint(event.path, error);
+    }
+    if (!at || (pointer_ && glm::distance(*pointer_, *at) < 0.5f)) {
+        return false;
+    }
+    Pointer(*at);
+    afterMove_.push_back(event);
+    return true;
+}
+
 void ScriptPlayer::Play(const InputEvent& event) {
+    if (MovedFirst(event)) {
+        return;
+    }
     switch (event.kind) {
         case InputEvent::Kind::Down:
         case InputEvent::Kind::Up:
@@ -49,7 +85,7 @@ void ScriptPlayer::Play(const InputEvent& event) {
                    event.position, event.code);
             break;
         case InputEvent::Kind::Move:
-            window_.MovePointer(window_.ScreenToPoint(event.position));
+            Pointer(event.position);
             break;
         case InputEvent::Kind::Click: {
             std::string error;
@@ -76,8 +112,14 @@ void ScriptPlayer::Play(const InputEvent& event) {
     }
 }
 
-void ScriptPlayer::Button(Uint32 type, glm::vec2 screen, int button) {
+// The real pointer goes there, so that the overlays, which ask SDL where it is, see it too.
+void ScriptPlayer::Pointer(glm::vec2 screen) {
+    pointer_ = screen;
     window_.MovePointer(window_.ScreenToPoint(screen));
+}
+
+void ScriptPlayer::Button(Uint32 type, glm::vec2 screen, int button) {
+    Pointer(screen);
     Send(ButtonEvent(type, screen, button));
 }
 
