@@ -106,6 +106,29 @@ struct CopyIf {
                      [&](auto&& x) { return std::invoke(pred, std::invoke(proj, x)); });
     }
 };
+struct FindIf {
+    template <class R, class Pred, class Proj = identity>
+    auto operator()(R&& r, Pred pred, Proj proj = {}) const {
+        return std::find_if(ranges::begin(r), ranges::end(r),
+                            [&](auto&& x) { return std::invoke(pred, std::invoke(proj, x)); });
+    }
+};
+struct MaxElement {
+    template <class R, class Comp = std::less<>, class Proj = identity>
+    auto operator()(R&& r, Comp comp = {}, Proj proj = {}) const {
+        return std::max_element(ranges::begin(r), ranges::end(r), [&](auto&& a, auto&& b) {
+            return std::invoke(comp, std::invoke(proj, a), std::invoke(proj, b));
+        });
+    }
+};
+struct PartitionPoint {
+    template <class R, class Pred, class Proj = identity>
+    auto operator()(R&& r, Pred pred, Proj proj = {}) const {
+        return std::partition_point(ranges::begin(r), ranges::end(r), [&](auto&& x) {
+            return std::invoke(pred, std::invoke(proj, x));
+        });
+    }
+};
 template <class T>
 struct MinMaxResult {
     T min;
@@ -133,6 +156,9 @@ inline constexpr hole_gaps::Sort sort{};
 inline constexpr hole_gaps::StableSort stable_sort{};
 inline constexpr hole_gaps::CopyIf copy_if{};
 inline constexpr hole_gaps::MinMax minmax{};
+inline constexpr hole_gaps::PartitionPoint partition_point{};
+inline constexpr hole_gaps::FindIf find_if{};
+inline constexpr hole_gaps::MaxElement max_element{};
 
 }  // namespace ranges
 }  // namespace std
