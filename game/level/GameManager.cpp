@@ -10,6 +10,7 @@
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "game/analytics/TJ_Excute.h"
 #include "game/framework/DataMgr_qor.h"
@@ -115,6 +116,8 @@ void GameManager::FadeToScene(const std::string& sceneName) {
                     "GameManager.FadeToScene: the remembered level \"last\" = '" + sceneName +
                         "' names no level scene; it is left as it is and '" +
                         engine::SceneManager::GetActiveScene().name + "' plays on");
+        // The start is reported in any case, as for any load by name.
+        SceneLoadManager::ReportStart(sceneName);
         return;
     }
     SceneLoadManager::LoadScene(sceneName);
@@ -229,10 +232,11 @@ void GameManager::NextLevelButton() {
     PlayerPrefsManager::SetString("last", "lv" + ToText(b + 2));
     if (b == kLastLevelIndex) {
         PlayerPrefsManager::SetString("last", "lv" + ToText(1));
-        SceneLoadManager::LoadScene(0);
-    } else {
-        SceneLoadManager::LoadScene(b + 1);
     }
+    // The level reached is the progress that matters: flushed into the store file itself, so a
+    // write-ahead log damaged later cannot take it back.
+    engine::PlayerPrefs::Save();
+    SceneLoadManager::LoadScene(b == kLastLevelIndex ? 0 : b + 1);
 }
 
 void GameManager::OpenSettingPanel() {
