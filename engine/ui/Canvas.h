@@ -62,9 +62,9 @@ class Canvas : public Component {
 
 template <>
 struct EnumNames<ScreenMatchMode> {
-    static constexpr std::array table{
-        EnumName<ScreenMatchMode>{ScreenMatchMode::MatchWidthOrHeight, "MatchWidthOrHeight"},
-        EnumName<ScreenMatchMode>{ScreenMatchMode::Expand, "Expand"}};
+    using M = ScreenMatchMode;
+    static constexpr std::array table{EnumName<M>{M::MatchWidthOrHeight, "MatchWidthOrHeight"},
+                                      EnumName<M>{M::Expand, "Expand"}};
 };
 template <>
 struct FieldCodec<ScreenMatchMode> : NamedEnumField<ScreenMatchMode> {};
