@@ -158,8 +158,13 @@ int main(int argc, char** argv) {
                    "each of the levels too (win rates per level)")
         ->check(CLI::Range(1, 10000))
         ->needs(autoplay);
+    CLI::Option* players = app.get_option("--players");
     app.add_option("--seed", options.seed, "With --players: the seed the players are drawn from")
         ->needs(autoplay);
+    app.add_option("--analytics-dir", options.analyticsDir,
+                   "With --players: write each simulated player's analytics to their own file "
+                   "in DIR, player-001.jsonl and on (for scripts/analytics)")
+        ->needs(players);
     std::string platform = "android";
     app.add_option("--platform", platform, "Platform to behave as: android (default) or desktop")
         ->check([](const std::string& name) -> std::string {
