@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -55,6 +56,9 @@ std::string WritableTarget(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit (RLIMIT_FSIZE) must refuse a write, not end the game: with SIGXFSZ
+    // ignored the write fails with EFBIG, and every writer takes that as a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
     Options options;
 #ifdef __EMSCRIPTEN__
     // The browser's console belongs to the developer tools, never to a player's screen: it gets

@@ -1,7 +1,9 @@
 #pragma once
 // SdkBackend: the simulated publishing SDK behind every facet. One process-wide instance holds
-// the configuration, what a real SDK would have on screen, the call journal and the analytics
-// file; ProcessState::ResetAll gives a fresh one.
+// the configuration, the placements' fill, the call journal and the analytics file, and what a
+// real SDK would have on screen, each kind of view kept by its own part: Banners, NativeCards,
+// FullscreenAds, Notices (toasts and the store's exit dialog) and WebPages. The backend routes
+// the facets' calls to them and posts their answers. ProcessState::ResetAll gives a fresh one.
 //
 // Time: ads, toasts, pages and the store dialog run on unscaled time (the game pauses with time
 // scale 0 while a video plays). Results and timed endings are posted to the current world's
@@ -23,49 +25,18 @@
 #include "engine/core/Object.h"
 #include "sdk/AdTypes.h"
 #include "sdk/AnalyticsLog.h"
+#include "sdk/Banners.h"
+#include "sdk/FullscreenAds.h"
+#include "sdk/NativeCards.h"
+#include "sdk/Notices.h"
 #include "sdk/PublisherSdk.h"
 #include "sdk/SdkConfig.h"
 #include "sdk/SdkJournal.h"
+#include "sdk/SdkViews.h"
+#include "sdk/WebPages.h"
 
 namespace PublisherSdk {
 
-enum class WebPage { PrivacyPolicy, UserAgreement, MoreGames };
-
-struct BannerView {
-    std::string placement;  // "MediationAds" for the plug-in's banner
-    BannerPosition position;
-    BannerType type;
-};
-struct FullscreenView {
-    std::string placement;
-    PlacementKind kind;  // Interstitial or RewardedVideo
-    float seconds;       // length
-    float remaining;     // countdown, seconds
-};
-struct NativeAdView {
-    std::string placement;
-    PixelRect rect;  // on the screen as it is now
-};
-struct ToastView {
-    std::string text;
-    float remaining;
-};
-struct PageView {
-    WebPage page;
-    float remaining;  // infinity: stays until the player closes it
-};
-// Why an interstitial request did or did not reach the screen.
-struct InterstitialDecision {
-    std::string placement;
-    bool shown;
-    std::string reason;  // empty when shown
-};
-
-// A UI rectangle in screen pixels, and the object whose destruction drops its native ad.
-struct AnchoredRect {
-    PixelRect rect;
-    engine::Handle owner;
-};
 using RectResolver = std::function<std::optional<AnchoredRect>(engine::RectTransform&)>;
 
 class SdkBackend {
@@ -94,16 +65,18 @@ class SdkBackend {
     std::optional<FullscreenView> fullscreen() const;
     std::vector<NativeAdView> nativeAds() const;
     std::vector<ToastView> toasts() const;
-    bool exitDialogOpen() const { return exitDialogOpen_; }
+    bool exitDialogOpen() const { return notices_.dialogOpen(); }
     std::vector<PageView> pages() const;
     bool keysEnabled() const { return keysEnabled_; }
     // Whether a full-screen ad lies over the game. While one does, the game's input system gives
     // the player's presses to the ad instead of the game (engine::InputSystem::Cover), in the
     // window and in scripts alike.
-    bool coversGame() const { return fullscreen_.has_value(); }
+    bool coversGame() const { return fullscreen_.up(); }
     // The latest kDecisionsKept decisions, oldest first (a long session must not grow it).
-    static constexpr std::size_t kDecisionsKept = 64;
-    const std::deque<InterstitialDecision>& interstitialDecisions() const { return decisions_; }
+    static constexpr std::size_t kDecisionsKept = FullscreenAds::kDecisionsKept;
+    const std::deque<InterstitialDecision>& interstitialDecisions() const {
+        return fullscreen_.decisions();
+    }
     int levelsStarted() const { return levelsStarted_; }
 
     // ---- the player's actions (the window's clicks)
@@ -124,8 +97,10 @@ class SdkBackend {
     std::optional<bool> forcedReady(std::string_view placement) const;
     // How the next rewarded video to open ends, whatever its placement says; used once, then
     // the placements' own endings apply again. nullopt: as configured.
-    void SetNextVideoEnding(std::optional<VideoEnding> ending) { nextVideoEnding_ = ending; }
-    std::optional<VideoEnding> nextVideoEnding() const { return nextVideoEnding_; }
+    void SetNextVideoEnding(std::optional<VideoEnding> ending) {
+        fullscreen_.SetNextVideoEnding(ending);
+    }
+    std::optional<VideoEnding> nextVideoEnding() const { return fullscreen_.nextVideoEnding(); }
 
     // ---- used by the facets
     bool IsReady(std::string_view placement) const;
@@ -147,76 +122,33 @@ class SdkBackend {
     void CountLevelStart() { ++levelsStarted_; }
 
   private:
-    struct Fullscreen {
-        std::string placement;
-        PlacementKind kind;
-        double shownAt;
-        float seconds;
-        AdParams params;
-        AdCallback callback;
-        std::function<void()> closed;
-        int showId;
-        VideoEnding ending = VideoEnding::Watched;  // a rewarded video's
-    };
-    struct Native {
-        std::string placement;
-        PixelRect rect;
-        engine::Handle owner;  // zero: not tied to an object
-        bool whenReady;
-        // The screen's size when the rectangle was given: the ad keeps its place on the picture
-        // when the picture changes size, as the game's UI does.
-        int screenWidth = 0;
-        int screenHeight = 0;
-    };
-    struct Timed {
-        std::string text;
-        double until;
-    };
-    struct Page {
-        WebPage page;
-        double until;
-    };
+    friend class FullscreenAds;
 
     static double Now();
     const PlacementConfig* Placement(const std::string& name);
     bool IsReady(const PlacementConfig& placement) const;
-    std::string PacingHold() const;
-    void ShowInterstitial(const PlacementConfig& placement, AdParams params, AdCallback callback,
-                          std::function<void()> closed);
-    void ShowVideo(const PlacementConfig& placement, AdParams params, AdCallback callback);
-    void PutOnScreen(const PlacementConfig& placement, AdParams params, AdCallback callback,
-                     std::function<void()> closed, float endsAfter, bool watched,
-                     VideoEnding ending = VideoEnding::Watched);
-    void EndFullscreen(bool watched);
     void Reload(const PlacementConfig& placement);
-    void AddNative(Native native);
     void Answer(AdCallback callback, AdResult result, AdParams params, float delay, int times);
     void AnswerClosed(std::function<void()> closed);
-    // Runs `call` in the current world's scheduler phase once `seconds` of unscaled time have
-    // passed; a call still waiting when its world goes goes with it.
+    // Runs `call` with this backend in the current world's scheduler phase once `seconds` of
+    // unscaled time have passed; a call still waiting when its world goes goes with it, and so
+    // does one whose backend a reset replaced.
     void Later(float seconds, std::function<void(SdkBackend&)> call);
 
     SdkConfig config_;
     SdkJournal journal_;
     AnalyticsLog analytics_;
     int nextRequestId_ = 1;
-    int nextShowId_ = 1;
-    std::optional<Fullscreen> fullscreen_;
     std::map<std::string, double, std::less<>> readyAt_;  // fill-delay placements reloading
     std::map<std::string, bool, std::less<>> forcedReady_;
-    std::optional<VideoEnding> nextVideoEnding_;
-    std::vector<BannerView> banners_;
-    std::vector<Native> natives_;
-    std::vector<Timed> toasts_;
-    std::vector<Page> pages_;
-    std::deque<InterstitialDecision> decisions_;
+    Banners banners_;
+    NativeCards natives_;
+    FullscreenAds fullscreen_;
+    Notices notices_;
+    WebPages pages_;
     std::set<std::string, std::less<>> warned_;
-    bool exitDialogOpen_ = false;
-    int exitDialogId_ = 0;
     bool keysEnabled_ = false;
     int levelsStarted_ = 0;
-    double lastInterstitialClosed_ = -std::numeric_limits<double>::infinity();
-    double lastRewardedClosed_ = -std::numeric_limits<double>::infinity();
     // Expires with this backend, so that a posted answer never reaches a replaced one.
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };

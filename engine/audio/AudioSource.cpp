@@ -14,10 +14,14 @@ AudioBackend* AudioSource::backend() const {
     return system ? &system->backend() : nullptr;
 }
 
+float AudioSource::RateOf(const Playing& p) const {
+    const float r = pitch * p.pitchScale;
+    return std::clamp(std::isfinite(r) ? r : 0.0f, 0.0f, 3.0f);
+}
+
 VoiceSettings AudioSource::SettingsFor(const Playing& p, bool looping) const {
     const float v = std::isfinite(volume) ? volume : 0.0f;
-    const float r = std::isfinite(pitch) ? pitch : 0.0f;
-    return {std::clamp(v * p.volumeScale, 0.0f, 1.0f), std::clamp(r, 0.0f, 3.0f), looping};
+    return {std::clamp(v * p.volumeScale, 0.0f, 1.0f), RateOf(p), looping};
 }
 
 void AudioSource::Begin(Playing& p, bool looping) {
@@ -54,7 +58,8 @@ void AudioSource::Stop() {
     shots_.clear();
 }
 
-void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> shot, float volumeScale) {
+void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> shot, float volumeScale,
+                              float pitchScale) {
     if (!shot) {
         Log::Warning("AudioSource on '" + gameObject().Path() + "': PlayOneShot was given no clip");
         return;
@@ -62,17 +67,16 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> shot, float volumeScale
     Playing p;
     p.clip = std::move(shot);
     p.volumeScale = volumeScale;
+    p.pitchScale = pitchScale;
     Begin(p, false);
     shots_.push_back(std::move(p));
 }
 
 void AudioSource::Advance(float seconds) {
-    const float rate = std::clamp(std::isfinite(pitch) ? pitch : 0.0f, 0.0f, 3.0f);
-    const float step = seconds * rate;
     AudioBackend* b = backend();
     if (main_.clip) {
         const float length = main_.clip->length();
-        main_.position += step;
+        main_.position += seconds * RateOf(main_);
         if (main_.position >= length) {
             if (loop && length > 0.0f) {
                 main_.position = std::fmod(main_.position, length);
@@ -85,7 +89,7 @@ void AudioSource::Advance(float seconds) {
         }
     }
     for (Playing& shot : shots_) {
-        shot.position += step;
+        shot.position += seconds * RateOf(shot);
         if (shot.position >= shot.clip->length()) {
             End(shot);
         } else if (b) {

@@ -31,7 +31,9 @@ class AudioSource : public Component {
 
     void Play();
     void Stop();
-    void PlayOneShot(std::shared_ptr<AudioClip> shot, float volumeScale = 1.0f);
+    // `pitchScale` multiplies `pitch` for this shot alone (a cue that rises from one to the next).
+    void PlayOneShot(std::shared_ptr<AudioClip> shot, float volumeScale = 1.0f,
+                     float pitchScale = 1.0f);
     bool isPlaying() const { return main_.clip != nullptr || !shots_.empty(); }
     // Seconds into the main clip; 0 when it does not play.
     float time() const { return main_.position; }
@@ -49,8 +51,10 @@ class AudioSource : public Component {
         std::shared_ptr<const AudioClip> clip;  // null: nothing
         float position = 0.0f;
         float volumeScale = 1.0f;
+        float pitchScale = 1.0f;
         AudioBackend::Voice voice = 0;
     };
+    float RateOf(const Playing& p) const;  // within 0..3
     AudioBackend* backend() const;
     VoiceSettings SettingsFor(const Playing& p, bool looping) const;
     void Begin(Playing& p, bool looping);

@@ -18,7 +18,8 @@ void RegisterGraphicsTypes(TypeRegistry& registry) {
     registry.Register<MeshFilter>("MeshFilter").Field("mesh", &MeshFilter::mesh);
     registry.Register<MeshRenderer>("MeshRenderer")
         .Field("material", &MeshRenderer::material_)
-        .Field("castShadows", &MeshRenderer::castShadows);
+        .Field("castShadows", &MeshRenderer::castShadows)
+        .Field("opening", &MeshRenderer::opening);
     registry.Register<ParticleSystem>("ParticleSystem")
         .Field("duration", &ParticleSystem::duration)
         .Field("looping", &ParticleSystem::looping)

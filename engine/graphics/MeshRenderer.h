@@ -8,11 +8,27 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/graphics/Material.h"
 
 namespace engine {
 
 class TypeRegistry;
+
+// How a mesh takes part in openings cut through surfaces, such as a hole in the ground: the
+// surface is not drawn where an opening shows on screen, and what lies inside the opening is
+// seen only through it. Scene files name it ("Cutter").
+enum class Opening {
+    None,      // drawn as usual
+    Cutter,    // not drawn itself: where it shows, Cuttable surfaces are cut away
+    Cuttable,  // drawn only where no Cutter shows
+    Within,    // drawn only where a Cutter shows
+};
+
+template <>
+struct FieldCodec<Opening> {
+    static void Read(const Value& v, FieldContext& ctx, Opening& out);
+};
 
 class MeshRenderer : public Component {
   public:
@@ -26,6 +42,7 @@ class MeshRenderer : public Component {
     // Whether the mesh darkens what lies behind it from the sun. Off for surfaces nothing
     // stands under (a floor over the void), whose shadow no one sees but every frame pays for.
     bool castShadows = true;
+    Opening opening = Opening::None;
 
   private:
     friend void RegisterGraphicsTypes(TypeRegistry& registry);

@@ -48,6 +48,10 @@ float ParticleSystem::Random01() {
 }
 
 void ParticleSystem::Emit(int count) {
+    Emit(count, startColor);
+}
+
+void ParticleSystem::Emit(int count, const Color& color) {
     const int room = std::max(0, maxParticles - particleCount());
     count = std::min(count, room);
     const glm::vec3 origin = transform().position();
@@ -63,7 +67,8 @@ void ParticleSystem::Emit(int count) {
         p.position = origin;
         p.velocity = rotation * local * startSpeed;
         p.size = startSize;
-        p.color = startColor;
+        p.startColor = color;
+        p.color = color;
         p.lifetime = std::max(startLifetime, 0.0f);
         particles_.push_back(p);
     }
@@ -77,8 +82,8 @@ void ParticleSystem::Age(float seconds) {
         p.position += p.velocity * seconds;
         if (!colorOverLifetime.empty() && p.lifetime > 0.0f) {
             const Color tint = Sample(colorOverLifetime, p.age / p.lifetime);
-            p.color = {startColor.r * tint.r, startColor.g * tint.g, startColor.b * tint.b,
-                       startColor.a * tint.a};
+            const Color& c = p.startColor;
+            p.color = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
         }
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });

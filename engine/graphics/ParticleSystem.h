@@ -12,8 +12,9 @@
 // - Stop ends emission at once; particles already out live out their lifetime. Clear removes
 //   them. isPlaying is true from Play until Stop, or, played once, until the cycle has ended and
 //   the last particle is gone.
-// - A particle starts with startSpeed, startSize and startColor; its colour is startColor times
-//   colorOverLifetime at its age / lifetime (unchanged when that gradient is empty); gravity
+// - A particle starts with startSpeed, startSize and startColor (or the colour Emit was given);
+//   its colour is that colour times colorOverLifetime at its age / lifetime (unchanged when that
+//   gradient is empty); gravity
 //   pulls it by 9.81 m/s^2 times gravityModifier.
 // - At most maxParticles live at a time; emission beyond that is dropped.
 // - The same seed, settings and frame times give the same particles (its own random stream).
@@ -38,6 +39,7 @@ struct Particle {
     glm::vec3 position{0.0f};  // world space
     glm::vec3 velocity{0.0f};
     float size = 1.0f;
+    Color startColor;  // what it was emitted with
     Color color;
     float age = 0.0f;
     float lifetime = 1.0f;
@@ -66,6 +68,8 @@ class ParticleSystem : public Component {
     // Emits `count` particles at once from where the object stands now, playing or not (within
     // maxParticles); they live out their lifetime wherever the object goes next.
     void Emit(int count);
+    // The same, the particles starting with `color` instead of startColor.
+    void Emit(int count, const Color& color);
     bool isPlaying() const { return playing_; }
     bool isEmitting() const { return emitting_; }
     // Seconds into the current cycle.

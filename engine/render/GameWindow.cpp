@@ -5,6 +5,7 @@
 #include <stb_image_write.h>
 #include "GlApi.h"
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -15,6 +16,8 @@
 
 namespace engine {
 namespace {
+
+constexpr int kSamples = 0;
 
 [[noreturn]] void Fail(const std::string& what) {
     throw WindowError(what + ": " + SDL_GetError());
@@ -51,12 +54,25 @@ GameWindow::GameWindow(const WindowSettings& settings)
     gl_platform::RequestContext();
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // The stencil marks the openings cut through the ground (SceneRenderer).
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
+    // Edges are smoothed by multisampling (in the browser: an antialiased context); a display
+    // that offers no multisampled picture still gets the window, with jagged edges.
+    for (const int samples : {kSamples, 0}) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+        window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
+        if (window_) {
+            break;
+        }
+        Log::Warning(std::string("No window with ") + std::to_string(samples) +
+                     "x multisampling: " + SDL_GetError());
+    }
     if (!window_) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         Fail("cannot open the window");
@@ -74,8 +90,11 @@ GameWindow::GameWindow(const WindowSettings& settings)
     // Frames are paced by the game loop, not the display, so screenshots and benchmarks do not
     // wait for a vertical blank that a virtual display may never send.
     SDL_GL_SetSwapInterval(0);
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
     Log::Info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
-              " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+              " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
+              std::to_string(samples) + "x multisampling");
     UpdatePicture();
 }
 
@@ -171,7 +190,7 @@ void GameWindow::BeginFrame(const glm::vec3& background) {
     // The bars: a deep blue that frames the bright picture without competing with it.
     const glm::vec3 first = bars ? glm::vec3(0.09f, 0.11f, 0.18f) : background;
     glClearColor(first.r, first.g, first.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     const int pictureY = h - picture_.y - picture_.height;
     if (bars) {
         // A clear of part of the picture is drawn as a quad by the software renderer: only

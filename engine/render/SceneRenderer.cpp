@@ -204,6 +204,7 @@ struct SceneRenderer::DrawItem {
     const Material* material;
     glm::mat4 model;
     float depth;  // along the camera's forward axis
+    Opening opening;
     bool castsShadow;
     Sphere bounds;  // in the world
     bool seen;      // may be in the camera's view
@@ -411,8 +412,9 @@ void SceneRenderer::DrawShadows(World& world) {
         const glm::mat4 model = renderer->transform().localToWorldMatrix();
         const float depth = (view * model[3]).z;
         const Material& drawn = material ? *material : kDefaultMaterial;
-        // Glass-like things cast no shadow.
-        const bool castsShadow = renderer->castShadows && drawn.color().a >= 1.0f;
+        // Glass-like things cast no shadow, and an opening is no thing at all.
+        const bool castsShadow = renderer->castShadows && drawn.color().a >= 1.0f &&
+                                 renderer->opening != Opening::Cutter;
         const GpuMesh& mesh = Upload(filter->mesh);
         const Sphere bounds = Transformed(mesh.bounds, model);
         const bool seen = cameraSees.MayShow(bounds);
@@ -420,7 +422,8 @@ void SceneRenderer::DrawShadows(World& world) {
             const float low = HeightRange(mesh.lo, mesh.hi, model).first;
             lowest = std::min(lowest.value_or(low), low);
         }
-        items_.push_back({&mesh, &drawn, model, depth, castsShadow, bounds, seen, false, {}});
+        items_.push_back(
+            {&mesh, &drawn, model, depth, renderer->opening, castsShadow, bounds, seen, false, {}});
     }
     if (!lowest) {
         return;  // nothing in view: no shadow is seen, and Draw draws none of the items
@@ -466,12 +469,15 @@ void SceneRenderer::Draw(World& world, int x, int y, int width, int height) {
     // What the camera cannot see is not drawn (its shadow may still be, above).
     std::erase_if(items_, [](const DrawItem& i) { return !i.seen; });
 
-    // Opaque near to far, so that the depth test spares the shading of what they hide; then
-    // translucent far to near so what is behind shows through.
-    const auto firstClear =
+    // Openings first, as they decide where the surfaces they cut and what lies within them
+    // show; then opaque near to far, so that the depth test spares the shading of what they
+    // hide; then translucent far to near so what is behind shows through.
+    const auto firstDrawn =
         std::stable_partition(items_.begin(), items_.end(),
-                              [](const DrawItem& i) { return i.material->color().a >= 1.0f; });
-    std::stable_sort(items_.begin(), firstClear,
+                              [](const DrawItem& i) { return i.opening == Opening::Cutter; });
+    const auto firstClear = std::stable_partition(
+        firstDrawn, items_.end(), [](const DrawItem& i) { return i.material->color().a >= 1.0f; });
+    std::stable_sort(firstDrawn, firstClear,
                      [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth; });
     std::stable_sort(firstClear, items_.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
@@ -487,24 +493,68 @@ void SceneRenderer::Draw(World& world, int x, int y, int width, int height) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     CullBackFaces(viewProj_);
-    for (auto it = items_.begin(); it != firstClear; ++it) {
-        DrawOpaque(*it);
+    const bool opened = MarkOpenings(items_.begin(), firstDrawn);
+    for (auto it = firstDrawn; it != firstClear; ++it) {
+        if (TestOpenings(it->opening, opened)) {
+            DrawOpaque(*it);
+        }
     }
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     // What shows through a translucent thing is already drawn: it is drawn whole, shadowed.
     for (auto it = firstClear; it != items_.end(); ++it) {
-        DrawMesh(*it, lit_);
+        if (TestOpenings(it->opening, opened)) {
+            DrawMesh(*it, lit_);
+        }
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    glDisable(GL_STENCIL_TEST);
     DrawParticles(world, *camera_, viewProj_);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
     items_.clear();
     camera_ = nullptr;
+}
+
+bool SceneRenderer::MarkOpenings(std::vector<DrawItem>::const_iterator begin,
+                                 std::vector<DrawItem>::const_iterator end) {
+    if (begin == end) {
+        return false;
+    }
+    // An opening marks the stencil (1) where it shows, and nothing else.
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    depth_.Use();
+    depth_.Set("uLightViewProj", viewProj_);
+    for (auto it = begin; it != end; ++it) {
+        depth_.Set("uModel", it->model);
+        glBindVertexArray(it->mesh->vao);
+        glDrawElements(GL_TRIANGLES, it->mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+    }
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glDisable(GL_STENCIL_TEST);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    return true;
+}
+
+bool SceneRenderer::TestOpenings(Opening opening, bool opened) {
+    // With no opening on screen, a cuttable surface is drawn whole and nothing within shows:
+    // the stencil test is only paid for where an opening is.
+    const bool tested = opened && (opening == Opening::Cuttable || opening == Opening::Within);
+    if (tested) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, opening == Opening::Within ? 1 : 0, 0xFF);
+    } else {
+        glDisable(GL_STENCIL_TEST);
+    }
+    return opened || opening != Opening::Within;
 }
 
 void SceneRenderer::SetFrameUniforms(GlProgram& program, const glm::mat4& viewProj,

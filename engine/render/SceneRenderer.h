@@ -10,6 +10,8 @@
 // reach it (ShadowReach.h), which on the track is a small part of the picture. Behind
 // everything is the sky colour, which the window clears the picture to: the main camera's
 // background colour (a clear costs the software renderer far less than a drawn gradient).
+// Openings (MeshRenderer::opening) are marked in the stencil before anything is drawn: a
+// cuttable surface is then not drawn where one shows, and what lies within only there.
 #include <array>
 #include <memory>
 #include <unordered_map>
@@ -18,6 +20,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/graphics/Mesh.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/ShadowReach.h"
 #include "engine/render/TextureCache.h"
@@ -69,6 +72,11 @@ class SceneRenderer {
     // Draws an opaque item with the shadow map only where a shadow can reach it.
     void DrawOpaque(const DrawItem& item);
     void DrawShadowMap(const std::vector<DrawItem>& items, const glm::mat4& lightViewProj);
+    // Marks where the openings among [begin, end) show; false when there are none.
+    bool MarkOpenings(std::vector<DrawItem>::const_iterator begin,
+                      std::vector<DrawItem>::const_iterator end);
+    // Sets the stencil test for a mesh of that part in openings; false when it is not drawn.
+    static bool TestOpenings(Opening opening, bool opened);
     void DrawParticles(World& world, const Camera& camera, const glm::mat4& viewProj);
 
     TextureCache& textures_;

@@ -20,6 +20,7 @@ struct Store {
     std::unique_ptr<PrefsDatabase> database;
     bool opened = false;
     bool persistent = false;
+    bool movedAside = false;  // this run found the store damaged and kept it aside
 
     // A fresh process starts with the store closed, its writes flushed first.
     void Reset() { PlayerPrefs::Close(); }
@@ -87,6 +88,27 @@ void RunUnsaved(Store& store, const std::string& reason) {
     store.persistent = false;
 }
 
+// A store that cannot be written (a full disk, a read-only folder) is still read: the run plays
+// on a copy of it in memory, and the file, never written, keeps the player's progress.
+void RunOnReadCopy(Store& store, const std::string& path, const std::string& reason) {
+    std::error_code ec;
+    PrefsDatabase::OpenResult read;
+    if (fs::exists(path, ec)) {
+        store.database = PrefsDatabase::OpenReadOnlyCopy(path, read);
+    }
+    if (!store.database) {
+        RunUnsaved(store, "cannot write the preference store '" + path + "': " + reason +
+                              (read.reason.empty() ? "" : "; nor read it: " + read.reason));
+        return;
+    }
+    Log::Notice(LogLevel::Error,
+                "Progress cannot be saved this run: cannot write the preference store '" + path +
+                    "': " + reason +
+                    ". The game goes on with what the store holds, kept in memory until it "
+                    "closes.");
+    store.persistent = false;
+}
+
 void Open(Store& store) {
     store.opened = true;
     if (const std::string error = DataFolder::Create(); !error.empty()) {
@@ -107,6 +129,7 @@ void Open(Store& store) {
         Log::Notice(LogLevel::Error, "preferences: the store '" + path + "' is damaged (" +
                                          result.reason + "); moved it to '" + aside +
                                          "' and started an empty store");
+        store.movedAside = true;
         store.database = PrefsDatabase::Open(path, result);
     }
     switch (result.status) {
@@ -119,7 +142,7 @@ void Open(Store& store) {
                                   "); it is left untouched");
             return;
         default:
-            RunUnsaved(store, "cannot write the preference store '" + path + "': " + result.reason);
+            RunOnReadCopy(store, path, result.reason);
     }
 }
 
@@ -212,6 +235,11 @@ std::vector<PrefEntry> PlayerPrefs::Entries() {
 bool PlayerPrefs::CanSave() {
     Database();
     return Current().persistent;
+}
+
+bool PlayerPrefs::ProgressKeptAside() {
+    Database();
+    return Current().movedAside;
 }
 
 }  // namespace engine

@@ -8,9 +8,11 @@
 // - A read returns the default when the key is absent or holds an entry of another kind.
 // - The store opens at first use. One that cannot be opened or is damaged is moved aside under
 //   a timestamped name (kept for recovery), reported in one error line naming the file, and
-//   replaced by an empty store. When nothing can be written (a read-only data folder, a store
-//   from a newer version of the game) the run goes on with an in-memory store and says once
-//   that progress cannot be saved.
+//   replaced by an empty store (ProgressKeptAside() turns true). A store from a newer version
+//   of the game is left untouched and the run goes on with an in-memory store. A store that
+//   cannot be written at start (a full disk, a read-only data folder) is still read: the run
+//   plays on a copy in memory, and the file keeps what it held. Either says once that progress
+//   cannot be saved.
 // - A write the file refuses (a full disk, a lock held too long) is logged, and the run goes on
 //   with a copy of the store in memory that takes this write and every later one: the file
 //   keeps what it held before, the run keeps its progress until it ends, and one line says
@@ -55,6 +57,8 @@ class PlayerPrefs {
     static void Close();
     // Whether writes reach the disk this run (false after "progress cannot be saved").
     static bool CanSave();
+    // Whether this run found the store damaged, moved it aside and started afresh.
+    static bool ProgressKeptAside();
 };
 
 }  // namespace engine

@@ -2,10 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cctype>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <string>
@@ -19,6 +24,8 @@
 
 namespace engine {
 namespace {
+
+namespace fs = std::filesystem;
 
 enum StatementId { kGet, kSet, kHas, kDelete, kDeleteAll, kList, kStatementCount };
 
@@ -194,21 +201,62 @@ Check CheckIntegrity(sqlite3* db) {
     return {};
 }
 
-// Read before anything is written, so a newer game's store is left exactly as it was.
-Check CheckVersion(sqlite3* db) {
+// The tables and columns this game writes, in the order it creates them.
+struct TableShape {
+    const char* name;
+    std::vector<std::string> columns;
+};
+const TableShape kTables[] = {{"entries", {"key", "kind", "value", "checksum"}},
+                              {"schema_version", {"version"}}};
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) {
+        text += (text.empty() ? "" : ", ") + name;
+    }
+    return text;
+}
+
+// What the store's tables say about it, read before anything is written, so a newer game's
+// store is left exactly as it was. One wrong letter in a table or column name passes SQLite's
+// own check; here it is damage, as is a store that lost its tables or holds another program's.
+Check CheckSchema(sqlite3* db) {
     std::vector<std::string> tables;
-    int rc = QueryColumn(db,
-                         "SELECT name FROM sqlite_master WHERE type = 'table' AND name IN "
-                         "('schema_version', 'entries') ORDER BY name",
+    int rc = QueryColumn(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name",
                          tables);
+    std::vector<std::string> pages;
+    if (rc == SQLITE_OK) {
+        rc = QueryColumn(db, "PRAGMA page_count", pages);
+    }
     if (rc != SQLITE_OK) {
         return Failed(rc, sqlite3_errmsg(db));
     }
     if (tables.empty()) {
-        return {};  // a new store
+        // One page is a store created and never written (or brand new); more pages without a
+        // table are a store that lost its tables.
+        return pages.size() == 1 && pages[0] != "0" && pages[0] != "1"
+                   ? Check{OpenStatus::Corrupt, "it has lost its tables"}
+                   : Check{};
     }
-    if (tables.size() != 2) {
-        return {OpenStatus::Corrupt, "its tables are incomplete"};
+    std::vector<std::string> expected;
+    for (const TableShape& table : kTables) {
+        expected.emplace_back(table.name);
+    }
+    if (tables != expected) {
+        return {OpenStatus::Corrupt,
+                "its tables are " + Joined(tables) + ", not " + Joined(expected)};
+    }
+    for (const TableShape& table : kTables) {
+        std::vector<std::string> columns;
+        const std::string sql =
+            "SELECT name FROM pragma_table_info('" + std::string(table.name) + "') ORDER BY cid";
+        if (rc = QueryColumn(db, sql.c_str(), columns); rc != SQLITE_OK) {
+            return Failed(rc, sqlite3_errmsg(db));
+        }
+        if (columns != table.columns) {
+            return {OpenStatus::Corrupt, "table " + std::string(table.name) + " has the columns " +
+                                             Joined(columns) + ", not " + Joined(table.columns)};
+        }
     }
     std::vector<std::string> versions;
     if (rc = QueryColumn(db, "SELECT version FROM schema_version", versions); rc != SQLITE_OK) {
@@ -272,6 +320,118 @@ PrefsDatabase::PrefsDatabase(std::unique_ptr<Connection> connection, std::string
 
 PrefsDatabase::~PrefsDatabase() = default;
 
+PrefsDatabase::OpenResult PrefsDatabase::CheckEntries(sqlite3* db, long long& count) {
+    count = 0;
+    std::vector<std::string> tables;
+    if (const int rc =
+            QueryColumn(db, "SELECT name FROM sqlite_master WHERE name = 'entries'", tables);
+        rc != SQLITE_OK || tables.empty()) {
+        const Check failed = rc == SQLITE_OK ? Check{} : Failed(rc, sqlite3_errmsg(db));
+        return {failed.status, failed.reason};
+    }
+    sqlite3_stmt* all = nullptr;
+    int rc =
+        sqlite3_prepare_v2(db, "SELECT key, kind, value, checksum FROM entries", -1, &all, nullptr);
+    OpenResult result;
+    std::string why;
+    while (rc == SQLITE_OK && (rc = sqlite3_step(all)) == SQLITE_ROW) {
+        ++count;
+        if (!Entry::FromRow(all, 1, ColumnText(all, 0), why)) {
+            result = {OpenStatus::Corrupt, why};
+            break;
+        }
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(all);
+    if (result.status == OpenStatus::Ok && rc != SQLITE_DONE) {
+        const Check failed = Failed(rc, sqlite3_errmsg(db));
+        result = {failed.status, failed.reason};
+    }
+    return result;
+}
+
+namespace {
+
+// A path as an SQLite URI ("file:" and every byte but the plainest percent-encoded), so that no
+// character of a folder's name can turn into a URI parameter.
+std::string FileUri(const std::string& path, const char* parameters) {
+    std::string uri = "file:";
+    for (const unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-') {
+            uri += static_cast<char>(c);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            uri += escaped;
+        }
+    }
+    return uri + "?" + parameters;
+}
+
+std::uintmax_t SizeOf(const std::string& path) {
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    return ec ? 0 : size;
+}
+
+long long CountEntries(sqlite3* db) {
+    std::vector<std::string> count;
+    return QueryColumn(db, "SELECT count(*) FROM entries", count) == SQLITE_OK && !count.empty()
+               ? std::atoll(count[0].c_str())
+               : 0;
+}
+
+// The write-ahead log as it lies on disk before SQLite reads it.
+struct LogOnDisk {
+    long long frames = 0;    // whole frames in the file, usable or not
+    bool hadTables = false;  // the main file alone (the last checkpoint) holds the store's tables
+    long long entries = 0;   // and this many entries
+};
+
+// With a log present, what the main file held at its last checkpoint, read without the log
+// (immutable: SQLite then ignores it), so that a log that wipes the store can be told from a
+// store that is empty.
+LogOnDisk InspectLog(const std::string& path) {
+    LogOnDisk log;
+    const std::uintmax_t bytes = SizeOf(path + "-wal");
+    std::array<unsigned char, 18> header{};
+    std::ifstream main(path, std::ios::binary);
+    if (bytes <= 32 || !main.read(reinterpret_cast<char*>(header.data()), header.size())) {
+        return log;
+    }
+    const unsigned pageSize = header[16] << 8 | header[17];
+    log.frames = static_cast<long long>((bytes - 32) / ((pageSize == 1 ? 65536 : pageSize) + 24));
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(FileUri(path, "mode=ro&immutable=1").c_str(), &db,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+        std::vector<std::string> tables;
+        log.hadTables = QueryColumn(db, "SELECT name FROM sqlite_master WHERE name = 'entries'",
+                                    tables) == SQLITE_OK &&
+                        !tables.empty();
+        log.entries = log.hadTables ? CountEntries(db) : 0;
+    }
+    sqlite3_close(db);
+    return log;
+}
+
+// Log frames SQLite took as the store's (after it opened the store).
+long long UsableLogFrames(sqlite3* db) {
+    int frames = 0;
+    int copied = 0;
+    return sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &copied) ==
+                   SQLITE_OK
+               ? std::max(frames, 0)
+               : 0;
+}
+
+// A failed open must leave the store's files as they are for the copy kept aside: SQLite
+// would otherwise checkpoint and delete the write-ahead log as the connection closes.
+void KeepLogOnClose(sqlite3* db, bool keep) {
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, keep ? 1 : 0, nullptr);
+}
+
+}  // namespace
+
 std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, OpenResult& result) {
     // SQLite would wait for ever on a FIFO at any of the store's paths.
     for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
@@ -284,10 +444,14 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, Open
         result = {header.status, header.reason};
         return nullptr;
     }
+    const LogOnDisk log = path == ":memory:" ? LogOnDisk{} : InspectLog(path);
     auto c = std::make_unique<Connection>();
     const int rc =
         sqlite3_open_v2(path.c_str(), &c->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Check check = rc == SQLITE_OK ? Check{} : Failed(rc, c->Error());
+    if (c->db) {
+        KeepLogOnClose(c->db, true);
+    }
     if (check.status == OpenStatus::Ok && sqlite3_db_readonly(c->db, "main") == 1) {
         check = {OpenStatus::Unwritable, "the file is read-only"};
     }
@@ -298,10 +462,23 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, Open
         check = CheckIntegrity(c->db);
     }
     if (check.status == OpenStatus::Ok) {
-        check = CheckVersion(c->db);
+        check = CheckSchema(c->db);
+    }
+    long long entries = 0;
+    if (check.status == OpenStatus::Ok) {
+        const OpenResult found = CheckEntries(c->db, entries);
+        check = {found.status, found.reason};
+    }
+    if (check.status == OpenStatus::Ok && log.hadTables && log.entries > 0 && entries == 0) {
+        // SQLite replays any log whose frames are whole, even one of another database.
+        check = {OpenStatus::Corrupt, "its write-ahead log '" + path +
+                                          "-wal' wiped every entry it held (a log of another "
+                                          "store?)"};
     }
     if (check.status == OpenStatus::Ok) {
-        check = Exec(c->db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+        check = Exec(c->db,
+                     "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                     " PRAGMA journal_size_limit = 0;");
     }
     if (check.status == OpenStatus::Ok) {
         check = Exec(c->db, kCreateSchema);
@@ -317,29 +494,62 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, Open
     if (check.status != OpenStatus::Ok) {
         return nullptr;
     }
-    std::unique_ptr<PrefsDatabase> store(new PrefsDatabase(std::move(c), path));
-    // Every entry is read once at start, so a damaged one is found now and not in the middle of
-    // a level.
-    sqlite3_stmt* all = nullptr;
-    int src =
-        sqlite3_prepare_v2(store->connection_->db, "SELECT key, kind, value, checksum FROM entries",
-                           -1, &all, nullptr);
-    std::string why;
-    while (src == SQLITE_OK && (src = sqlite3_step(all)) == SQLITE_ROW) {
-        if (!Entry::FromRow(all, 1, ColumnText(all, 0), why)) {
-            sqlite3_finalize(all);
-            result = {OpenStatus::Corrupt, why};
-            return nullptr;
-        }
-        src = SQLITE_OK;
+    if (const long long lost = log.frames - UsableLogFrames(c->db); lost > 0) {
+        Log::Notice(LogLevel::Warning,
+                    "preferences: the write-ahead log of '" + path + "' ended in " +
+                        std::to_string(lost) +
+                        " frames that could not be used (damage, or a write cut off); the store "
+                        "goes on from its last intact write");
     }
-    sqlite3_finalize(all);
-    if (src != SQLITE_DONE) {
-        const Check failed = Failed(src, store->connection_->Error());
-        result = {failed.status, failed.reason};
-        return nullptr;
+    KeepLogOnClose(c->db, false);
+    std::unique_ptr<PrefsDatabase> store(new PrefsDatabase(std::move(c), path));
+    // What the log held goes into the main file now, while it is known to be good.
+    if (path != ":memory:") {
+        store->Checkpoint();
     }
     return store;
+}
+
+std::unique_ptr<PrefsDatabase> PrefsDatabase::OpenReadOnlyCopy(const std::string& path,
+                                                               OpenResult& result) {
+    // Read-only, SQLite still needs the shared-memory file beside the store; where that cannot
+    // be made and no log holds anything, the main file alone is the whole store.
+    const bool logEmpty = SizeOf(path + "-wal") == 0;
+    Check check;
+    for (const char* parameters : {"mode=ro", "mode=ro&immutable=1"}) {
+        if (std::string_view(parameters).ends_with("immutable=1") && !logEmpty) {
+            break;
+        }
+        auto c = std::make_unique<Connection>();
+        const int rc = sqlite3_open_v2(FileUri(path, parameters).c_str(), &c->db,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        check = rc == SQLITE_OK ? Check{} : Failed(rc, c->Error());
+        if (c->db) {
+            KeepLogOnClose(c->db, true);
+        }
+        if (check.status == OpenStatus::Ok) {
+            check = CheckIntegrity(c->db);
+        }
+        if (check.status == OpenStatus::Ok) {
+            check = CheckSchema(c->db);
+        }
+        if (check.status == OpenStatus::Ok) {
+            long long entries = 0;
+            const OpenResult found = CheckEntries(c->db, entries);
+            check = {found.status, found.reason};
+        }
+        if (check.status == OpenStatus::Ok) {
+            PrefsDatabase file(std::move(c), path);
+            std::unique_ptr<PrefsDatabase> copy = file.CopyToMemory();
+            result = copy ? OpenResult{} : OpenResult{OpenStatus::Unwritable, "out of memory"};
+            return copy;
+        }
+        if (check.status != OpenStatus::Unwritable) {
+            break;  // damaged or newer: another way of opening reads the same
+        }
+    }
+    result = {check.status, check.reason};
+    return nullptr;
 }
 
 std::unique_ptr<PrefsDatabase> PrefsDatabase::OpenInMemory() {

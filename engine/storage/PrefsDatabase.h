@@ -9,6 +9,10 @@
 // to wait for the disk. Checkpoint() copies the log into the main file and syncs it, which
 // makes the writes survive a power cut as well. A rollback journal would need the same sync on
 // every single write to give the same promise.
+//
+// The log is checkpointed when the store opens (so a log damaged later can cost at most what
+// was written after that), and whenever the game marks a moment that matters (Save: a level's
+// progress written). A log whose tail SQLite cannot use is one warning line at open.
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +20,8 @@
 #include <vector>
 
 #include "engine/storage/PlayerPrefs.h"
+
+struct sqlite3;
 
 namespace engine {
 
@@ -26,7 +32,8 @@ class PrefsDatabase {
     enum class OpenStatus {
         Ok,
         Corrupt,     // not a database, a header SQLite never writes, fails its integrity check,
-                     // or an entry fails its checksum
+                     // tables or columns that are not this game's (or none left), an entry that
+                     // fails its checksum, or a write-ahead log that wiped every entry
         Newer,       // written by a newer version of the game; left untouched
         Unwritable,  // cannot be created or written (read-only folder, full disk, locked)
     };
@@ -37,6 +44,11 @@ class PrefsDatabase {
 
     // Opens (creating if needed) and checks the store file; null unless the status is Ok.
     static std::unique_ptr<PrefsDatabase> Open(const std::string& path, OpenResult& result);
+    // What the store file at `path` holds, read without writing anything (for a run that cannot
+    // write it: a full disk, a read-only folder) and put in a store in memory; null unless the
+    // status is Ok (Corrupt, Newer, or Unwritable when it cannot be read either).
+    static std::unique_ptr<PrefsDatabase> OpenReadOnlyCopy(const std::string& path,
+                                                           OpenResult& result);
     // A store that lives in memory only, for runs that cannot save.
     static std::unique_ptr<PrefsDatabase> OpenInMemory();
     ~PrefsDatabase();
@@ -74,6 +86,8 @@ class PrefsDatabase {
     struct Connection;
     struct Entry;
     PrefsDatabase(std::unique_ptr<Connection> connection, std::string path);
+    // Reads every entry, checking each; `count` receives how many there are.
+    static OpenResult CheckEntries(sqlite3* db, long long& count);
     std::optional<Entry> Read(std::string_view key);
     WriteResult Write(std::string_view key, const Entry& entry);
 

@@ -9,6 +9,7 @@
 #include "game/content/Figures.h"
 #include "game/content/GameSounds.h"
 #include "game/content/GuideVideo.h"
+#include "game/content/HoleMeshes.h"
 #include "game/content/LevelScene.h"
 
 namespace game_content {
@@ -20,6 +21,7 @@ Levels InstallLevels(engine::World& world, const std::string& contentDir) {
     engine::Resources::AddFolder((root / "prefabs").string());
     GameSounds::Register();
     Figures::Register();
+    HoleMeshes::Register();
     GuideVideo::Register();
     world.SetBuildList(level_scene::BuildList(levels));
     return levels;

@@ -219,6 +219,7 @@ Value BuildDocument(const LevelRow& level) {
     objects.Push(std::move(enemies));
     objects.Push(std::move(powerHole));
     objects.Push(std::move(hole));
+    objects.Push(Value(Value::Object{{"prefab", Value("CritterFall")}}));
     objects.Push(Value(Value::Object{{"prefab", Value("Ball")}}));
     objects.Push(Placed("Finish", Transform(Vec3(level.length, 0.5f, 0))));
     objects.Push(Placed("WinParticles", Transform(Vec3(level.length, 0, 0))));

@@ -61,6 +61,9 @@ void DefencePlayer::OnTriggerEnter(engine::GameObject& other) {
         !level->losePanel()->activeSelf()) {
         CameraShake::Instance().shakeOnce(4.0f, 4.0f, 0.1f, 1.0f);
         level->LoseGame();
+        if (hitFlash) {
+            hitFlash->Flash({Body.get(), &other});
+        }
     }
     if (other.CompareTag("Finish")) {
         level->WinGame();

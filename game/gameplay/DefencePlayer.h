@@ -3,7 +3,8 @@
 // second about its own z axis, while it is under control and the main menu is hidden. It
 // decides the level: an "Enemy" touching it (unless the lose panel is already up) shakes the
 // camera and loses the level; the "Finish" touching it wins the level and plays "win", on every
-// contact. The contacts do not look at allowControl.
+// contact. The contacts do not look at allowControl. A losing touch also flashes the ball's
+// `Body` and the enemy (`hitFlash`), after the loss, so the player sees what hit them.
 //
 // The level around it is its LevelHost: the ball waits while the host's main menu is up and
 // reports the win and the loss to it.
@@ -18,6 +19,7 @@
 #include "engine/core/Ref.h"
 #include "game/audio_ui/SoundPlayer.h"
 #include "game/framework/SceneRef.h"
+#include "game/gameplay/HitFlash.h"
 
 class DefencePlayer : public engine::Component {
   public:
@@ -26,6 +28,8 @@ class DefencePlayer : public engine::Component {
     bool allowControl = true;
     SceneRef<SoundPlayer> Sounds{"Sounds"};
     engine::Ref<engine::GameObject> Shield;  // shown while the ball is shielded; optional
+    engine::Ref<engine::GameObject> Body;    // what is drawn of the ball; optional
+    engine::Ref<HitFlash> hitFlash;          // flashes the body and the enemy at a loss; optional
     float shieldSeconds = 2.5f;
 
     void Start() override;

@@ -13,48 +13,68 @@ void EnemyMovement::Start() {
     spot = 0;
 }
 
+engine::Ref<engine::Transform> EnemyMovement::Target(std::int32_t at) const {
+    return at >= 0 && at < static_cast<std::int32_t>(moveSpots.size())
+               ? moveSpots[static_cast<std::size_t>(at)]
+               : engine::Ref<engine::Transform>();
+}
+
+EnemyMovement::Patrol EnemyMovement::Now() const {
+    return {transform().position(), spot, changeDirection, waitTime};
+}
+
 void EnemyMovement::Update() {
     if (moveSpots.empty() || LevelHost::Lost()) {
         return;
     }
-    const engine::Ref<engine::Transform> target =
-        spot >= 0 && spot < static_cast<std::int32_t>(moveSpots.size())
-            ? moveSpots[static_cast<std::size_t>(spot)]
-            : engine::Ref<engine::Transform>();
-    if (!missingInUpdate_.RequireFound(target, *this, "Update", "moveSpots entry")) {
+    if (!missingInUpdate_.RequireFound(Target(spot), *this, "Update", "moveSpots entry")) {
         return;
     }
-    const float dt = engine::Time::deltaTime();
-    const glm::vec3 goal = target->position();
-    const glm::vec3 position = MoveTowards(transform().position(), goal, speed * dt);
-    transform().SetPosition(position);
-    if (glm::distance(position, goal) >= kArrived) {
-        return;
-    }
-    if (waitTime <= 0.0f) {
-        AdvanceRoute();
-        waitTime = startWaitTime;
-    }
-    waitTime -= dt;
+    Patrol patrol = Now();
+    Walk(patrol, engine::Time::deltaTime());
+    transform().SetPosition(patrol.position);
+    spot = patrol.spot;
+    changeDirection = patrol.changeDirection;
+    waitTime = patrol.waitTime;
 }
 
-void EnemyMovement::AdvanceRoute() {
-    if (!changeDirection) {
-        ++spot;
-        if (spot == static_cast<std::int32_t>(moveSpots.size())) {
-            changeDirection = true;
+bool EnemyMovement::Walk(Patrol& patrol, float dt) const {
+    const engine::Ref<engine::Transform> target = Target(patrol.spot);
+    if (!target) {
+        return false;
+    }
+    const glm::vec3 goal = target->position();
+    patrol.position = MoveTowards(patrol.position, goal, speed * dt);
+    if (glm::distance(patrol.position, goal) >= kArrived) {
+        return true;
+    }
+    if (patrol.waitTime <= 0.0f) {
+        AdvanceRoute(patrol);
+        patrol.waitTime = startWaitTime;
+    }
+    patrol.waitTime -= dt;
+    return true;
+}
+
+void EnemyMovement::AdvanceRoute(Patrol& patrol) const {
+    std::int32_t& at = patrol.spot;
+    bool& back = patrol.changeDirection;
+    if (!back) {
+        ++at;
+        if (at == static_cast<std::int32_t>(moveSpots.size())) {
+            back = true;
         }
     }
-    if (!changeDirection) {
+    if (!back) {
         return;
     }
     if (loop) {
-        changeDirection = false;
-        spot = 0;
+        back = false;
+        at = 0;
     } else {
-        --spot;
-        if (spot == 0) {
-            changeDirection = false;
+        --at;
+        if (at == 0) {
+            back = false;
         }
     }
 }

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -28,8 +30,22 @@ class EnemyMovement : public engine::Component {
     void Start() override;
     void Update() override;
 
+    // Where the patrol stands: what a frame of it moves on. Now() is this enemy's; stepping a
+    // copy through Walk foresees where the enemy will be, frame by frame, as Update moves it.
+    struct Patrol {
+        glm::vec3 position{0.0f};
+        std::int32_t spot = 0;
+        bool changeDirection = false;
+        float waitTime = 0.0f;
+    };
+    Patrol Now() const;
+    // One frame of `dt` seconds of the patrol; false (and nothing moved) when the route has no
+    // spot to walk to.
+    bool Walk(Patrol& patrol, float dt) const;
+
   private:
-    void AdvanceRoute();
+    void AdvanceRoute(Patrol& patrol) const;
+    engine::Ref<engine::Transform> Target(std::int32_t spot) const;
 
     MissingOnce missingInUpdate_;
 };

@@ -5,6 +5,7 @@
 #include "game/gameplay/DefencePlayer.h"
 #include "game/gameplay/EnemyDown.h"
 #include "game/gameplay/EnemyMovement.h"
+#include "game/gameplay/HitFlash.h"
 #include "game/gameplay/PlayerMovment.h"
 #include "game/gameplay/PowerHole.h"
 
@@ -31,10 +32,15 @@ void RegisterGameplayTypes(engine::TypeRegistry& registry) {
         .Method("AllowControlPlayer", &PlayerMovment::AllowControlPlayer)
         .Method("TestAni", &PlayerMovment::TestAni)
         .Method("EndOfAnimation", &PlayerMovment::EndOfAnimation);
+    registry.Register<HitFlash>("HitFlash")
+        .Field("seconds", &HitFlash::seconds)
+        .Field("flashes", &HitFlash::flashes);
     registry.Register<DefencePlayer>("DefencePlayer")
         .Field("allowControl", &DefencePlayer::allowControl)
         .Field("Sounds", &DefencePlayer::Sounds)
         .Field("Shield", &DefencePlayer::Shield)
+        .Field("Body", &DefencePlayer::Body)
+        .Field("hitFlash", &DefencePlayer::hitFlash)
         .Field("shieldSeconds", &DefencePlayer::shieldSeconds)
         .Method("AllowControl", &DefencePlayer::AllowControl);
     registry.Register<EnemyMovement>("EnemyMovement")

@@ -1,32 +1,31 @@
+// GameManager: the level flow, in the order a level lives it: creation, activation, the first
+// frame, every frame, the outcome (lost or won), the player's buttons. The ad-driven actions
+// (revive, skip, the floating card) are in GameManagerAdActions.cpp; every ad goes through
+// LevelAds.
 #include "game/level/GameManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/graphics/Animator.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
-#include "game/ads/DelayShowBtn.h"
-#include "game/ads/MyAD.h"
 #include "game/analytics/TJ_Excute.h"
 #include "game/framework/DataMgr_qor.h"
 #include "game/framework/EventManager.h"
 #include "game/gameplay/DefencePlayer.h"
 #include "game/gameplay/PlayerMovment.h"
+#include "game/level/LevelAds.h"
 #include "game/level/LevelSession.h"
-#include "game/level/MiniVideoRect.h"
 #include "game/level/PlayerPrefsManager.h"
 #include "game/level/SceneLoadManager.h"
 #include "game/level/UnsavedProgressNotice.h"
-#include "sdk/MediationAds.h"
 #include "sdk/PublisherSdk.h"
 
 using engine::Log;
 using engine::ToText;
-using PublisherSdk::SdkAds;
 
 engine::Ref<GameManager>& GameManager::instance =
     engine::ProcessState::Get<LevelSession>().gameManager;
@@ -34,13 +33,10 @@ bool& GameManager::level_fail_mfzsIsAdReady =
     engine::ProcessState::Get<LevelSession>().level_fail_mfzsIsAdReady;
 
 namespace {
-
 constexpr int kLastLevelIndex = 59;  // the sixtieth level; after it the game starts again
-
-engine::Button* ButtonOn(engine::GameObject& object) {
-    return object.GetComponent<engine::Button>();
-}
 }  // namespace
+
+// ---------------------------------------------------------------- a level's life
 
 std::string GameManager::AnalyticsLevelName() {
     return "Level" + ToText(engine::SceneManager::GetActiveScene().buildIndex);
@@ -74,7 +70,7 @@ void GameManager::Awake() {
     NextLv->text = ToText(b + 2);
     CurrentLvLose->text = "关卡\n" + CurrentLv->text;
     PassedLv->text = "关卡 " + CurrentLv->text + "\n 顺利通过";
-    MediationAds::showBanner(BannerPosition::Bottom, BannerType::Banner);
+    LevelAds::ShowBottomBanner();
 }
 
 void GameManager::OnEnable() {
@@ -90,13 +86,9 @@ void GameManager::OnEnable() {
 }
 
 void GameManager::Start() {
-    if (PublisherSdk::SdkPromo::hasIconPushItem()) {
-        SdkAds::closeAd("banner");
-    } else {
-        SdkAds::openAd("banner");
-    }
+    LevelAds::ShowBannerUnlessIconPromoted();
     CheckAdIsAeady();
-    PublisherSdk::SdkTools::enableKeys();
+    LevelAds::LetAdsSeeTheBackKey();
     UnsavedProgressNotice::TellOnce();
     engine::GameObject* winBar = engine::GameObject::Find("WinBar");
     if (!RequireFound(winBar, *this, "Start", "WinBar (object found by name)")) {
@@ -114,6 +106,8 @@ void GameManager::Update() {
     ProgressBar->MyCurrentValue(DefencePlayer->transform().position().x);
 }
 
+// ---------------------------------------------------------------- resuming the remembered level
+
 void GameManager::FadeToScene(const std::string& sceneName) {
     // Scenes listed after the levels (the sandbox) are reached from the command line only.
     const int index = engine::World::Current().BuildIndexOf(sceneName);
@@ -122,10 +116,14 @@ void GameManager::FadeToScene(const std::string& sceneName) {
                     "GameManager.FadeToScene: the remembered level \"last\" = '" + sceneName +
                         "' names no level scene; it is left as it is and '" +
                         engine::SceneManager::GetActiveScene().name + "' plays on");
+        // The start is reported in any case, as for any load by name.
+        SceneLoadManager::ReportStart(sceneName);
         return;
     }
     SceneLoadManager::LoadScene(sceneName);
 }
+
+// ---------------------------------------------------------------- the outcome
 
 void GameManager::SetActorsControl(bool allow, const char* operation) {
     if (!Require(*this, operation, Player, DefencePlayer)) {
@@ -144,7 +142,7 @@ void GameManager::SetActorsControl(bool allow, const char* operation) {
 void GameManager::LoseGame() {
     Log::Info("LoseGame");
     PublisherSdk::SdkStats::failLevel(AnalyticsLevelName(), "0");
-    MediationAds::showInterstitial();
+    LevelAds::ShowEndOfLevelInterstitial();
     if (!Require(*this, "LoseGame", Sounds)) {
         return;
     }
@@ -160,7 +158,8 @@ void GameManager::LoseGame() {
     GamePlayPanel->SetActive(false);
     LosePanel->SetActive(true);
     engine::Transform* giveup = LosePanel->transform().Find("giveup");
-    engine::Button* giveupButton = giveup ? ButtonOn(giveup->gameObject()) : nullptr;
+    engine::Button* giveupButton =
+        giveup ? giveup->gameObject().GetComponent<engine::Button>() : nullptr;
     if (!RequireFound(giveupButton, *this, "LoseGame", "LosePanel/giveup (a Button)")) {
         return;
     }
@@ -175,8 +174,8 @@ void GameManager::LoseGame() {
 }
 
 void GameManager::WinGame() {
-    SdkAds::openAd("level_win");
-    MediationAds::showInterstitial();
+    LevelAds::OpenWinInterstitial();
+    LevelAds::ShowEndOfLevelInterstitial();
     SetActorsControl(false, "WinGame");
     if (!Require(*this, "WinGame", ParticlesOne, ParticlesTwo)) {
         return;
@@ -190,15 +189,17 @@ void GameManager::WinGame() {
     WinPanel->SetActive(true);
 }
 
+// ---------------------------------------------------------------- the player's buttons
+
 void GameManager::PlayButton() {
     qor::DataMgr_qor::gameState = qor::GameState::Playing;
-    qor::MyAD::CloseAd("mini_video");
+    LevelAds::CloseMiniVideo();
     if (!Require(*this, "PlayButton", MainMenu, GamePlayPanel)) {
         return;
     }
     MainMenu->SetActive(false);
     GamePlayPanel->SetActive(true);
-    SdkAds::openAd("banner");
+    LevelAds::OpenBanner();
 }
 
 void GameManager::PauseButton() {
@@ -218,7 +219,7 @@ void GameManager::BackPauseButton() {
 }
 
 void GameManager::Restart() {
-    SdkAds::openAd("banner");
+    LevelAds::OpenBanner();
     engine::Time::SetTimeScale(1.0f);
     SceneLoadManager::LoadScene(engine::SceneManager::GetActiveScene().buildIndex);
 }
@@ -226,15 +227,16 @@ void GameManager::Restart() {
 void GameManager::NextLevelButton() {
     const int b = engine::SceneManager::GetActiveScene().buildIndex;
     engine::Time::SetTimeScale(1.0f);
-    SdkAds::openAd("banner");
+    LevelAds::OpenBanner();
     PublisherSdk::SdkStats::finishLevel("Level" + ToText(b), "0");
     PlayerPrefsManager::SetString("last", "lv" + ToText(b + 2));
     if (b == kLastLevelIndex) {
         PlayerPrefsManager::SetString("last", "lv" + ToText(1));
-        SceneLoadManager::LoadScene(0);
-    } else {
-        SceneLoadManager::LoadScene(b + 1);
     }
+    // The level reached is the progress that matters: flushed into the store file itself, so a
+    // write-ahead log damaged later cannot take it back.
+    engine::PlayerPrefs::Save();
+    SceneLoadManager::LoadScene(b == kLastLevelIndex ? 0 : b + 1);
 }
 
 void GameManager::OpenSettingPanel() {
@@ -243,7 +245,7 @@ void GameManager::OpenSettingPanel() {
     }
     SettingsPanel->SetActive(true);
     engine::GameObject* privacy = engine::GameObject::Find("Btn_privacy");
-    engine::Button* button = privacy ? ButtonOn(*privacy) : nullptr;
+    engine::Button* button = privacy ? privacy->GetComponent<engine::Button>() : nullptr;
     if (!RequireFound(button, *this, "OpenSettingPanel", "Btn_privacy (a Button found by name)")) {
         return;
     }
@@ -261,111 +263,4 @@ void GameManager::CloseSettingPanel() {
 void GameManager::BtnPrivacy() {
     Log::Info("BtnPrivacy");
     PublisherSdk::SdkCore::openPrivacyPolicy();
-}
-
-void GameManager::CheckAdIsAeady() {
-    level_fail_mfzsIsAdReady = SdkAds::isAdReady("level_fail_mfzs");
-    if (Require(*this, "CheckAdIsAeady", ContinueButton)) {
-        ContinueButton->SetActive(level_fail_mfzsIsAdReady);
-    }
-}
-
-void GameManager::SetSkipBtnState() {
-    if (!Require(*this, "SetSkipBtnState", LosePanel) || !LosePanel->activeSelf()) {
-        return;
-    }
-    Log::Info("LosePanel.activeSelf");
-    engine::GameObject* canvas = engine::GameObject::Find("Canvas");
-    engine::Transform* panel = canvas ? canvas->transform().Find("LosePanel") : nullptr;
-    engine::Transform* skip = panel ? panel->Find("BtnSkipLev") : nullptr;
-    if (!RequireFound(skip, *this, "SetSkipBtnState", "Canvas/LosePanel/BtnSkipLev")) {
-        return;
-    }
-    const bool ready = SdkAds::isAdReady("dj_mfzs");
-    Log::Info("BtnSkipLevIsReady" + ToText(ready));
-    if (!ready) {
-        skip->gameObject().SetActive(false);
-        return;
-    }
-    skip->gameObject().SetActive(true);
-    engine::Button* button = ButtonOn(skip->gameObject());
-    if (!RequireFound(button, *this, "SetSkipBtnState", "BtnSkipLev's Button")) {
-        return;
-    }
-    const engine::Delegate<void()> listener(this, &GameManager::SkipBtn);
-    button->onClick.RemoveListener(listener);
-    button->onClick.AddListener(listener);
-}
-
-void GameManager::SkipBtn() {
-    Log::Info("SkipBtn");
-    engine::Time::SetTimeScale(0.0f);
-    ShowGiveUpNow();
-    qor::MyAD::OpenVideo("dj_mfzs", qor::MyAD::VideoListener(this, &GameManager::OnSkipVideo));
-}
-
-// "giveup" pops in on the game clock (DelayShowBtn), which stands still from the skip until a
-// paid-out video loads the next level. A video closed early, failed, refused or never answered
-// pays out nothing and leaves the clock at 0, so a "giveup" still waiting would never come and
-// the lose panel would have no way out: it is shown now instead.
-void GameManager::ShowGiveUpNow() {
-    engine::Transform* giveup = LosePanel ? LosePanel->transform().Find("giveup") : nullptr;
-    if (auto* delayed = giveup ? giveup->gameObject().GetComponent<qor::DelayShowBtn>() : nullptr) {
-        delayed->ShowObj();
-    }
-}
-
-void GameManager::OnSkipVideo(bool result) {
-    Log::Info("dj_mfzs" + ToText(result));
-    if (result) {
-        NextLevelButton();
-    }
-}
-
-void GameManager::Continue() {
-    qor::MyAD::OpenVideo("level_fail_mfzs",
-                         qor::MyAD::VideoListener(this, &GameManager::OnReviveVideo));
-}
-
-void GameManager::OnReviveVideo(bool result) {
-    Log::Info("level_fail_mfzs" + ToText(result));
-    if (result) {
-        Revive(true);
-    } else {
-        LoseGame();
-    }
-}
-
-void GameManager::Revive(bool completed) {
-    if (!completed) {
-        return;
-    }
-    if (!Require(*this, "Revive", GamePlayPanel, LosePanel)) {
-        return;
-    }
-    GamePlayPanel->SetActive(true);
-    LosePanel->SetActive(false);
-    SetActorsControl(true, "Revive");
-    engine::Time::SetTimeScale(1.0f);
-    // The animation may sit on the ball's drawn body, so that it never resizes the ball's
-    // trigger.
-    auto* animator =
-        DefencePlayer ? DefencePlayer->GetComponentInChildren<engine::Animator>() : nullptr;
-    if (RequireFound(animator, *this, "Revive", "DefencePlayer's Animator (on it or a child)")) {
-        animator->SetTrigger("secondChance");
-    }
-    if (auto* ball = DefencePlayer ? DefencePlayer->GetComponent<::DefencePlayer>() : nullptr) {
-        ball->SecondChance();
-    }
-}
-
-void GameManager::ShowPush(const std::any& _data) {
-    Log::Info("showpush");
-    if (!std::any_cast<bool>(_data)) {
-        return;
-    }
-    const MiniVideoRect rect = MiniVideoRectFor(engine::Screen::width(), engine::Screen::height());
-    Log::Info("mWidth" + ToText(rect.width) + "mHeight" + ToText(rect.height));
-    Log::Error("openAdmini_video");
-    SdkAds::openNativeAdAt("mini_video", rect.width, rect.height, rect.x, rect.y);
 }

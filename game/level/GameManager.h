@@ -4,7 +4,8 @@
 // starts and pauses play, turns the ball's outcome into the win or lose panel with their ads and
 // analytics, and reloads the level or goes on to the next one. It also carries the ad-driven
 // actions: the revive ("level_fail_mfzs" video), the level skip ("dj_mfzs" video) and the
-// floating "mini_video" ad of the main menu.
+// floating "mini_video" ad of the main menu (GameManagerAdActions.cpp). Every ad it shows, asks
+// about or closes goes through LevelAds.
 //
 // Lifetime and statics:
 // - `instance` is a handle to the registered live manager, which is also the actors' LevelHost;

@@ -19,9 +19,13 @@ void SceneLoadManager::LoadScene(const std::string& sceneNamee) {
     if (world.BuildIndexOf(sceneNamee) < 0) {
         engine::Log::Error("SceneLoadManager.LoadScene: no level scene named '" + sceneNamee +
                            "' in the build list; nothing is loaded");
-        return;
+    } else {
+        world.RequestLoad(sceneNamee);
     }
-    world.RequestLoad(sceneNamee);
+    ReportStart(sceneNamee);
+}
+
+void SceneLoadManager::ReportStart(const std::string& sceneNamee) {
     const std::string digits = DigitsOf(sceneNamee);
     engine::Log::Info("sceneName" + digits);
     PublisherSdk::SdkStats::startLevel("Level" + digits);

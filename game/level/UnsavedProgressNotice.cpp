@@ -7,16 +7,20 @@
 namespace {
 
 struct Notice {
-    bool told = false;  // this run's player has been told
+    bool toldUnsaved = false;  // this run's player has been told
+    bool toldKeptAside = false;
 };
 
 }  // namespace
 
 void UnsavedProgressNotice::TellOnce() {
-    bool& told = engine::ProcessState::Get<Notice>().told;
-    if (told || engine::PlayerPrefs::CanSave()) {
-        return;
+    Notice& notice = engine::ProcessState::Get<Notice>();
+    if (!notice.toldKeptAside && engine::PlayerPrefs::ProgressKeptAside()) {
+        notice.toldKeptAside = true;
+        PublisherSdk::SdkTools::showToast(kKeptAsideText);
     }
-    told = true;
-    PublisherSdk::SdkTools::showToast(kText);
+    if (!notice.toldUnsaved && !engine::PlayerPrefs::CanSave()) {
+        notice.toldUnsaved = true;
+        PublisherSdk::SdkTools::showToast(kText);
+    }
 }

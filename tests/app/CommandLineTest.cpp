@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/DataFolder.h"
+#include "engine/core/ProcessState.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "tests/support/OddFiles.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"
@@ -16,8 +19,9 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::OddFile;
 
-testing_support::ProgramRun Holegame(std::vector<std::string> args) {
-    return testing_support::RunProgram(HOLEGAME, args);
+testing_support::ProgramRun Holegame(std::vector<std::string> args,
+                                     const testing_support::RunLimits& limits = {}) {
+    return testing_support::RunProgram(HOLEGAME, args, limits);
 }
 
 // A content folder that is the game's own, entry by entry, except for one file put in place by
@@ -150,6 +154,24 @@ TEST(CommandLine, BadInputOfEveryKindExits2WithAMessageThatNamesIt) {
     }
     const std::string help = Holegame({"--help"}).output;
     EXPECT_NE(help.find("2 for bad input"), std::string::npos) << help;
+}
+
+// A file-size limit reached by any file the game writes (the store's log first) used to end the
+// game with SIGXFSZ (exit code 153). A refused write now takes the full-disk path: the store is
+// read, the remembered level resumes, the player is told once that progress cannot be saved,
+// and the run ends normally with the file as it was.
+TEST(CommandLine, AFileSizeLimitIsAFullDiskNotTheEnd) {
+    testing_support::TempDir dir;
+    engine::DataFolder::SetPath(dir / "data");
+    engine::PlayerPrefs::SetString("last", "lv3");
+    engine::ProcessState::ResetAll();
+    const std::string before = testing_support::ReadBytes(dir / "data/prefs.db");
+    const testing_support::ProgramRun run = Holegame(
+        {"--headless", "--verbose", "--data-dir", dir / "data", "--frames", "30"}, {.fileSize = 0});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("I| sceneName3"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Progress cannot be saved this run"), std::string::npos);
+    EXPECT_EQ(testing_support::ReadBytes(dir / "data/prefs.db"), before);
 }
 
 // A journal holds one run's calls: a second run into the same file replaces them, unless it is

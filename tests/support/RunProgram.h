@@ -4,10 +4,12 @@
 // test that never ends.
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,8 +22,13 @@ struct ProgramRun {
     std::string output;
 };
 
+struct RunLimits {
+    std::chrono::seconds time{30};
+    std::optional<rlim_t> fileSize;  // RLIMIT_FSIZE in bytes, its signal left as the default
+};
+
 inline ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
-                             std::chrono::seconds limit = std::chrono::seconds(30)) {
+                             const RunLimits& limits = {}) {
     int fds[2];
     if (::pipe(fds) != 0) {
         throw std::runtime_error("pipe failed");
@@ -36,6 +43,11 @@ inline ProgramRun RunProgram(const std::string& program, const std::vector<std::
         throw std::runtime_error("fork failed");
     }
     if (pid == 0) {
+        if (limits.fileSize) {
+            const rlimit size{*limits.fileSize, *limits.fileSize};
+            ::signal(SIGXFSZ, SIG_DFL);
+            ::setrlimit(RLIMIT_FSIZE, &size);
+        }
         ::dup2(fds[1], STDOUT_FILENO);
         ::dup2(fds[1], STDERR_FILENO);
         ::close(fds[0]);
@@ -45,7 +57,7 @@ inline ProgramRun RunProgram(const std::string& program, const std::vector<std::
     }
     ::close(fds[1]);
     ProgramRun run;
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const auto deadline = std::chrono::steady_clock::now() + limits.time;
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());

@@ -20,7 +20,8 @@ struct RecordingBackend : AudioBackend {
     std::vector<std::string>* calls;
     explicit RecordingBackend(std::vector<std::string>* out) : calls(out) {}
     Voice Start(const std::shared_ptr<const AudioClip>& clip, const VoiceSettings& s) override {
-        calls->push_back("start " + clip->name + (s.loop ? " loop" : ""));
+        calls->push_back("start " + clip->name + (s.loop ? " loop" : "") +
+                         (s.pitch != 1.0f ? " pitch " + std::to_string(s.pitch) : ""));
         return ++last;
     }
     void Update(Voice, const VoiceSettings&) override {}
@@ -147,6 +148,23 @@ TEST_F(AudioSourceTest, OneShotsPlayOnTopAndEndOnTheirOwn) {
     s.gameObject().SetActive(false);  // deactivation silences the source
     EXPECT_FALSE(s.isPlaying());
     EXPECT_EQ(calls.back(), "stop 5");
+}
+
+// A rising cue: each one-shot plays at its own pitch on top of the source's, on its own clock.
+TEST_F(AudioSourceTest, AOneShotsPitchScaleIsItsOwn) {
+    InstallAudio(world, std::make_unique<RecordingBackend>(&calls));
+    AudioSource& s = Make();
+    s.pitch = 0.5f;
+    s.PlayOneShot(Clip("pop", 0.3f), 1.0f, 4.0f);  // at twice the rate: 0.2 s a frame
+    s.PlayOneShot(Clip("pop", 0.3f));              // at the source's half rate
+    s.PlayOneShot(Clip("pop", 0.3f), 1.0f, 8.0f);  // 4 is beyond the backend's 3: done at once
+    world.Step();
+    EXPECT_EQ(s.oneShotCount(), 2);
+    world.RunFrames(1);
+    EXPECT_EQ(s.oneShotCount(), 1) << "the slow one still plays";
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"start pop pitch 2.000000", "start pop pitch 0.500000",
+                                        "start pop pitch 3.000000", "stop 3", "stop 1"}));
 }
 
 TEST_F(AudioSourceTest, WithoutTheSystemStateIsKeptAndNothingBreaks) {

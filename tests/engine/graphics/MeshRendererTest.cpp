@@ -61,7 +61,8 @@ TEST(MeshRenderer, SceneFieldsDescribeMeshAndMaterial) {
     world.LoadDocumentNow(ParseJson(R"({"objects": [{"name": "Hole", "components": [
         {"type": "MeshFilter", "fields": {"mesh": "Disc"}},
         {"type": "MeshRenderer", "fields": {"material": {"name": "HoleSurface", "color": "#000000",
-            "colors": {"_EmissionColor": [0.5, 0.5, 0.5]}, "textureOffsets": {"_MainTex": [0, 0.25]}}, "castShadows": false}}]}]})",
+            "colors": {"_EmissionColor": [0.5, 0.5, 0.5]}, "textureOffsets": {"_MainTex": [0, 0.25]}}, "castShadows": false,
+            "opening": "Cutter"}}]}]})",
                                     "hole.json"),
                           "hole.json");
     GameObject& hole = *world.Find("Hole");
@@ -72,6 +73,7 @@ TEST(MeshRenderer, SceneFieldsDescribeMeshAndMaterial) {
     EXPECT_EQ(m.GetColor("_EmissionColor"), (Color{0.5f, 0.5f, 0.5f, 1}));
     EXPECT_EQ(m.mainTextureOffset(), glm::vec2(0.0f, 0.25f));
     EXPECT_FALSE(hole.GetComponent<MeshRenderer>()->castShadows);
+    EXPECT_EQ(hole.GetComponent<MeshRenderer>()->opening, Opening::Cutter);
 
     // A mesh the game made and registered is named like a primitive.
     auto figure = std::make_shared<const Mesh>(Mesh{"Figure", {}, {}, {}, {}, {}});
@@ -85,6 +87,8 @@ TEST(MeshRenderer, SceneFieldsDescribeMeshAndMaterial) {
     const char* bad[] = {
         R"({"type": "MeshFilter", "fields": {"mesh": "Teapot"}})",
         R"({"type": "MeshRenderer", "fields": {"material": {"colour": [1, 1, 1]}}})",
+        R"({"type": "MeshRenderer", "fields": {"opening": "Hole"}})",
+        R"({"type": "MeshRenderer", "fields": {"opening": 1}})",
     };
     for (const char* component : bad) {
         const std::string scene =

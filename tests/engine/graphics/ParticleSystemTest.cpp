@@ -106,6 +106,21 @@ TEST_F(ParticleSystemTest, ParticlesMoveAgeAndTakeTheirColourOverLife) {
     EXPECT_FLOAT_EQ(q.color.a, 0.5f);
 }
 
+// A burst emitted with its own colour keeps it over its life, whatever startColor becomes.
+TEST_F(ParticleSystemTest, ParticlesEmittedWithAColourKeepItOverTheirLife) {
+    ParticleSystem& p = Make();
+    p.startLifetime = 2.0f;
+    p.colorOverLifetime = {{0.0f, {1, 1, 1, 1}}, {1.0f, {1, 1, 1, 0}}};
+    p.Emit(1, {0.2f, 0.8f, 0.4f, 1});
+    p.Emit(1);
+    p.startColor = {1, 0, 0, 1};
+    world.Step(1.0f);
+    ASSERT_EQ(p.particleCount(), 2);
+    EXPECT_FLOAT_EQ(p.particles()[0].color.g, 0.8f);
+    EXPECT_FLOAT_EQ(p.particles()[0].color.a, 0.5f);
+    EXPECT_FLOAT_EQ(p.particles()[1].color.g, 1.0f);  // the startColor it was emitted with
+}
+
 TEST_F(ParticleSystemTest, CapAndTimeScaleAndDeterminism) {
     ParticleSystem& a = Make("A");
     ParticleSystem& b = Make("B");

@@ -399,3 +399,169 @@ TEST_F(PlayerPrefsTest, AFailedWriteIsKeptForTheRunAndTheFileKeepsTheEarlierValu
     EXPECT_EQ(PlayerPrefs::GetInt("level_MRPL"), 3);
     EXPECT_EQ(log.Count(LogLevel::Error), 2);
 }
+
+namespace {
+
+// The store's files as a killed process leaves them: the write-ahead log still holding the
+// writes made since the store opened (Close would have checkpointed them).
+struct KilledStore {
+    std::string main;
+    std::string log;
+};
+
+KilledStore Snapshot(const std::string& store) {
+    return {ReadBytes(store), ReadBytes(store + "-wal")};
+}
+
+void Restore(const std::string& store, const KilledStore& files) {
+    fs::remove(store + "-shm");
+    WriteBytes(store, files.main);
+    WriteBytes(store + "-wal", files.log);
+}
+
+}  // namespace
+
+// A store that cannot be written at start (here a full disk) is still read: the run plays on
+// what it holds, in memory, says once that progress cannot be saved, and the file keeps the
+// player's progress for the next run. It used to play from the defaults.
+TEST_F(PlayerPrefsTest, AStoreThatCannotBeWrittenAtStartIsStillRead) {
+    PlayerPrefs::SetString("last", "lv11");
+    PlayerPrefs::SetInt("level_MRPL", 10);
+    PlayerPrefs::Close();
+    {
+        testing_support::DiskFull full;
+        ASSERT_TRUE(full.active());
+        EXPECT_EQ(PlayerPrefs::GetString("last", "lv1"), "lv11");
+        EXPECT_EQ(PlayerPrefs::GetInt("level_MRPL", 1), 10);
+        EXPECT_FALSE(PlayerPrefs::CanSave());
+        PlayerPrefs::SetString("last", "lv12");
+        EXPECT_EQ(PlayerPrefs::GetString("last"), "lv12") << "the run keeps its progress";
+        PlayerPrefs::Close();
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), 1) << log.texts().back();
+    EXPECT_EQ(log.Count(LogLevel::Error, "goes on with what the store holds"), 1);
+    EXPECT_EQ(PlayerPrefs::GetString("last"), "lv11");
+    EXPECT_TRUE(PlayerPrefs::CanSave());
+    EXPECT_TRUE(MovedAside().empty());
+}
+
+// A store whose tables are not the ones this game writes (one wrong letter in a column name
+// passes SQLite's own check), or that holds another program's tables, is damage: moved aside,
+// and the run saves again. It used to fail every run without ever being moved aside.
+TEST_F(PlayerPrefsTest, AStoreWithoutThisGamesSchemaIsMovedAside) {
+    const char* cases[] = {
+        "CREATE TABLE schema_version(version INTEGER NOT NULL); INSERT INTO schema_version "
+        "VALUES(1); CREATE TABLE entries(kez TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+        "value NOT NULL, checksum INTEGER NOT NULL);",
+        "CREATE TABLE schema_version(version INTEGER NOT NULL); INSERT INTO schema_version "
+        "VALUES(1); CREATE TABLE entrier(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+        "value NOT NULL, checksum INTEGER NOT NULL);",
+        "CREATE TABLE photos(id INTEGER PRIMARY KEY, name TEXT); INSERT INTO photos "
+        "VALUES(1, 'beach');",
+    };
+    for (const char* schema : cases) {
+        UseFolder(dir.path().string());
+        Sql(store(), schema);
+        log.Clear();
+        PlayerPrefs::SetString("last", "lv2");
+        EXPECT_TRUE(PlayerPrefs::CanSave()) << schema;
+        EXPECT_EQ(log.Count(LogLevel::Error, "is damaged ("), 1) << schema;
+        ASSERT_EQ(MovedAside().size(), 1u) << schema;
+        PlayerPrefs::Close();
+        EXPECT_EQ(PlayerPrefs::GetString("last"), "lv2") << schema;
+        PlayerPrefs::Close();
+        for (const fs::path& p : MovedAside()) {
+            fs::remove(p);
+        }
+        fs::remove(store());
+    }
+}
+
+// A write-ahead log from another database is replayed by SQLite as if it were the store's and
+// took every entry with it, silently. Now the store is damage, kept aside with that log.
+TEST_F(PlayerPrefsTest, AForeignWriteAheadLogIsDamageAndKeptAside) {
+    PlayerPrefs::SetString("last", "lv7");
+    PlayerPrefs::Close();
+    const std::string other = dir / "other.db";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "PRAGMA journal_mode=WAL; CREATE TABLE notes(t TEXT);"
+                           "INSERT INTO notes VALUES('not a preference');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const std::string foreign = ReadBytes(other + "-wal");
+    ASSERT_GT(foreign.size(), 32u);
+    WriteBytes(store() + "-wal", foreign);
+
+    EXPECT_EQ(PlayerPrefs::GetString("last", "lv1"), "lv1");
+    EXPECT_EQ(log.Count(LogLevel::Error, "is damaged (its tables are notes"), 1)
+        << log.texts().back();
+    ASSERT_EQ(MovedAside().size(), 1u);
+    EXPECT_EQ(ReadBytes(MovedAside()[0].string() + "-wal"), foreign);
+    EXPECT_TRUE(PlayerPrefs::CanSave());
+}
+
+// A log whose last frames are damaged rolls the store back to its last intact write, which
+// SQLite does without a word: one warning now says so. The store checkpoints as it opens, so
+// such damage can only ever cost what was written since.
+TEST_F(PlayerPrefsTest, ADamagedLogTailIsOneWarningAndCostsOnlyTheWritesInIt) {
+    PlayerPrefs::SetString("last", "lv3");
+    PlayerPrefs::Close();
+    PlayerPrefs::GetString("last");  // opens, checkpointing; the next write goes to the log
+    PlayerPrefs::SetString("last", "lv4");
+    KilledStore killed = Snapshot(store());
+    ASSERT_GT(killed.log.size(), 32u);
+    PlayerPrefs::Close();
+    killed.log[killed.log.size() - 100] ^= 0x5a;
+    Restore(store(), killed);
+    UseFolder(dir.path().string());
+
+    log.Clear();
+    EXPECT_EQ(PlayerPrefs::GetString("last"), "lv3");
+    EXPECT_EQ(log.Count(LogLevel::Warning, "frames that could not be used"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, store()), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_TRUE(PlayerPrefs::CanSave());
+}
+
+// Damage SQLite finds itself (the header's magic, page size or read version, page 1) used to
+// lose the store's log: SQLite deleted it as the failed connection closed. The copy kept aside
+// now has it, byte for byte.
+TEST_F(PlayerPrefsTest, DamageSQLiteFindsItselfKeepsTheLogWithTheCopyAside) {
+    const struct {
+        const char* name;
+        std::size_t at;
+        unsigned char value;
+    } cases[] = {{"magic", 3, 'X'},
+                 {"page size", 16, 0x03},
+                 {"read version", 19, 9},
+                 {"page 1 (its page type)", 100, 0xff}};
+    for (const auto& c : cases) {
+        UseFolder(dir.path().string());
+        PlayerPrefs::SetString("last", "lv5");
+        PlayerPrefs::Close();
+        PlayerPrefs::GetString("last");
+        PlayerPrefs::SetString("last", "lv6");
+        KilledStore killed = Snapshot(store());
+        PlayerPrefs::Close();
+        killed.main[c.at] = static_cast<char>(c.value);
+        Restore(store(), killed);
+        UseFolder(dir.path().string());
+
+        log.Clear();
+        EXPECT_TRUE(PlayerPrefs::CanSave()) << c.name;
+        EXPECT_TRUE(PlayerPrefs::ProgressKeptAside())
+            << c.name << ": " << ::testing::PrintToString(log.texts());
+        const std::vector<fs::path> aside = MovedAside();
+        ASSERT_EQ(aside.size(), 1u) << c.name;
+        EXPECT_EQ(ReadBytes(aside[0]), killed.main) << c.name;
+        EXPECT_EQ(ReadBytes(aside[0].string() + "-wal"), killed.log) << c.name;
+        PlayerPrefs::Close();
+        for (const fs::path& p : fs::directory_iterator(dir.path())) {
+            fs::remove(p);
+        }
+    }
+}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/core/Time.h"
 #include "engine/graphics/Animator.h"
@@ -21,11 +22,22 @@ namespace {
 
 using testing_support::LevelWorld;
 using Texts = std::vector<std::string>;
+namespace fs = std::filesystem;
 
 class LevelFlowTest : public LevelWorld {
   protected:
     std::string Label(const std::string& path) {
         return Object(path).GetComponent<engine::Text>()->text;
+    }
+    // The analytics calls that name a level, in order.
+    Texts LevelStats() {
+        Texts levelStats;
+        for (const std::string& call : Calls("SdkStats")) {
+            if (call.find("Level") != std::string::npos) {
+                levelStats.push_back(call);
+            }
+        }
+        return levelStats;
     }
 };
 
@@ -248,13 +260,23 @@ TEST_F(LevelFlowTest, AWatchedSkipVideoGoesOnToTheNextLevel) {
     EXPECT_EQ(world->activeScene().name, "lv2");
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(engine::PlayerPrefs::GetString("last"), "lv2");
-    Texts levelStats;
-    for (const std::string& call : Calls("SdkStats")) {
-        if (call.find("Level") != std::string::npos) {
-            levelStats.push_back(call);
-        }
-    }
-    EXPECT_EQ(levelStats, (Texts{"SdkStats.finishLevel(Level0,0)", "SdkStats.startLevel(Level1)"}));
+    EXPECT_EQ(LevelStats(),
+              (Texts{"SdkStats.finishLevel(Level0,0)", "SdkStats.startLevel(Level1)"}));
+}
+
+// The level names the analytics carry are the game's own rule, not a slip: a load by name
+// reports the 1-based number in the name, finish, failure and a load by index the 0-based
+// build index. A resumed level 3 thus starts as Level3 and finishes as Level2, and level 4
+// (loaded by index 3) starts as Level3 again.
+TEST_F(LevelFlowTest, AResumedLevelStartsByItsNumberAndFinishesByItsBuildIndex) {
+    engine::PlayerPrefs::SetString("last", "lv3");
+    Start(0);
+    Frames(1);
+    ASSERT_EQ(world->activeScene().name, "lv3");
+    PlayAndWin();
+    Manager().NextLevelButton();
+    EXPECT_EQ(LevelStats(), (Texts{"SdkStats.startLevel(Level3)", "SdkStats.finishLevel(Level2,0)",
+                                   "SdkStats.startLevel(Level3)"}));
 }
 
 TEST_F(LevelFlowTest, TheBallAtTheFinishWinsAndNextLevelRemembersAndLoadsTheNext) {
@@ -313,9 +335,11 @@ TEST_F(LevelFlowTest, TheRememberedLevelIsResumedAfterARestartOfTheProcess) {
 }
 
 // Only a level is resumed: a name outside the build list, or a scene listed after the levels
-// (the sandbox, reached from the command line only), is reported and the loaded level plays on.
+// (the sandbox, reached from the command line only), is logged and the loaded level plays on;
+// its start is reported as for any load by name ("lv99" as Level99). It used to report nothing.
 TEST_F(LevelFlowTest, ADamagedRememberedLevelIsReportedAndTheLoadedLevelPlaysOn) {
-    for (const char* last : {"lv99", "sandbox"}) {
+    for (const auto& [last, report] : {std::pair{"lv99", "SdkStats.startLevel(Level99)"},
+                                       std::pair{"sandbox", "SdkStats.startLevel(Level)"}}) {
         Reset();
         std::vector<engine::SceneSource> scenes = world->buildList();
         scenes.push_back({"sandbox", [] {
@@ -332,7 +356,8 @@ TEST_F(LevelFlowTest, ADamagedRememberedLevelIsReportedAndTheLoadedLevelPlaysOn)
             log.Count(engine::LogLevel::Error, "'" + std::string(last) + "' names no level scene"),
             1)
             << last;
-        EXPECT_TRUE(Calls("SdkStats").size() == 1u) << "only the home milestone, no level start";
+        const Texts stats = Calls("SdkStats");
+        EXPECT_EQ(std::count(stats.begin(), stats.end(), report), 1) << last;
     }
 }
 
@@ -362,6 +387,37 @@ TEST_F(LevelFlowTest, ProgressThatCannotBeSavedIsKeptForTheRunAndThePlayerToldOn
     Start(0);
     Frames(1);
     EXPECT_EQ(world->activeScene().name, "lv3");
+}
+
+// A damaged store is kept aside and the game starts again from level 1: the player is told
+// once, in the game's language, that their progress could not be read and was kept. They used
+// to see the first level and the first-play guide again without a word.
+TEST_F(LevelFlowTest, AfterADamagedStoreThePlayerIsToldOnceThatTheProgressWasKeptAside) {
+    engine::PlayerPrefs::SetString("last", "lv3");
+    engine::PlayerPrefs::Close();
+    testing_support::WriteBytes(data.path() / engine::PlayerPrefs::kFileName,
+                                std::string(8192, 'x'));
+    Reset();
+    Start(0);
+    Frames(1);
+    EXPECT_EQ(world->activeScene().name, "lv1");
+    Manager().NextLevelButton();
+    Frames(3);
+    EXPECT_EQ(Journal().Find("SdkTools", "showToast").size(), 1u);
+    ASSERT_EQ(PublisherSdk::SdkBackend::Instance().toasts().size(), 1u);
+    EXPECT_EQ(PublisherSdk::SdkBackend::Instance().toasts()[0].text,
+              "游戏进度无法读取，原存档已另行保存");
+    EXPECT_TRUE(engine::PlayerPrefs::CanSave());
+}
+
+// The level reached is flushed into the store file itself as the player moves on, so a
+// write-ahead log damaged later cannot take it back.
+TEST_F(LevelFlowTest, TheLevelReachedIsCheckpointedIntoTheStoreFile) {
+    Start(0);
+    Manager().NextLevelButton();
+    const fs::path store = data.path() / engine::PlayerPrefs::kFileName;
+    EXPECT_EQ(fs::file_size(store.string() + "-wal"), 0u);
+    EXPECT_NE(testing_support::ReadBytes(store).find("lv2"), std::string::npos);
 }
 
 TEST_F(LevelFlowTest, ShowPushReachesEachLiveManagerOnceAndNoDestroyedOne) {

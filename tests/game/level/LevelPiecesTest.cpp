@@ -40,8 +40,10 @@ TEST_F(LevelPiecesTest, LoadsReportTheStartByNameOrIndexAndRefuseUnknownLevels) 
     Journal().Clear();
     SceneLoadManager::LoadScene(60);
     SceneLoadManager::LoadScene(-1);
+    EXPECT_TRUE(Calls().empty()) << "no level at an index outside the list";
     SceneLoadManager::LoadScene("lv61");
-    EXPECT_TRUE(Calls().empty());
+    EXPECT_EQ(Calls(), (Texts{"SdkStats.startLevel(Level61)"}))
+        << "a load by name reports the start whether or not the level exists";
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "nothing is loaded"), 3);
 }
 
