@@ -27,6 +27,7 @@
 #include "game/framework/SaveManager.h"
 #include "sdk/SdkBackend.h"
 #include "sdk/SdkConfig.h"
+#include "sdk/WallClock.h"
 
 namespace {
 
@@ -114,6 +115,9 @@ int RunAutoplay(game_content::GameWorld& game, const Options& options) {
         }
     }
     if (!options.reportFile.empty()) {
+        run.source = {options.seed, version::Number(), version::Commit(),
+                      game_content::ContentVersion(options.contentDir),
+                      PublisherSdk::UtcTimestamp()};
         std::string error;
         if (!play::WriteBalanceReport(options.reportFile, run, error)) {
             std::fprintf(stderr, "holegame: --report: %s\n", error.c_str());
