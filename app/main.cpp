@@ -27,6 +27,22 @@ bool ParseScreenSize(const std::string& text, int& width, int& height) {
            height <= 16384;
 }
 
+// "TOP,RIGHT,BOTTOM,LEFT" -> the four insets, each 0..16384; false for anything else.
+bool ParseInsets(const std::string& text, engine::ScreenInsets& insets) {
+    const char* at = text.data();
+    const char* end = text.data() + text.size();
+    int* sides[] = {&insets.top, &insets.right, &insets.bottom, &insets.left};
+    for (std::size_t i = 0; i < 4; ++i) {
+        auto [next, e] = std::from_chars(at, end, *sides[i]);
+        if (e != std::errc{} || *sides[i] < 0 || *sides[i] > 16384 ||
+            (i < 3 ? next == end || *next != ',' : next != end)) {
+            return false;
+        }
+        at = next + 1;
+    }
+    return true;
+}
+
 // "A-B" or "N": level numbers 1..60, A <= B; false for anything else.
 bool ParseLevelRange(const std::string& text, int& from, int& to) {
     const char* end = text.data() + text.size();
@@ -67,9 +83,24 @@ int main(int argc, char** argv) {
 #endif
     CLI::App app{"holegame: steer the hole, swallow the enemies, bring the ball home."};
     app.add_flag("--headless", options.headless, "Run the frames without a window");
-    app.add_option("--scene", options.scene,
-                   "Scene to start: a level lv1 to lv60, sandbox (the test scene outside the "
-                   "level chain), or a scene file");
+    CLI::Option* scene = app.add_option(
+        "--scene", options.scene,
+        "Scene to start: a level lv1 to lv60, sandbox (the test scene outside the level chain), "
+        "or a scene file. A level loaded so goes on, as every level does, to the level the "
+        "player has reached (lv1 on a fresh profile) unless it is that one: --level N starts "
+        "level N itself");
+    app.add_option_function<std::string>(
+           "--level",
+           [&](const std::string& text) {
+               int to = 0;
+               if (!ParseLevelRange(text, options.level, to) || to != options.level) {
+                   throw CLI::ValidationError("--level",
+                                              "expected a level from 1 to 60, got '" + text + "'");
+               }
+           },
+           "Developer: start level N (1 to 60) directly: it becomes the level reached (the "
+           "preference \"last\" is set to lvN in the data folder) and is loaded")
+        ->excludes(scene);
     app.add_option_function<std::string>(
         "--frames",
         [&](const std::string& text) {
@@ -126,6 +157,18 @@ int main(int argc, char** argv) {
         },
         "Simulated screen size WIDTHxHEIGHT (default 1080x1920); in a window, its size "
         "in points (default 540x960)");
+    app.add_option_function<std::string>(
+        "--safe-area",
+        [&](const std::string& text) {
+            if (!ParseInsets(text, options.safeInsets)) {
+                throw CLI::ValidationError("--safe-area",
+                                           "expected TOP,RIGHT,BOTTOM,LEFT, each 0 to 16384 "
+                                           "(e.g. 141,0,102,0), got '" +
+                                               text + "'");
+            }
+        },
+        "A notched phone's insets TOP,RIGHT,BOTTOM,LEFT that the buttons keep clear of, in "
+        "pixels of the screen (in a window, points)");
     app.add_option("--data-dir", options.dataDir,
                    "Folder for preferences, saves and analytics (default $XDG_DATA_HOME/holegame). "
                    "A run with --headless or --frames N leaves the player's own folder alone: "

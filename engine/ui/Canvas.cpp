@@ -8,6 +8,7 @@
 #include "engine/core/ProcessState.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Text.h"
+#include "engine/ui/NamedEnum.h"
 
 namespace engine {
 namespace {
@@ -59,7 +60,9 @@ void Canvas::SetMatchWidthOrHeight(float match) {
 float Canvas::scaleFactor() const {
     const float w = std::log2(static_cast<float>(Screen::width()) / referenceResolution_.x);
     const float h = std::log2(static_cast<float>(Screen::height()) / referenceResolution_.y);
-    const float scale = std::exp2(w + (h - w) * match_);
+    const float scale = screenMatchMode == ScreenMatchMode::Expand
+                            ? std::exp2(std::min(w, h))
+                            : std::exp2(w + (h - w) * match_);
     // An empty screen (a window minimised to nothing) would make every size infinite.
     return std::isfinite(scale) && scale > 0.0f ? scale : 1.0f;
 }
@@ -71,6 +74,10 @@ glm::vec2 Canvas::size() const {
 
 Rect Canvas::screenRect() const {
     return {0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
+void FieldCodec<ScreenMatchMode>::Read(const Value& v, FieldContext& ctx, ScreenMatchMode& out) {
+    ReadNamedEnum(v, ctx, out, std::array<std::string_view, 2>{"MatchWidthOrHeight", "Expand"});
 }
 
 }  // namespace engine

@@ -7,9 +7,9 @@ import { countColour, firstFrame, logLine, openGame, pixels, tap, touchEvent } f
 
 const pageFolder = process.env.PAGE || new URL("../../build-web/web", import.meta.url).pathname;
 // Where the buttons are on the 540x960 picture (content/prefabs/Canvas.json at that scale).
-const guideSkip = { x: 270, y: 600 };
-const play = { x: 270, y: 530 };
-const winNext = { x: 270, y: 580 };
+const guideSkip = { x: 270, y: 475 };
+const play = { x: 270, y: 460 };
+const winNext = { x: 270, y: 500 };
 // The first level in play: the hole beside the lane, and the critter standing in it.
 const hole = { x: 128, y: 424 };
 const critter = { x: 270, y: 440 };
