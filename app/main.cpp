@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "app/InstallLayout.h"
@@ -63,6 +64,20 @@ bool ParseLevelRange(const std::string& text, int& from, int& to) {
     return from >= 1 && to <= 60 && from <= to;
 }
 
+// A whole number from `min` to `max`, or a validation error that says so.
+template <class T>
+T ParseWhole(const char* option, const char* what, const std::string& text, T min, T max) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [after, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc{} || after != end || value < min || value > max) {
+        throw CLI::ValidationError(option, std::string("expected ") + what + " from " +
+                                               std::to_string(min) + " to " + std::to_string(max) +
+                                               ", got '" + text + "'");
+    }
+    return value;
+}
+
 // An output file is written in place of a regular file only: never over a device, a FIFO or a
 // folder that happens to sit at the path given.
 std::string WritableTarget(const std::string& path) {
@@ -104,16 +119,8 @@ int main(int argc, char** argv) {
     app.add_option_function<std::string>(
         "--frames",
         [&](const std::string& text) {
-            int frames = 0;
-            const char* end = text.data() + text.size();
-            const auto [after, error] = std::from_chars(text.data(), end, frames);
-            if (error != std::errc{} || after != end || frames < 0) {
-                throw CLI::ValidationError("--frames",
-                                           "expected a whole number of frames from 0 "
-                                           "to 2147483647, got '" +
-                                               text + "'");
-            }
-            options.frames = frames;
+            options.frames = ParseWhole("--frames", "a whole number of frames", text, 0,
+                                        std::numeric_limits<int>::max());
         },
         "Stop after this many frames (in a window: frames of the fixed 1/60 s step, as "
         "headless, so that screenshots repeat)");
@@ -197,7 +204,8 @@ int main(int argc, char** argv) {
            "Levels the bot plays, A-B (default 1-60)")
         ->needs(autoplay);
     app.add_option("--report", options.reportFile,
-                   "With --autoplay: write a balancing page (HTML with charts) to FILE")
+                   "With --autoplay: write a balancing page (HTML with charts) to FILE, and its "
+                   "results as JSON and CSV beside it (FILE's name with .json and .csv)")
         ->needs(autoplay)
         ->check(WritableTarget);
     app.add_option("--players", options.players,
@@ -206,7 +214,13 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 10000))
         ->needs(autoplay);
     CLI::Option* players = app.get_option("--players");
-    app.add_option("--seed", options.seed, "With --players: the seed the players are drawn from")
+    app.add_option_function<std::string>(
+           "--seed",
+           [&](const std::string& text) {
+               options.seed = ParseWhole("--seed", "a whole number", text, 0u,
+                                         std::numeric_limits<unsigned>::max());
+           },
+           "With --players: the seed the players are drawn from")
         ->needs(autoplay);
     app.add_option("--analytics-dir", options.analyticsDir,
                    "With --players: write each simulated player's analytics to their own file "

@@ -8,7 +8,6 @@
 #include "engine/core/ProcessState.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Text.h"
-#include "engine/ui/NamedEnum.h"
 
 namespace engine {
 namespace {
@@ -74,10 +73,6 @@ glm::vec2 Canvas::size() const {
 
 Rect Canvas::screenRect() const {
     return {0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-}
-
-void FieldCodec<ScreenMatchMode>::Read(const Value& v, FieldContext& ctx, ScreenMatchMode& out) {
-    ReadNamedEnum(v, ctx, out, std::array<std::string_view, 2>{"MatchWidthOrHeight", "Expand"});
 }
 
 }  // namespace engine

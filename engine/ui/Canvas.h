@@ -15,12 +15,14 @@
 //
 // Several canvases are drawn by ascending sortingOrder, then in hierarchy order of their roots;
 // later ones lie on top. A canvas below another canvas is laid out as a canvas of its own.
+#include <array>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/FieldCodec.h"
+#include "engine/core/NamedEnumField.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {
@@ -59,8 +61,12 @@ class Canvas : public Component {
 };
 
 template <>
-struct FieldCodec<ScreenMatchMode> {
-    static void Read(const Value& v, FieldContext& ctx, ScreenMatchMode& out);
+struct EnumNames<ScreenMatchMode> {
+    using M = ScreenMatchMode;
+    static constexpr std::array table{EnumName<M>{M::MatchWidthOrHeight, "MatchWidthOrHeight"},
+                                      EnumName<M>{M::Expand, "Expand"}};
 };
+template <>
+struct FieldCodec<ScreenMatchMode> : NamedEnumField<ScreenMatchMode> {};
 
 }  // namespace engine
