@@ -51,7 +51,7 @@ TEST(GuideVideo, AFolderWithoutFramesIsAnErrorNamingItAndNoClip) {
     engine::LogCapture log;
     EXPECT_EQ(GuideVideo::Load(empty.path().string()), nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "Video clip '" + empty.path().string() +
-                                                    "' cannot be used: no numbered PNG frames"),
+                                                     "' cannot be used: no numbered PNG frames"),
               1);
 }
 
