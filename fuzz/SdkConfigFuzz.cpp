@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const PublisherSdk::SdkConfig config = PublisherSdk::ParseSdkConfig(document, "fuzz.json");
         // What the backend asks of a placement it read: its names, the levels it opens in.
         for (const PublisherSdk::PlacementConfig& p : config.placements) {
-            if (PublisherSdk::KindName(p.kind).empty() ||
-                PublisherSdk::EndingName(p.ending).empty() || config.Find(p.name) == nullptr) {
+            if (engine::EnumNameOf(p.kind).empty() || engine::EnumNameOf(p.ending).empty() ||
+                config.Find(p.name) == nullptr) {
                 std::abort();
             }
             static_cast<void>(p.OpensInLevel(3));
