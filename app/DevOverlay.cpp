@@ -1,6 +1,9 @@
 #include "app/DevOverlay.h"
 
 #include <imgui.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -57,7 +60,10 @@ class DevOverlay {
             if (ImGui::BeginTabBar("tabs")) {
                 Tab("Frame", [this] { FrameTab(); });
                 Tab("SDK", [this] { JournalTab(false); });
-                Tab("Analytics", [this] { JournalTab(true); });
+                Tab("Analytics", [this] {
+                    ExportAnalytics();
+                    JournalTab(true);
+                });
                 Tab("Ads", [] { AdsTab(); });
                 Tab("Prefs", [] { PrefsTab(); });
                 Tab("Game", [] { GameTab(); });
@@ -100,6 +106,39 @@ class DevOverlay {
                          std::max(33.0f, worst), ImVec2(-1, 120));
     }
 
+    // The page's analytics file leaves the browser's storage as a download; on the desktop it is
+    // a file already, and the overlay says where.
+    static void ExportAnalytics() {
+        const std::string& path = SdkBackend::Instance().analytics().path();
+#ifdef __EMSCRIPTEN__
+        if (ImGui::Button("Export analytics")) {
+            EM_ASM(
+                {
+                    const path = UTF8ToString($0);
+                    if (!FS.analyzePath(path).exists) {
+                        console.warn("W| analytics: no events recorded yet");
+                        return;
+                    }
+                    const link = document.createElement("a");
+                    link.href = URL.createObjectURL(new Blob([FS.readFile(path)], {
+                        type:
+                            "application/x-ndjson"
+                    }));
+                    link.download = "analytics.jsonl";
+                    document.body.appendChild(link);
+                    link.click();
+                    link.remove();
+                    setTimeout(
+                        function() { URL.revokeObjectURL(link.href); }, 10000);
+                },
+                path.c_str());
+        }
+#else
+        ImGui::TextUnformatted(path.empty() ? "analytics: not written (no data folder)"
+                                            : ("analytics: " + path).c_str());
+#endif
+    }
+
     void JournalTab(bool analyticsOnly) {
         const PublisherSdk::SdkJournal& journal = SdkBackend::Instance().journal();
         const auto& entries = journal.entries();
@@ -129,14 +168,13 @@ class DevOverlay {
     static void AdsTab() {
         SdkBackend& sdk = SdkBackend::Instance();
         const std::optional<VideoEnding> next = sdk.nextVideoEnding();
-        const std::string chosen =
-            next ? std::string(PublisherSdk::EndingName(*next)) : std::string("as set");
+        const std::string chosen = next ? engine::EnumText(*next) : std::string("as set");
         if (ImGui::BeginCombo("next rewarded video", chosen.c_str())) {
             if (ImGui::Selectable("as set", !next)) {
                 sdk.SetNextVideoEnding(std::nullopt);
             }
             for (VideoEnding ending : kEndings) {
-                const std::string name(PublisherSdk::EndingName(ending));
+                const std::string name = engine::EnumText(ending);
                 if (ImGui::Selectable(name.c_str(), next == ending)) {
                     sdk.SetNextVideoEnding(ending);
                 }
@@ -155,7 +193,7 @@ class DevOverlay {
             ImGui::PushID(p.name.c_str());
             ImGui::TableNextRow();
             ImGui::TableNextColumn();
-            ImGui::Text("%s (%s)", p.name.c_str(), PublisherSdk::KindName(p.kind).data());
+            ImGui::Text("%s (%s)", p.name.c_str(), engine::EnumText(p.kind).c_str());
             ImGui::TableNextColumn();
             ImGui::TextUnformatted(sdk.IsReady(p.name) ? "ready" : "not ready");
             ImGui::TableNextColumn();
@@ -183,7 +221,7 @@ class DevOverlay {
             shown += shown.empty() ? what : ", " + what;
         };
         if (const auto ad = sdk.fullscreen()) {
-            add(ad->placement + " (" + std::string(PublisherSdk::KindName(ad->kind)) + ")");
+            add(ad->placement + " (" + engine::EnumText(ad->kind) + ")");
         }
         for (const PublisherSdk::BannerView& banner : sdk.banners()) {
             add(banner.placement + " (banner)");

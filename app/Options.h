@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/Screen.h"
 
 struct Options {
     bool headless = false;
     std::string scene;           // a build-list name or a scene file; empty: the remembered level
+    int level = 0;               // --level N: remember level N and start it (0: not asked)
     std::optional<int> frames;   // stop after this many frames (a window then uses the fixed step)
     std::string screenshotFile;  // window: PNG of the last of `frames`
     std::string logFile;
@@ -24,6 +26,8 @@ struct Options {
     std::string inputFile;       // an input script to play (see README, "Input scripts")
     int screenWidth = 0;         // 0: the default simulated screen
     int screenHeight = 0;
+    // --safe-area: a notch's insets to keep clear, in screen pixels (window points in a window)
+    engine::ScreenInsets safeInsets;
     std::string dataDir;  // empty: the default data folder
     engine::Platform platform = engine::Platform::Android;
 
@@ -36,4 +40,5 @@ struct Options {
     // same levels (--seed S draws them)
     int players = 0;
     unsigned seed = 1;
+    std::string analyticsDir;  // --analytics-dir: one analytics file per simulated player
 };

@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "app/Options.h"
+#include "app/Version.h"
 #include "app/WindowMode.h"
 #include "app/play/Autoplay.h"
 #include "app/play/BalanceReport.h"
@@ -26,6 +28,7 @@
 #include "game/framework/SaveManager.h"
 #include "sdk/SdkBackend.h"
 #include "sdk/SdkConfig.h"
+#include "sdk/WallClock.h"
 
 namespace {
 
@@ -40,6 +43,7 @@ std::string DataFilesProblem() {
     const std::string analytics = PublisherSdk::AnalyticsLog::kFileName;
     for (const std::string& name :
          {prefs, prefs + "-wal", prefs + "-shm", prefs + "-journal", analytics, analytics + ".1",
+          std::string(PublisherSdk::AnalyticsLog::kInstallFileName),
           std::string(SaveManager::kFileName)}) {
         if (const engine::FileStatus status = engine::RegularFile::Check((folder / name).string());
             !status.ok()) {
@@ -61,7 +65,13 @@ bool StartScene(engine::World& world, const std::string& scene) {
                                        std::filesystem::file_type::not_found) {
             // Whatever is at the path: the reader refuses all but a regular file, naming it.
             const std::string name = std::filesystem::path(scene).stem().string();
-            world.LoadDocumentNow(engine::ReadJsonFile(scene), name);
+            engine::Value document;
+            try {
+                document = engine::ReadJsonFile(scene);
+            } catch (const engine::SceneError& e) {
+                throw engine::SceneError(std::string("--scene: ") + e.what());
+            }
+            world.LoadDocumentNow(std::move(document), name);
         } else {
             std::fprintf(stderr,
                          "holegame: --scene: no scene named '%s' in the build list, and no file "
@@ -98,18 +108,23 @@ int RunAutoplay(game_content::GameWorld& game, const Options& options) {
         });
     std::printf("%s\n", play::SummaryLine(run.bot).c_str());
     if (options.players > 0) {
-        run.population = play::RunPopulation(game, options.levelFrom, options.levelTo,
-                                             play::HumanPlayers(options.players, options.seed),
-                                             [](const play::LevelWinRate& r) {
-                                                 std::printf("%s\n", play::WinRateLine(r).c_str());
-                                                 std::fflush(stdout);
-                                             });
+        run.population = play::RunPopulation(
+            game, options.levelFrom, options.levelTo,
+            play::HumanPlayers(options.players, options.seed),
+            [](const play::LevelWinRate& r) {
+                std::printf("%s\n", play::WinRateLine(r).c_str());
+                std::fflush(stdout);
+            },
+            options.analyticsDir);
         run.blind = play::RunBlind(game, std::max(options.levelFrom, 2), options.levelTo);
         for (const play::BlindRun& b : run.blind) {
             std::printf("%s\n", play::BlindLine(b).c_str());
         }
     }
     if (!options.reportFile.empty()) {
+        run.source = {options.seed, version::Number(), version::Commit(),
+                      game_content::ContentVersion(options.contentDir),
+                      PublisherSdk::UtcTimestamp()};
         std::string error;
         if (!play::WriteBalanceReport(options.reportFile, run, error)) {
             std::fprintf(stderr, "holegame: --report: %s\n", error.c_str());
@@ -127,7 +142,12 @@ int Play(engine::World& world, const game_content::Levels& levels, WindowMode* w
         game_content::GameWorld game{world, levels};
         return RunAutoplay(game, options);
     }
-    if (!StartScene(world, options.scene)) {
+    if (options.level > 0) {
+        // The level flow resumes the level reached: made so, it stays on this one.
+        engine::PlayerPrefs::SetString("last", "lv" + std::to_string(options.level));
+    }
+    if (!StartScene(world,
+                    options.level > 0 ? "lv" + std::to_string(options.level) : options.scene)) {
         return kBadInput;
     }
     if (window) {
@@ -167,7 +187,11 @@ bool StartSdk(const Options& options) {
         std::fprintf(stderr, "holegame: %s\n", e.what());
         return false;
     }
+    sdk.analytics().SetContext(
+        {version::Number(), game_content::ContentVersion(options.contentDir),
+         options.platform == engine::Platform::Desktop ? "desktop" : "android"});
     sdk.analytics().SetDataFolder(engine::Application::persistentDataPath());
+    sdk.journal().SetSession(sdk.analytics().sessionId());
     std::string error;
     const auto start = options.journalAppend ? PublisherSdk::LineFile::Start::Append
                                              : PublisherSdk::LineFile::Start::Fresh;
@@ -204,10 +228,10 @@ int RunSession(const Options& options) {
             return 1;
         }
     }
-    if (options.autoplay && (!options.scene.empty() || !options.headless)) {
+    if (options.autoplay && (!options.scene.empty() || options.level > 0 || !options.headless)) {
         std::fprintf(stderr,
                      "holegame: --autoplay plays levels headless (--headless --levels A-B), "
-                     "without --scene\n");
+                     "without --scene or --level\n");
         return kBadInput;
     }
 
@@ -220,8 +244,11 @@ int RunSession(const Options& options) {
             return kBadInput;
         }
     }
-    if (options.screenWidth > 0 && options.headless) {
-        engine::Screen::SetSize(options.screenWidth, options.screenHeight);
+    if (options.headless) {
+        if (options.screenWidth > 0) {
+            engine::Screen::SetSize(options.screenWidth, options.screenHeight);
+        }
+        engine::Screen::SetSafeInsets(options.safeInsets);
     }
 
     std::optional<ScratchData> scratch;

@@ -21,6 +21,7 @@ engine::WindowSettings SettingsFor(const Options& options) {
         settings.width = options.screenWidth;
         settings.height = options.screenHeight;
     }
+    settings.safeInsets = options.safeInsets;
     return settings;
 }
 

@@ -6,9 +6,9 @@
 // A body is kept in the cell of its shape's centre; one wider than half a cell (a floor, a long
 // wall), or too far out to count cells, is kept with the wide bodies, which every question
 // visits. A narrow body meets a box only if its centre is within a quarter cell of it, so the
-// cells of the box widened by half a cell (twice that, for rounding) hold every such body. A move costs a few
-// instructions while the body stays in its cell; entering another and leaving cost the same at
-// any size (the last body of the cell takes the place of the one that leaves).
+// cells of the box widened by half a cell (twice that, for rounding) hold every such body. A move
+// costs a few instructions while the body stays in its cell; entering another and leaving cost the
+// same at any size (the last body of the cell takes the place of the one that leaves).
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -66,7 +66,8 @@ class BodyGrid {
         const std::int64_t firstZ = Index(lowest.z - kWiden);
         const std::int64_t lastZ = Index(highest.z + kWiden);
         // A box over more cells than hold bodies reads the cells that do.
-        if ((lastX - firstX + 1) * (lastZ - firstZ + 1) > static_cast<std::int64_t>(cells_.size())) {
+        if ((lastX - firstX + 1) * (lastZ - firstZ + 1) >
+            static_cast<std::int64_t>(cells_.size())) {
             ForEachCell([&](const std::vector<PhysicsBody*>& cell) {
                 for (PhysicsBody* body : cell) {
                     visit(*body);

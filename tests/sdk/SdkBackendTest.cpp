@@ -436,6 +436,25 @@ TEST_F(SdkBackendTest, AChosenEndingHoldsForTheVideoAlreadyOnScreen) {
     EXPECT_EQ(Backend().nextVideoEnding(), VideoEnding::Twice);
 }
 
+// Reaching the backend wires nothing: the full-screen ad covers the game only once whoever
+// assembles the game's systems has said so.
+TEST_F(SdkBackendTest, TheFullScreenAdCoversTheGameOnlyOnceWired) {
+    engine::InstallInput(world);
+    engine::InputSystem::SetCover({});
+    Configure(kVideo);
+    Request ad;
+    ad.Open("dj_mfzs");
+    world.Step();
+    ASSERT_TRUE(Backend().coversGame());
+    engine::InputSystem::Queue().Key(engine::Input::kBackKey);
+    world.Step();
+    EXPECT_TRUE(engine::Input::GetKeyDown(engine::Input::kBackKey)) << "covered without wiring";
+    SdkBackend::CoverTheGameUnderFullscreenAds();
+    engine::InputSystem::Queue().Key(engine::Input::kBackKey);
+    world.Step();
+    EXPECT_FALSE(engine::Input::GetKeyDown(engine::Input::kBackKey));
+}
+
 // An answer waiting in the world's scheduler belongs to the backend that posted it: once a reset
 // has replaced that backend, the new one neither journals nor delivers it.
 TEST_F(SdkBackendTest, AWaitingAnswerDiesWithTheBackendThatPostedIt) {
