@@ -103,3 +103,39 @@ export async function logLine(game, pattern, timeout, from = 0) {
     await new Promise((r) => setTimeout(r, 50));
   }
 }
+
+// How far two PNG pictures of the same size are apart, decoded in the page: the share of the
+// pixels that differ by more than `channel` in a colour channel, and the mean difference over all
+// the colour channels.
+export async function comparePictures(page, a, b, channel) {
+  return page.evaluate(async ([a, b, channel]) => {
+    async function decode(data) {
+      const image = new Image();
+      image.src = "data:image/png;base64," + data;
+      await image.decode();
+      const canvas = document.createElement("canvas");
+      canvas.width = image.width;
+      canvas.height = image.height;
+      const context = canvas.getContext("2d");
+      context.drawImage(image, 0, 0);
+      return context.getImageData(0, 0, image.width, image.height);
+    }
+    const [one, two] = [await decode(a), await decode(b)];
+    if (one.width !== two.width || one.height !== two.height) {
+      return { share: 1, mean: 255, size: `${one.width}x${one.height} and ${two.width}x${two.height}` };
+    }
+    let far = 0;
+    let sum = 0;
+    for (let i = 0; i < one.data.length; i += 4) {
+      let most = 0;
+      for (let c = 0; c < 3; c++) {
+        const d = Math.abs(one.data[i + c] - two.data[i + c]);
+        sum += d;
+        most = Math.max(most, d);
+      }
+      if (most > channel) far++;
+    }
+    const pixels = one.width * one.height;
+    return { share: far / pixels, mean: sum / (pixels * 3), size: `${one.width}x${one.height}` };
+  }, [a.toString("base64"), b.toString("base64"), channel]);
+}
