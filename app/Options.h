@@ -9,6 +9,7 @@
 struct Options {
     bool headless = false;
     std::string scene;           // a build-list name or a scene file; empty: the remembered level
+    int level = 0;               // --level N: remember level N and start it (0: not asked)
     std::optional<int> frames;   // stop after this many frames (a window then uses the fixed step)
     std::string screenshotFile;  // window: PNG of the last of `frames`
     std::string logFile;

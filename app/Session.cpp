@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -127,7 +128,12 @@ int Play(engine::World& world, const game_content::Levels& levels, WindowMode* w
         game_content::GameWorld game{world, levels};
         return RunAutoplay(game, options);
     }
-    if (!StartScene(world, options.scene)) {
+    if (options.level > 0) {
+        // The level flow resumes the level reached: made so, it stays on this one.
+        engine::PlayerPrefs::SetString("last", "lv" + std::to_string(options.level));
+    }
+    if (!StartScene(world,
+                    options.level > 0 ? "lv" + std::to_string(options.level) : options.scene)) {
         return kBadInput;
     }
     if (window) {
@@ -204,10 +210,10 @@ int RunSession(const Options& options) {
             return 1;
         }
     }
-    if (options.autoplay && (!options.scene.empty() || !options.headless)) {
+    if (options.autoplay && (!options.scene.empty() || options.level > 0 || !options.headless)) {
         std::fprintf(stderr,
                      "holegame: --autoplay plays levels headless (--headless --levels A-B), "
-                     "without --scene\n");
+                     "without --scene or --level\n");
         return kBadInput;
     }
 

@@ -67,9 +67,24 @@ int main(int argc, char** argv) {
 #endif
     CLI::App app{"holegame: steer the hole, swallow the enemies, bring the ball home."};
     app.add_flag("--headless", options.headless, "Run the frames without a window");
-    app.add_option("--scene", options.scene,
-                   "Scene to start: a level lv1 to lv60, sandbox (the test scene outside the "
-                   "level chain), or a scene file");
+    CLI::Option* scene = app.add_option(
+        "--scene", options.scene,
+        "Scene to start: a level lv1 to lv60, sandbox (the test scene outside the level chain), "
+        "or a scene file. A level loaded so goes on, as every level does, to the level the "
+        "player has reached (lv1 on a fresh profile) unless it is that one: --level N starts "
+        "level N itself");
+    app.add_option_function<std::string>(
+           "--level",
+           [&](const std::string& text) {
+               int to = 0;
+               if (!ParseLevelRange(text, options.level, to) || to != options.level) {
+                   throw CLI::ValidationError("--level",
+                                              "expected a level from 1 to 60, got '" + text + "'");
+               }
+           },
+           "Developer: start level N (1 to 60) directly: it becomes the level reached (the "
+           "preference \"last\" is set to lvN in the data folder) and is loaded")
+        ->excludes(scene);
     app.add_option_function<std::string>(
         "--frames",
         [&](const std::string& text) {

@@ -9,14 +9,21 @@ namespace engine {
 GameObject::GameObject(World& world, std::string name)
     : world_(&world), name_(std::move(name)), transform_(*this) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    while (watches_) {
+        watches_->Stop();
+    }
+}
 
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) {
         Log::Error("Layer of '" + Path() + "' must be 0..31, not " + ToText(layer));
         return;
     }
-    layer_ = layer;
+    if (layer_ != layer) {
+        layer_ = layer;
+        NoteChange(ObjectWatch::kEdited);
+    }
 }
 
 bool GameObject::activeInHierarchy() const {

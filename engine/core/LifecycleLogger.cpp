@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -12,6 +13,9 @@ void LifecycleLogger::Say(const char* hook) const {
 
 void LifecycleLogger::Awake() {
     Say("Awake");
+    if (destroySelfInAwake) {
+        world().Destroy(gameObject());
+    }
 }
 void LifecycleLogger::OnEnable() {
     Say("OnEnable");

@@ -13,8 +13,9 @@ class TypeRegistry;
 class LifecycleLogger : public Component {
   public:
     std::string label;
-    bool logUpdates = false;         // Update and LateUpdate are loud; off unless asked for
-    int deactivateSelfOnEnable = 0;  // >0: deactivate its own object in that many OnEnable calls
+    bool logUpdates = false;          // Update and LateUpdate are loud; off unless asked for
+    int deactivateSelfOnEnable = 0;   // >0: deactivate its own object in that many OnEnable calls
+    bool destroySelfInAwake = false;  // destroys its own object in its Awake
 
     void Awake() override;
     void OnEnable() override;

@@ -114,8 +114,12 @@ void World::ListByHooks(const Component& c) {
 // --- the lifecycle transitions: each is written here once ---
 
 // Awake once in a component's life, then OnEnable if it may run. The state is checked again
-// after Awake because Awake may hide the object or destroy the component.
+// after Awake because Awake may hide the object or destroy the component. A component destroyed
+// before it wakes (its object destroyed by an earlier Awake) gets no hook at all.
 void World::Wake(Component& c) {
+    if (c.pendingDestroy_) {
+        return;
+    }
     if (!c.awoken_) {
         c.awoken_ = true;
         CallHook<&Component::Awake>(c, "Awake");
@@ -301,8 +305,10 @@ void World::Step(float frameTime) {
             physicsClock_ -= step;
             ++steps;
         }
-        if (steps == kMaxFixedStepsPerFrame) {
-            physicsClock_ = std::min(physicsClock_, step);
+        // What a capped frame could not step is dropped: carried over, it would cap the next
+        // frames too, and the game would fall further behind with each.
+        if (physicsClock_ >= step) {
+            physicsClock_ = 0.0f;
         }
     }
     RunStarts();

@@ -3,9 +3,11 @@
 //
 // One frame, World::Step, headless and windowed alike:
 //   1. input      systems read this frame's edges (pointer, touches, keys)
-//   2. physics    fixed steps of scaled time (none while the time scale is 0); trigger
-//                 entries and exits are delivered after each step
-//   3. Start      every enabled component of an active object that has not started
+//   2. physics    fixed steps of scaled time (none while the time scale is 0), at most eight a
+//                 frame: the backlog of a longer frame is dropped; trigger entries and exits
+//                 are delivered after each step
+//   3. Start      every enabled component of an active object that has not started, those
+//                 added by a Start included (they also update in this frame)
 //   4. Update     in creation order
 //   5. scheduler  coroutines and delayed calls that are due
 //   6. animate    systems advance animators, particles and the like

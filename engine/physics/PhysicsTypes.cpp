@@ -9,21 +9,22 @@ namespace {
 
 template <class T>
 TypeBuilder<T>& ColliderFields(TypeBuilder<T>&& builder) {
-    return builder.Field("isTrigger", &T::isTrigger).Field("center", &T::center);
+    return builder.Setter("isTrigger", &T::SetTrigger).Setter("center", &T::SetCenter);
 }
 
 }  // namespace
 
 void RegisterPhysicsTypes(TypeRegistry& registry) {
-    ColliderFields(registry.Register<BoxCollider>("BoxCollider")).Field("size", &BoxCollider::size);
+    ColliderFields(registry.Register<BoxCollider>("BoxCollider"))
+        .Setter("size", &BoxCollider::SetSize);
     ColliderFields(registry.Register<SphereCollider>("SphereCollider"))
-        .Field("radius", &SphereCollider::radius);
+        .Setter("radius", &SphereCollider::SetRadius);
     ColliderFields(registry.Register<CapsuleCollider>("CapsuleCollider"))
-        .Field("radius", &CapsuleCollider::radius)
-        .Field("height", &CapsuleCollider::height)
-        .Field("direction", &CapsuleCollider::direction);
+        .Setter("radius", &CapsuleCollider::SetRadius)
+        .Setter("height", &CapsuleCollider::SetHeight)
+        .Setter("direction", &CapsuleCollider::SetDirection);
     registry.Register<Rigidbody>("Rigidbody")
-        .Field("isKinematic", &Rigidbody::isKinematic)
+        .Setter("isKinematic", &Rigidbody::SetKinematic)
         .Field("useGravity", &Rigidbody::useGravity)
         .Field("mass", &Rigidbody::mass);
 }

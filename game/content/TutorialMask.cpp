@@ -135,7 +135,7 @@ void TutorialMask::Show() {
         Blocker().value_or(glm::vec3(from.x, from.y, ball ? ball->transform().position().z : 0));
     // The window holds the whole hole, as large as its reach (which grows with it).
     const auto* reach = hole->GetComponent<engine::SphereCollider>();
-    const float radius = reach ? reach->radius * hole->transform().lossyScale().x : 0.0f;
+    const float radius = reach ? reach->radius() * hole->transform().lossyScale().x : 0.0f;
     const glm::vec2 centre = onCanvas({from.x, 0.0f, from.z});
     const glm::vec2 rim = glm::abs(onCanvas({from.x + radius, 0.0f, from.z + radius}) - centre);
     const glm::vec2 screen{static_cast<float>(engine::Screen::width()) / scale,

@@ -1,20 +1,36 @@
-// Runs the patrol scene once and prints its counts: `patrol_run ENEMIES FRAMES [one-layer]`.
-// scripts/bench-instructions runs it under callgrind to count instructions a frame.
+// Runs the patrol scene once and prints its counts: `patrol_run ENEMIES FRAMES [one-layer|floor]`
+// (floor: the same frames over plain arrays, PatrolFloor.h). scripts/bench-instructions runs it
+// under callgrind to count instructions a frame.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "bench/engine/physics/PatrolFloor.h"
 #include "bench/engine/physics/PatrolScene.h"
 
+namespace {
+
+template <class Run>
+bench::PatrolCounts Counts(Run&& run, int frames) {
+    run.RunFrames(frames);
+    return run.counts();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc < 3 || std::atoi(argv[1]) < 0 || std::atoi(argv[2]) < 0) {
-        std::fprintf(stderr, "usage: patrol_run ENEMIES FRAMES [one-layer]\n");
+    const char* mode = argc > 3 ? argv[3] : "";
+    if (argc < 3 || std::atoi(argv[1]) < 0 || std::atoi(argv[2]) < 0 ||
+        (*mode && std::strcmp(mode, "one-layer") != 0 && std::strcmp(mode, "floor") != 0)) {
+        std::fprintf(stderr, "usage: patrol_run ENEMIES FRAMES [one-layer|floor]\n");
         return 2;
     }
-    const bool oneLayer = argc > 3 && std::strcmp(argv[3], "one-layer") == 0;
-    bench::PatrolScene scene(std::atoi(argv[1]), oneLayer);
-    scene.RunFrames(std::atoi(argv[2]));
-    const bench::PatrolCounts c = scene.counts();
+    const int enemies = std::atoi(argv[1]);
+    const int frames = std::atoi(argv[2]);
+    const bench::PatrolCounts c =
+        std::strcmp(mode, "floor") == 0
+            ? Counts(bench::PatrolFloor(enemies), frames)
+            : Counts(bench::PatrolScene(enemies, std::strcmp(mode, "one-layer") == 0), frames);
     std::printf("swallowed %lld hits %lld reached %lld ground %lld\n", c.swallowed, c.hits,
                 c.reached, c.groundHits);
     return 0;

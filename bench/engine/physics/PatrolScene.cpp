@@ -1,6 +1,6 @@
 #include "bench/engine/physics/PatrolScene.h"
 
-#include <cmath>
+#include "bench/engine/physics/PatrolLayout.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ProcessState.h"
@@ -16,8 +16,7 @@ namespace {
 
 using namespace engine;
 
-constexpr int kColumns = 25;
-constexpr float kSpacing = 2.0f;
+using patrol::Grid;
 constexpr int kGroundLayer = 11;
 constexpr int kEnemyLayer = 9;
 constexpr int kHoleLayer = 8;
@@ -27,26 +26,18 @@ constexpr int kBallLayer = 10;
 struct Patrol : Component {
     glm::vec3 home{0.0f};
     float phase = 0.0f;
-    void Update() override {
-        glm::vec3 p = home;
-        p.x += std::sin(Time::time() * 1.5f + phase) * 0.6f;
-        transform().SetPosition(p);
-    }
+    void Update() override { transform().SetPosition(Grid::Patrol(home, phase, Time::time())); }
 };
 
 // Sweeps the grid row after row. Like the hole's steering it casts one ray a frame at the
 // ground (here straight down beside the grid, so what it meets is the same in both layer set-ups).
 struct HoleDrive : Component {
-    float width = 0.0f;
-    float depth = 0.0f;
+    const Grid* grid = nullptr;
     long long* groundHits = nullptr;
     void Update() override {
-        const float t = Time::time();
-        const float x = std::fmod(t * 6.0f, 2.0f * width);
-        const glm::vec3 p{x < width ? x : 2.0f * width - x, 0.0f,
-                          std::fmod(std::floor(t * 6.0f / width) * kSpacing * 0.5f, depth)};
+        const glm::vec3 p = grid->Hole(Time::time());
         RaycastHit hit;
-        if (Physics::Raycast(Ray({p.x, 10.0f, -3.0f}, {0, -1, 0}), hit, 20.0f,
+        if (Physics::Raycast(Ray(patrol::RayOrigin(p), {0, -1, 0}), hit, patrol::kRayLength,
                              1 << kGroundLayer | 1)) {
             ++*groundHits;
         }
@@ -69,11 +60,10 @@ struct Counter : Component {
 };
 
 struct BallDrive : Component {
-    float width = 0.0f;
+    const Grid* grid = nullptr;
     void Update() override {
-        const float x = std::fmod(Time::time() * 2.0f, 2.0f * width);
         glm::vec3 p = transform().position();
-        p.x = x < width ? x : 2.0f * width - x;
+        p.x = grid->BallX(Time::time());
         transform().SetPosition(p);
     }
 };
@@ -81,6 +71,8 @@ struct BallDrive : Component {
 }  // namespace
 
 struct PatrolScene::State {
+    explicit State(int enemies) : grid(enemies) {}
+    Grid grid;
     World world;
     long long swallowed = 0;
     long long hits = 0;
@@ -90,7 +82,8 @@ struct PatrolScene::State {
 
 PatrolScene::PatrolScene(int enemies, bool oneLayer) {
     ProcessState::ResetAll();
-    state_ = std::make_unique<State>();
+    state_ = std::make_unique<State>(enemies);
+    const Grid& grid = state_->grid;
     World& world = state_->world;
     InstallPhysics(world);
     const auto layer = [&](int tuned) { return oneLayer ? 0 : tuned; };
@@ -101,56 +94,51 @@ PatrolScene::PatrolScene(int enemies, bool oneLayer) {
         Physics::IgnoreLayerCollision(kEnemyLayer, kEnemyLayer);
         Physics::IgnoreLayerCollision(kHoleLayer, kBallLayer);
     }
-    const int rows = (enemies + kColumns - 1) / kColumns;
-    const float width = static_cast<float>(kColumns - 1) * kSpacing;
-    const float depth = static_cast<float>(rows) * kSpacing;
 
     GameObject& ground = world.CreateObject("Ground");
     ground.SetLayer(layer(kGroundLayer));
-    ground.transform().SetPosition({width * 0.5f, -0.5f, depth * 0.5f});
-    ground.AddComponent<BoxCollider>()->size = {width + 10.0f, 1.0f, depth + 10.0f};
+    ground.transform().SetPosition(grid.groundCenter());
+    ground.AddComponent<BoxCollider>()->SetSize(grid.groundSize());
 
     for (int i = 0; i < enemies; ++i) {
         GameObject& enemy = world.CreateObject("Enemy");
         enemy.SetTag("Enemy");
         enemy.SetLayer(layer(kEnemyLayer));
         auto* patrol = enemy.AddComponent<Patrol>();
-        patrol->home = {static_cast<float>(i % kColumns) * kSpacing, 0.5f,
-                        static_cast<float>(i / kColumns) * kSpacing};
+        patrol->home = grid.home(i);
         patrol->phase = static_cast<float>(i);
         enemy.transform().SetPosition(patrol->home);
-        enemy.AddComponent<BoxCollider>()->size = {0.9f, 1.0f, 0.9f};
-        enemy.AddComponent<Rigidbody>()->isKinematic = true;
+        enemy.AddComponent<BoxCollider>()->SetSize(patrol::kEnemySize);
+        enemy.AddComponent<Rigidbody>()->SetKinematic(true);
     }
 
     GameObject& hole = world.CreateObject("Hole");
     hole.SetLayer(layer(kHoleLayer));
     auto* drive = hole.AddComponent<HoleDrive>();
-    drive->width = width;
-    drive->depth = depth;
+    drive->grid = &grid;
     auto* reach = hole.AddComponent<SphereCollider>();
-    reach->isTrigger = true;
-    reach->radius = 1.85f;
-    reach->center = {0.0f, 1.5f, 0.0f};
+    reach->SetTrigger(true);
+    reach->SetRadius(patrol::kReachRadius);
+    reach->SetCenter(patrol::kReachCenter);
     drive->groundHits = &state_->groundHits;
     hole.AddComponent<Counter>()->entries = &state_->reached;
 
     GameObject& fall = world.CreateObject("Fall", &hole.transform());
     fall.SetLayer(layer(kHoleLayer));
     auto* fallZone = fall.AddComponent<BoxCollider>();
-    fallZone->isTrigger = true;
-    fallZone->size = {1.2f, 1.5f, 1.2f};
+    fallZone->SetTrigger(true);
+    fallZone->SetSize(patrol::kFallSize);
     auto* swallow = fall.AddComponent<Counter>();
     swallow->entries = &state_->swallowed;
     swallow->swallow = true;
 
     GameObject& ball = world.CreateObject("Ball");
     ball.SetLayer(layer(kBallLayer));
-    ball.transform().SetPosition({0.0f, 0.5f, std::min(depth * 0.5f, 5.0f * kSpacing)});
+    ball.transform().SetPosition(grid.ballStart());
     auto* body = ball.AddComponent<SphereCollider>();
-    body->isTrigger = true;
-    body->radius = 0.5f;
-    ball.AddComponent<BallDrive>()->width = width;
+    body->SetTrigger(true);
+    body->SetRadius(patrol::kBallRadius);
+    ball.AddComponent<BallDrive>()->grid = &grid;
     auto* hits = ball.AddComponent<Counter>();
     hits->entries = &state_->hits;
 }

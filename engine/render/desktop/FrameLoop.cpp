@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,18 +42,55 @@ class ScriptPlayer {
     ScriptPlayer(const std::vector<InputEvent>& script, const GameWindow& window)
         : script_(script), window_(window) {}
 
-    // Pushes the events of `frame` (and the releases left over from the frame before).
+    // Pushes the events of `frame` (and the releases and the presses left over from the frame
+    // before).
     void Push(long long frame) {
         for (const SDL_Event& e : std::exchange(nextFrame_, {})) {
             Send(e);
         }
+        std::vector<InputEvent> due = std::exchange(afterMove_, {});
         for (; next_ < script_.size() && script_[next_].frame <= frame; ++next_) {
-            Play(script_[next_]);
+            due.push_back(script_[next_]);
+        }
+        for (const InputEvent& event : due) {
+            Play(event);
         }
     }
 
   private:
+    // A hand moves to a point before it presses there. The overlays read where the pointer is
+    // from the display server, which hears of a warp only some time after it: a press in the
+    // frame of its warp would land where the pointer was before. So a press or release away from
+    // the pointer moves it now and waits for the next frame, and the rest of the frame's events
+    // with it, to keep their order.
+    bool MovedFirst(const InputEvent& event) {
+        const bool press = event.kind == InputEvent::Kind::Down ||
+                           event.kind == InputEvent::Kind::Up ||
+                           event.kind == InputEvent::Kind::Click;
+        if (!afterMove_.empty()) {
+            afterMove_.push_back(event);
+            return true;
+        }
+        if (!press) {
+            return false;
+        }
+        std::optional<glm::vec2> at = event.position;
+        if (event.kind == InputEvent::Kind::Click) {
+            std::string error;
+            at = InputSystem::ClickPoint(event.path, error);
+        }
+        if (!at || (pointer_ && glm::distance(*pointer_, *at) < 0.5f)) {
+            return false;
+        }
+        Pointer(*at);
+        afterMove_.push_back(event);
+        return true;
+    }
+
     void Play(const InputEvent& event) {
+        if (MovedFirst(event)) {
+            return;
+        }
         switch (event.kind) {
             case InputEvent::Kind::Down:
             case InputEvent::Kind::Up:
@@ -90,6 +128,7 @@ class ScriptPlayer {
 
     // The real pointer goes there, so that the overlays, which ask SDL where it is, see it too.
     glm::vec2 Pointer(glm::vec2 screen) {
+        pointer_ = screen;
         const glm::vec2 p = window_.ScreenToPoint(screen);
         SDL_WarpMouseInWindow(window_.native(), static_cast<int>(std::lround(p.x)),
                               static_cast<int>(std::lround(p.y)));
@@ -127,6 +166,8 @@ class ScriptPlayer {
     const GameWindow& window_;
     std::size_t next_ = 0;
     std::vector<SDL_Event> nextFrame_;
+    std::vector<InputEvent> afterMove_;  // waiting for the pointer's move to be seen
+    std::optional<glm::vec2> pointer_;   // where the script last put the pointer
 };
 
 }  // namespace

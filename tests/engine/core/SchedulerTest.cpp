@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "support/CoreTestWorld.h"
@@ -46,6 +48,13 @@ class Sequencer : public engine::Component {
         gameObject().SetActive(false);
         co_await engine::NextFrame{};
         steps.push_back("never");
+    }
+    // Resumes into a sink that outlives the component; `frame` says whether the coroutine's frame
+    // (and what it holds) still exists.
+    Coroutine ScaledIntoSink(float seconds, int* sink, std::shared_ptr<int> frame) {
+        co_await engine::WaitForSeconds{seconds};
+        ++*sink;
+        (void)frame;
     }
     void Tick() {
         ++ticks;
@@ -109,6 +118,43 @@ TEST_F(SchedulerTest, CoroutinesStopOnDeactivationIncludingTheirOwnStep) {
     world.RunFrames(4);
     EXPECT_EQ(std::count(seq.steps.begin(), seq.steps.end(), "never"), 0);
     EXPECT_EQ(world.scheduler().coroutineCount(), 0u);
+}
+
+// Destroying the component alone (its object stays) ends its coroutines at the destruction, and
+// a coroutine whose component is gone without its hooks (a scene build that failed) never
+// resumes: the scheduler checks the owner before each resumption.
+TEST_F(SchedulerTest, ACoroutineEndsWithItsComponentAlone) {
+    int resumed = 0;
+    auto frame = std::make_shared<int>(0);
+    seq.StartCoroutine(seq.ScaledIntoSink(0.5f, &resumed, frame));
+    std::weak_ptr<int> held = frame;
+    frame.reset();
+    world.Destroy(seq);
+    world.Step();
+    EXPECT_TRUE(held.expired()) << "the coroutine outlived the component's destruction";
+    RunSeconds(1.0f);
+    EXPECT_EQ(resumed, 0);
+    EXPECT_EQ(world.objectCount(), 1u);
+
+    GameObject& other = world.CreateObject("Other");
+    auto& doomed = *other.AddComponent<Sequencer>();
+    doomed.StartCoroutine(doomed.ScaledIntoSink(0.5f, &resumed, nullptr));
+    world.DiscardNow(other);
+    world.CompactIfIdle();
+    RunSeconds(1.0f);
+    EXPECT_EQ(resumed, 0);
+    EXPECT_EQ(world.scheduler().coroutineCount(), 0u);
+}
+
+// A scaled wait is over on the frame its time is reached, not the one after.
+TEST_F(SchedulerTest, AScaledWaitEndsOnTheFrameItsTimeIsReached) {
+    int resumed = 0;
+    world.Step(0.25f);  // times a quarter apart are exact in binary
+    seq.StartCoroutine(seq.ScaledIntoSink(0.5f, &resumed, nullptr));
+    world.Step(0.25f);
+    EXPECT_EQ(resumed, 0);
+    world.Step(0.25f);
+    EXPECT_EQ(resumed, 1);
 }
 
 TEST_F(SchedulerTest, AThrowingCoroutineIsLoggedAndEnds) {

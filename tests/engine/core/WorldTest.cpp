@@ -42,6 +42,14 @@ class Thrower : public engine::Component {
     void Update() override { throw std::runtime_error("boom"); }
 };
 
+// Adds a loud logger to a new object "B" in its Start.
+class AddsInStart : public engine::Component {
+  public:
+    void Start() override {
+        world().CreateObject("B").AddComponent<LifecycleLogger>()->logUpdates = true;
+    }
+};
+
 class SelfDestroyer : public engine::Component {
   public:
     int* updates = nullptr;
@@ -102,6 +110,26 @@ TEST_F(Lifecycle, HookSequences) {
              t.world.Step();
          },
          {"A Awake", "A OnEnable", "A OnDisable"}},
+        {"an object destroyed in its own Awake gets no further hooks, nor do its other parts",
+         [](Lifecycle& t) {
+             GameObject& a = t.world.CreateObject("A");
+             a.SetActive(false);
+             auto* first = a.AddComponent<LifecycleLogger>();
+             first->label = "A1";
+             first->destroySelfInAwake = true;
+             a.AddComponent<LifecycleLogger>()->label = "A2";
+             t.world.CreateObject("C", &a.transform()).AddComponent<LifecycleLogger>();
+             a.SetActive(true);
+             t.world.Step();
+         },
+         {"A1 Awake", "A1 OnDestroy"}},
+        {"a component added by a Start starts and updates in the same frame",
+         [](Lifecycle& t) {
+             GameObject& a = t.world.CreateObject("A");
+             a.AddComponent<AddsInStart>();
+             t.world.Step();
+         },
+         {"B Awake", "B OnEnable", "B Start", "B Update", "B LateUpdate"}},
         {"destroying a parent takes its children, deactivation first",
          [](Lifecycle& t) {
              GameObject& p = t.Make("P");
@@ -297,6 +325,7 @@ TEST(FramePhases, RunInTheirOrderWithinTheirLimits) {
         float timeScale;
         bool destroy;
         Lines expected;
+        float nextFrameTime = 0.0f;  // a second frame of that length, when not 0
     };
     const std::vector<Case> cases = {
         {"one step",
@@ -311,6 +340,15 @@ TEST(FramePhases, RunInTheirOrderWithinTheirLimits) {
          false,
          {"input", "fixed", "fixed", "fixed", "fixed", "fixed", "fixed", "fixed", "fixed", "Start",
           "Update", "scheduler", "animate", "LateUpdate", "OnGUI", "render"}},
+        // The steps a capped frame could not take are dropped, not carried into the next.
+        {"a long frame's backlog is dropped",
+         1.0f,
+         1.0f,
+         false,
+         {"input", "fixed", "fixed",  "fixed",     "fixed",      "fixed",      "fixed", "fixed",
+          "fixed", "Start", "Update", "scheduler", "animate",    "LateUpdate", "OnGUI", "render",
+          "input", "fixed", "Update", "animate",   "LateUpdate", "OnGUI",      "render"},
+         1.0f / 60.0f},
         {"paused",
          1.0f / 60.0f,
          0.0f,
@@ -342,6 +380,9 @@ TEST(FramePhases, RunInTheirOrderWithinTheirLimits) {
             phases->destroyInOnDestroy = &second;
         }
         world.Step(c.frameTime);
+        if (c.nextFrameTime > 0.0f) {
+            world.Step(c.nextFrameTime);
+        }
         EXPECT_EQ(trace, c.expected);
         if (c.destroy) {
             EXPECT_EQ(world.objectCount(), 0u);

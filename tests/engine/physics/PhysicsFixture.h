@@ -58,7 +58,7 @@ class PhysicsTest : public ::testing::Test {
         o.SetLayer(layer);
         o.transform().SetPosition(position);
         C* collider = o.template AddComponent<C>();
-        collider->isTrigger = trigger;
+        collider->SetTrigger(trigger);
         return *collider;
     }
 

@@ -60,8 +60,8 @@ TEST_F(Raycasts, ShapesAreSizedScaledAndPlacedAsTheirFieldsSay) {
         float expected;  // distance from the ray origin at x = -10
     };
     const std::vector<Case> cases = {
-        {"box of size 2", [](GameObject& o) { o.AddComponent<BoxCollider>()->size = glm::vec3(2); },
-         9.0f},
+        {"box of size 2",
+         [](GameObject& o) { o.AddComponent<BoxCollider>()->SetSize(glm::vec3(2)); }, 9.0f},
         {"box scaled by 3",
          [](GameObject& o) {
              o.AddComponent<BoxCollider>();
@@ -70,11 +70,11 @@ TEST_F(Raycasts, ShapesAreSizedScaledAndPlacedAsTheirFieldsSay) {
          8.5f},
         {"box off centre",
          [](GameObject& o) {
-             o.AddComponent<BoxCollider>()->center = {-2, 0, 0};
+             o.AddComponent<BoxCollider>()->SetCenter({-2, 0, 0});
          },
          7.5f},
-        {"sphere of radius 2", [](GameObject& o) { o.AddComponent<SphereCollider>()->radius = 2; },
-         8.0f},
+        {"sphere of radius 2",
+         [](GameObject& o) { o.AddComponent<SphereCollider>()->SetRadius(2); }, 8.0f},
         {"sphere scaled unevenly takes the largest axis",
          [](GameObject& o) {
              o.AddComponent<SphereCollider>();
@@ -84,15 +84,15 @@ TEST_F(Raycasts, ShapesAreSizedScaledAndPlacedAsTheirFieldsSay) {
         {"capsule along x",
          [](GameObject& o) {
              auto* c = o.AddComponent<CapsuleCollider>();
-             c->direction = 0;
-             c->height = 4;
+             c->SetDirection(0);
+             c->SetHeight(4);
          },
          8.0f},
         {"upright capsule shows its radius",
-         [](GameObject& o) { o.AddComponent<CapsuleCollider>()->height = 4; }, 9.5f},
+         [](GameObject& o) { o.AddComponent<CapsuleCollider>()->SetHeight(4); }, 9.5f},
         {"upright capsule turned onto its side",
          [](GameObject& o) {
-             o.AddComponent<CapsuleCollider>()->height = 4;
+             o.AddComponent<CapsuleCollider>()->SetHeight(4);
              o.transform().SetEulerAngles({0, 0, 90});
          },
          8.0f},
@@ -159,15 +159,15 @@ TEST_F(Raycasts, SceneFilesSetColliderAndRigidbodyFields) {
     world().LoadDocumentNow(ParseJson(scene, "enemy.json"), "enemy");
     GameObject& enemy = *world().Find("Enemy");
     const auto* box = enemy.GetComponent<BoxCollider>();
-    EXPECT_EQ(box->size, glm::vec3(2));
-    EXPECT_EQ(box->center, glm::vec3(0, 1, 0));
-    EXPECT_TRUE(box->isTrigger);
+    EXPECT_EQ(box->size(), glm::vec3(2));
+    EXPECT_EQ(box->center(), glm::vec3(0, 1, 0));
+    EXPECT_TRUE(box->isTrigger());
     const auto* capsule = enemy.GetComponent<CapsuleCollider>();
-    EXPECT_EQ(capsule->direction, 2);
-    EXPECT_EQ(capsule->height, 3.0f);
-    EXPECT_EQ(enemy.GetComponent<SphereCollider>()->radius, 0.75f);
+    EXPECT_EQ(capsule->direction(), 2);
+    EXPECT_EQ(capsule->height(), 3.0f);
+    EXPECT_EQ(enemy.GetComponent<SphereCollider>()->radius(), 0.75f);
     const auto* body = enemy.GetComponent<Rigidbody>();
-    EXPECT_TRUE(body->isKinematic);
+    EXPECT_TRUE(body->isKinematic());
     EXPECT_FALSE(body->useGravity);
     EXPECT_EQ(body->mass, 2.0f);
     EXPECT_EQ(physics().colliderCount(), 3u);

@@ -17,9 +17,9 @@ using Triggers = PhysicsTest;
 // few frames early or late as bounding boxes would have it.
 TEST_F(Triggers, EntryAndExitComeInTheFramesTheShapesStartAndStopOverlapping) {
     BoxCollider& zone = AddBody("Zone", {0, 0, 0}, true);
-    zone.size = glm::vec3(2.0f);
+    zone.SetSize(glm::vec3(2.0f));
     BoxCollider& box = AddBody("Box", {-3, 0, 0});
-    box.gameObject().AddComponent<Rigidbody>()->isKinematic = true;
+    box.gameObject().AddComponent<Rigidbody>()->SetKinematic(true);
     Record(zone);
     Record(box);
     for (int k = 0; k <= 100; ++k) {
@@ -36,7 +36,7 @@ TEST_F(Triggers, EntryAndExitComeInTheFramesTheShapesStartAndStopOverlapping) {
 // of it: one entry in frame 26, one exit in frame 73, nothing in between.
 TEST_F(Triggers, ASphereRollingThroughABoxEntersOnceAndLeavesOnce) {
     BoxCollider& enemy = AddBody("Enemy", {0, 0.25f, 0});
-    enemy.size = glm::vec3(2.0f);
+    enemy.SetSize(glm::vec3(2.0f));
     SphereCollider& ball = AddBody<SphereCollider>("Ball", {-3, 0, 0}, true);
     Record(ball);
     for (int k = 0; k <= 100; ++k) {
@@ -129,6 +129,24 @@ TEST_F(Triggers, DisablingTheColliderRemovesItAndReEnablingEntersAgain) {
     EXPECT_EQ(journal(), (std::vector<std::string>{"1 Zone enter Box", "3 Zone enter Box"}));
 }
 
+// Off and on again between two steps, either side of the pair: the old pair is forgotten with
+// the removal, so there is no exit, only the fresh entry of the collider added again.
+TEST_F(Triggers, RemovingAColliderForgetsItsPairsEvenWhenItComesBackAtOnce) {
+    for (const bool triggerSide : {false, true}) {
+        SCOPED_TRACE(triggerSide ? "the trigger" : "the body");
+        SetUp();
+        BoxCollider& zone = AddBody("Zone", {0, 0, 0}, true);
+        BoxCollider& box = AddBody("Box", {0, 0, 0});
+        Record(zone);
+        world().Step();
+        BoxCollider& toggled = triggerSide ? zone : box;
+        toggled.SetEnabled(false);
+        toggled.SetEnabled(true);
+        world().Step();
+        EXPECT_EQ(journal(), (std::vector<std::string>{"1 Zone enter Box", "2 Zone enter Box"}));
+    }
+}
+
 TEST_F(Triggers, LayersThatIgnoreEachOtherNeverPair) {
     struct Case {
         int zoneLayer, boxLayer;
@@ -179,7 +197,7 @@ TEST_F(Triggers, ColliderScaleAndCentreFollowTheTransform) {
     SphereCollider& ball = AddBody<SphereCollider>("Ball", {3, 0, 0});
     Record(zone);
     world().Step();
-    ball.center = {-1.0f, 0, 0};  // local: scaled with the object
+    ball.SetCenter({-1.0f, 0, 0});  // local: scaled with the object
     ball.transform().SetLocalScale(glm::vec3(2.0f));
     world().Step();
     EXPECT_EQ(journal(), (std::vector<std::string>{"2 Zone enter Ball"}));

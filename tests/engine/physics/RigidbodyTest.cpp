@@ -23,7 +23,7 @@ TEST_F(Rigidbodies, ADynamicBodyFallsAndWritesItsPoseBackUnlessGravityIsOff) {
 
 TEST_F(Rigidbodies, ADynamicBodyComesToRestOnTheGround) {
     BoxCollider& ground = AddBody("Ground", {0, -0.5f, 0});
-    ground.size = {20, 1, 20};
+    ground.SetSize({20, 1, 20});
     BoxCollider& crate = AddBody("Crate", {0, 3, 0});
     crate.gameObject().AddComponent<Rigidbody>();
     world().RunFrames(180);
@@ -44,7 +44,7 @@ TEST_F(Rigidbodies, SetVelocityMovesADynamicBodyAndIsReadBack) {
 TEST_F(Rigidbodies, MovePositionAndMoveRotationApplyAtTheNextStep) {
     BoxCollider& enemy = AddBody("Enemy", {0, 0, 0});
     auto* body = enemy.gameObject().AddComponent<Rigidbody>();
-    body->isKinematic = true;
+    body->SetKinematic(true);
     body->MovePosition({0, 0, 7});
     body->MoveRotation(Transform::EulerToQuat({0, 90, 0}));
     EXPECT_EQ(enemy.transform().position(), glm::vec3(0));
@@ -59,7 +59,7 @@ TEST_F(Rigidbodies, MovePositionAndMoveRotationApplyAtTheNextStep) {
 // The ball is pushed by nothing but its kinematic driver; a dynamic crate in its way is.
 TEST_F(Rigidbodies, AKinematicBodyIgnoresGravityAndPushesDynamicOnes) {
     BoxCollider& pusher = AddBody("Pusher", {-2, 0, 0});
-    pusher.gameObject().AddComponent<Rigidbody>()->isKinematic = true;
+    pusher.gameObject().AddComponent<Rigidbody>()->SetKinematic(true);
     BoxCollider& crate = AddBody("Crate", {0, 0, 0});
     crate.gameObject().AddComponent<Rigidbody>()->useGravity = false;
     for (int k = 1; k <= 60; ++k) {
@@ -74,7 +74,7 @@ TEST_F(Rigidbodies, AKinematicBodyIgnoresGravityAndPushesDynamicOnes) {
 // where game code left it, at rest, not rushing there from where it once was.
 TEST_F(Rigidbodies, KinematicBodiesMetByTheFirstDynamicBodyAreAtRest) {
     BoxCollider& pusher = AddBody("Pusher", {-100, 0, 0});
-    pusher.gameObject().AddComponent<Rigidbody>()->isKinematic = true;
+    pusher.gameObject().AddComponent<Rigidbody>()->SetKinematic(true);
     world().Step();
     for (const float x : {-50.0f, -1.0f}) {
         pusher.transform().SetPosition({x, 0, 0});
@@ -89,10 +89,10 @@ TEST_F(Rigidbodies, KinematicBodiesMetByTheFirstDynamicBodyAreAtRest) {
 TEST_F(Rigidbodies, TurningKinematicOnAndOffTakesEffectAtTheNextStep) {
     BoxCollider& box = AddBody("Box", {0, 10, 0});
     auto* body = box.gameObject().AddComponent<Rigidbody>();
-    body->isKinematic = true;
+    body->SetKinematic(true);
     world().RunFrames(10);
     EXPECT_EQ(box.transform().position().y, 10.0f);
-    body->isKinematic = false;
+    body->SetKinematic(false);
     world().RunFrames(10);
     EXPECT_LT(box.transform().position().y, 10.0f);
 }

@@ -24,8 +24,8 @@ class AtractEnemyTest : public ::testing::Test {
         game_content::InstallSystems(*world);
         engine::GameObject& object = world->CreateObject("Attractor");
         auto* reach = object.AddComponent<engine::SphereCollider>();
-        reach->isTrigger = true;
-        reach->radius = 2;
+        reach->SetTrigger(true);
+        reach->SetRadius(2);
         attractor = object.AddComponent<AtractEnemy>();
         attractor->speed = 3;
     }

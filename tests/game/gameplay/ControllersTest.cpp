@@ -56,7 +56,7 @@ class DragController : public Controllers {
         engine::GameObject& ground = world.CreateObject("Ground");
         ground.SetLayer(kGround);
         ground.transform().SetPosition({0, -0.5f, 0});
-        ground.AddComponent<engine::BoxCollider>()->size = {4, 1, 4};  // small: corners miss it
+        ground.AddComponent<engine::BoxCollider>()->SetSize({4, 1, 4});  // small: corners miss it
         engine::GameObject& o = world.CreateObject("Dragged");
         o.transform().SetPosition({2, 0, 1});
         drag = o.AddComponent<SwipeVersiontwo>();

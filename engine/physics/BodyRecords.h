@@ -1,0 +1,80 @@
+#pragma once
+// BodyRecords: the physics world's record of every collider in it (PhysicsBody.h), in one
+// array with their extents beside them, and what changed since the last step.
+//
+// A record is added when its collider is enabled and removed when it is disabled: the last
+// record takes the removed one's place, so removal costs the same at any size. Each record
+// watches its object; a move of the object, an edit of its layer or of the collider's or the
+// rigidbody's fields lists the record for the next sync, and only listed records are read.
+#include <memory>
+#include <vector>
+
+#include "engine/core/ObjectWatch.h"
+#include "engine/physics/PhysicsBody.h"
+
+namespace engine {
+
+class BodyRecords {
+  public:
+    PhysicsBody& Add(Collider& collider);
+    void Remove(PhysicsBody& body);
+    void Clear();
+
+    const std::vector<std::unique_ptr<PhysicsBody>>& bodies() const { return bodies_; }
+    std::vector<BodyExtent>& extents() { return extents_; }
+    const std::vector<BodyExtent>& extents() const { return extents_; }
+    BodyExtent& extentOf(const PhysicsBody& body) { return extents_[body.index]; }
+    // Records listed since the last sync (null where one was removed since); the sync empties it.
+    ObjectWatch::List& edited() { return edited_; }
+    // Calls `publish` for each record Bullet does not have where it is now and that `near`
+    // accepts; the others stay listed.
+    template <class Near, class Publish>
+    void PublishStale(Near&& near, Publish&& publish) {
+        std::size_t kept = 0;
+        for (PhysicsBody* b : stale_) {
+            if (!b) {
+                continue;
+            }
+            BodyExtent& e = extents_[b->index];
+            if (e.stale && near(e)) {
+                publish(*b, e);
+            }
+            if (e.stale) {
+                b->staleSlot = kept;
+                stale_[kept++] = b;
+            } else {
+                b->staleSlot = PhysicsBody::kNotStale;
+            }
+        }
+        stale_.resize(kept);
+    }
+
+    // Reads everything of the record afresh: pose, layer, trigger flag, shape and kind.
+    void Read(PhysicsBody& body);
+    // Whether the record's body must be built again: its shape, kind or trigger flag changed.
+    bool Reshaped(PhysicsBody& body);
+    // Reads a moved transform or collider centre into the record's pose; false when the pose
+    // is the same to the bit.
+    bool Follow(PhysicsBody& body);
+    // Places the trigger-test shape and the bounding box at a pose (dynamic bodies after a step).
+    void Place(PhysicsBody& body, const glm::vec3& center, const glm::quat& rotation,
+               bool turned = true);
+    void ReadPose(PhysicsBody& body);
+    // Lists a body whose pose Bullet does not have yet.
+    void MarkStale(PhysicsBody& body);
+
+    static Rigidbody* RigidbodyOf(PhysicsBody& body);
+
+  private:
+    static PhysicsBody::Motion MotionOf(PhysicsBody& body);
+    static const Collider* DriverOf(const GameObject& object);
+    static glm::vec3 ShapeCenterOf(const PhysicsBody& body);
+
+    std::vector<std::unique_ptr<PhysicsBody>> bodies_;
+    std::vector<BodyExtent> extents_;  // of bodies_, by index
+    ObjectWatch::List edited_;
+    std::vector<PhysicsBody*> stale_;  // null where one was removed since
+    std::uint64_t nextSerial_ = 1;
+};
+
+}  // namespace engine
