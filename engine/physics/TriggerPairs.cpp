@@ -225,8 +225,9 @@ void TriggerPairs::TouchesOf(const PhysicsBody& trigger, const std::vector<BodyE
     const BodyExtent& reach = extents[trigger.index];
     const float low = reach.lowest[axis_];
     const float high = reach.highest[axis_];
-    auto entry =
-        std::ranges::partition_point(sorted_, [&](const Entry& e) { return e.low + kSpan <= low; });
+    // Iterators, not ranges: the browser build's library has no ranges::partition_point.
+    auto entry = std::partition_point(sorted_.begin(), sorted_.end(),
+                                      [&](const Entry& e) { return e.low + kSpan <= low; });
     for (; entry != sorted_.end() && entry->low < high; ++entry) {
         if (entry->body && entry->high > low) {
             Consider(trigger, reach, *entry->body, extents);
