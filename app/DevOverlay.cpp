@@ -129,14 +129,13 @@ class DevOverlay {
     static void AdsTab() {
         SdkBackend& sdk = SdkBackend::Instance();
         const std::optional<VideoEnding> next = sdk.nextVideoEnding();
-        const std::string chosen =
-            next ? std::string(PublisherSdk::EndingName(*next)) : std::string("as set");
+        const std::string chosen = next ? engine::EnumText(*next) : std::string("as set");
         if (ImGui::BeginCombo("next rewarded video", chosen.c_str())) {
             if (ImGui::Selectable("as set", !next)) {
                 sdk.SetNextVideoEnding(std::nullopt);
             }
             for (VideoEnding ending : kEndings) {
-                const std::string name(PublisherSdk::EndingName(ending));
+                const std::string name = engine::EnumText(ending);
                 if (ImGui::Selectable(name.c_str(), next == ending)) {
                     sdk.SetNextVideoEnding(ending);
                 }
@@ -155,7 +154,7 @@ class DevOverlay {
             ImGui::PushID(p.name.c_str());
             ImGui::TableNextRow();
             ImGui::TableNextColumn();
-            ImGui::Text("%s (%s)", p.name.c_str(), PublisherSdk::KindName(p.kind).data());
+            ImGui::Text("%s (%s)", p.name.c_str(), engine::EnumText(p.kind).c_str());
             ImGui::TableNextColumn();
             ImGui::TextUnformatted(sdk.IsReady(p.name) ? "ready" : "not ready");
             ImGui::TableNextColumn();
@@ -183,7 +182,7 @@ class DevOverlay {
             shown += shown.empty() ? what : ", " + what;
         };
         if (const auto ad = sdk.fullscreen()) {
-            add(ad->placement + " (" + std::string(PublisherSdk::KindName(ad->kind)) + ")");
+            add(ad->placement + " (" + engine::EnumText(ad->kind) + ")");
         }
         for (const PublisherSdk::BannerView& banner : sdk.banners()) {
             add(banner.placement + " (banner)");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/Screen.h"
 
 struct Options {
     bool headless = false;
@@ -25,6 +26,8 @@ struct Options {
     std::string inputFile;       // an input script to play (see README, "Input scripts")
     int screenWidth = 0;         // 0: the default simulated screen
     int screenHeight = 0;
+    // --safe-area: a notch's insets to keep clear, in screen pixels (window points in a window)
+    engine::ScreenInsets safeInsets;
     std::string dataDir;  // empty: the default data folder
     engine::Platform platform = engine::Platform::Android;
 

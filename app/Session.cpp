@@ -62,7 +62,13 @@ bool StartScene(engine::World& world, const std::string& scene) {
                                        std::filesystem::file_type::not_found) {
             // Whatever is at the path: the reader refuses all but a regular file, naming it.
             const std::string name = std::filesystem::path(scene).stem().string();
-            world.LoadDocumentNow(engine::ReadJsonFile(scene), name);
+            engine::Value document;
+            try {
+                document = engine::ReadJsonFile(scene);
+            } catch (const engine::SceneError& e) {
+                throw engine::SceneError(std::string("--scene: ") + e.what());
+            }
+            world.LoadDocumentNow(std::move(document), name);
         } else {
             std::fprintf(stderr,
                          "holegame: --scene: no scene named '%s' in the build list, and no file "
@@ -226,8 +232,11 @@ int RunSession(const Options& options) {
             return kBadInput;
         }
     }
-    if (options.screenWidth > 0 && options.headless) {
-        engine::Screen::SetSize(options.screenWidth, options.screenHeight);
+    if (options.headless) {
+        if (options.screenWidth > 0) {
+            engine::Screen::SetSize(options.screenWidth, options.screenHeight);
+        }
+        engine::Screen::SetSafeInsets(options.safeInsets);
     }
 
     std::optional<ScratchData> scratch;

@@ -24,6 +24,7 @@ engine::WindowSettings SettingsFor(const Options& options) {
         settings.width = options.screenWidth;
         settings.height = options.screenHeight;
     }
+    settings.safeInsets = options.safeInsets;
     return settings;
 }
 

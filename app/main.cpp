@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "app/InstallLayout.h"
@@ -27,6 +28,22 @@ bool ParseScreenSize(const std::string& text, int& width, int& height) {
            height <= 16384;
 }
 
+// "TOP,RIGHT,BOTTOM,LEFT" -> the four insets, each 0..16384; false for anything else.
+bool ParseInsets(const std::string& text, engine::ScreenInsets& insets) {
+    const char* at = text.data();
+    const char* end = text.data() + text.size();
+    int* sides[] = {&insets.top, &insets.right, &insets.bottom, &insets.left};
+    for (std::size_t i = 0; i < 4; ++i) {
+        auto [next, e] = std::from_chars(at, end, *sides[i]);
+        if (e != std::errc{} || *sides[i] < 0 || *sides[i] > 16384 ||
+            (i < 3 ? next == end || *next != ',' : next != end)) {
+            return false;
+        }
+        at = next + 1;
+    }
+    return true;
+}
+
 // "A-B" or "N": level numbers 1..60, A <= B; false for anything else.
 bool ParseLevelRange(const std::string& text, int& from, int& to) {
     const char* end = text.data() + text.size();
@@ -45,6 +62,20 @@ bool ParseLevelRange(const std::string& text, int& from, int& to) {
         }
     }
     return from >= 1 && to <= 60 && from <= to;
+}
+
+// A whole number from `min` to `max`, or a validation error that says so.
+template <class T>
+T ParseWhole(const char* option, const char* what, const std::string& text, T min, T max) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [after, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc{} || after != end || value < min || value > max) {
+        throw CLI::ValidationError(option, std::string("expected ") + what + " from " +
+                                               std::to_string(min) + " to " + std::to_string(max) +
+                                               ", got '" + text + "'");
+    }
+    return value;
 }
 
 // An output file is written in place of a regular file only: never over a device, a FIFO or a
@@ -88,16 +119,8 @@ int main(int argc, char** argv) {
     app.add_option_function<std::string>(
         "--frames",
         [&](const std::string& text) {
-            int frames = 0;
-            const char* end = text.data() + text.size();
-            const auto [after, error] = std::from_chars(text.data(), end, frames);
-            if (error != std::errc{} || after != end || frames < 0) {
-                throw CLI::ValidationError("--frames",
-                                           "expected a whole number of frames from 0 "
-                                           "to 2147483647, got '" +
-                                               text + "'");
-            }
-            options.frames = frames;
+            options.frames = ParseWhole("--frames", "a whole number of frames", text, 0,
+                                        std::numeric_limits<int>::max());
         },
         "Stop after this many frames (in a window: frames of the fixed 1/60 s step, as "
         "headless, so that screenshots repeat)");
@@ -141,6 +164,18 @@ int main(int argc, char** argv) {
         },
         "Simulated screen size WIDTHxHEIGHT (default 1080x1920); in a window, its size "
         "in points (default 540x960)");
+    app.add_option_function<std::string>(
+        "--safe-area",
+        [&](const std::string& text) {
+            if (!ParseInsets(text, options.safeInsets)) {
+                throw CLI::ValidationError("--safe-area",
+                                           "expected TOP,RIGHT,BOTTOM,LEFT, each 0 to 16384 "
+                                           "(e.g. 141,0,102,0), got '" +
+                                               text + "'");
+            }
+        },
+        "A notched phone's insets TOP,RIGHT,BOTTOM,LEFT that the buttons keep clear of, in "
+        "pixels of the screen (in a window, points)");
     app.add_option("--data-dir", options.dataDir,
                    "Folder for preferences, saves and analytics (default $XDG_DATA_HOME/holegame). "
                    "A run with --headless or --frames N leaves the player's own folder alone: "
@@ -177,7 +212,13 @@ int main(int argc, char** argv) {
                    "each of the levels too (win rates per level)")
         ->check(CLI::Range(1, 10000))
         ->needs(autoplay);
-    app.add_option("--seed", options.seed, "With --players: the seed the players are drawn from")
+    app.add_option_function<std::string>(
+           "--seed",
+           [&](const std::string& text) {
+               options.seed = ParseWhole("--seed", "a whole number", text, 0u,
+                                         std::numeric_limits<unsigned>::max());
+           },
+           "With --players: the seed the players are drawn from")
         ->needs(autoplay);
     std::string platform = "android";
     app.add_option("--platform", platform, "Platform to behave as: android (default) or desktop")

@@ -2,6 +2,7 @@
 // SdkConfigError, never a crash.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string_view>
 
 #include "engine/core/SceneFile.h"
@@ -19,7 +20,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!overrideText.empty() && document.isObject()) {
             PublisherSdk::ApplySdkOverride(document, overrideText);
         }
-        PublisherSdk::ParseSdkConfig(document, "fuzz.json");
+        const PublisherSdk::SdkConfig config = PublisherSdk::ParseSdkConfig(document, "fuzz.json");
+        // What the backend asks of a placement it read: its names, the levels it opens in.
+        for (const PublisherSdk::PlacementConfig& p : config.placements) {
+            if (PublisherSdk::KindName(p.kind).empty() ||
+                PublisherSdk::EndingName(p.ending).empty() || config.Find(p.name) == nullptr) {
+                std::abort();
+            }
+            static_cast<void>(p.OpensInLevel(3));
+        }
     } catch (const engine::SceneError&) {
     } catch (const PublisherSdk::SdkConfigError&) {
     }

@@ -2,8 +2,11 @@
 // The words every part of the SDK speaks about ads: how an ad answers, what comes back with the
 // answer, where a banner sits and what kind it is. The facets, the backend and its settings all
 // use these; none of them has to include another facet for them.
+#include <array>
 #include <functional>
 #include <string>
+
+#include "engine/core/EnumNames.h"
 
 namespace PublisherSdk {
 
@@ -28,3 +31,18 @@ struct PixelRect {
 // The mediation plug-in's banner options (outside the SDK's namespace, as the plug-in has them).
 enum class BannerPosition { Top, Bottom };
 enum class BannerType { Banner, SmartBanner };
+
+// The names the journal and the settings give them.
+template <>
+struct engine::EnumNames<PublisherSdk::AdResult> {
+    using R = PublisherSdk::AdResult;
+    static constexpr std::array table{engine::EnumName<R>{R::NotReady, "NotReady"},
+                                      engine::EnumName<R>{R::Success, "Success"},
+                                      engine::EnumName<R>{R::Failed, "Failed"}};
+};
+template <>
+struct engine::EnumNames<BannerPosition> {
+    using P = BannerPosition;
+    static constexpr std::array table{engine::EnumName<P>{P::Top, "top"},
+                                      engine::EnumName<P>{P::Bottom, "bottom"}};
+};

@@ -45,18 +45,6 @@ float Remaining(double until, double now) {
                              : static_cast<float>(std::max(0.0, until - now));
 }
 
-std::string_view ResultName(AdResult result) {
-    switch (result) {
-        case AdResult::NotReady:
-            return "NotReady";
-        case AdResult::Success:
-            return "Success";
-        case AdResult::Failed:
-            return "Failed";
-    }
-    return "?";
-}
-
 SdkBackend& SdkBackend::Instance() {
     return *engine::ProcessState::Get<Holder>().backend;
 }
@@ -213,7 +201,7 @@ void SdkBackend::Answer(AdCallback callback, AdResult result, AdParams params, f
     }
     Later(delay, [callback = std::move(callback), result, params, times](SdkBackend& b) {
         b.journal_.Record("callback", "openAd", {params.placement, params.requestId},
-                          std::string(ResultName(result)));
+                          engine::EnumText(result));
         // A second answer comes a frame later, as a faulty SDK would send it.
         b.Answer(callback, result, params, 0.0f, times - 1);
         callback(result, params);

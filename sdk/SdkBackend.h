@@ -153,6 +153,4 @@ class SdkBackend {
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
-std::string_view ResultName(AdResult result);
-
 }  // namespace PublisherSdk

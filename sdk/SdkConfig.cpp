@@ -82,25 +82,18 @@ class Reader {
         return static_cast<int>(v.asNumber());
     }
 
-    template <class E>
-    void Choice(std::string_view name, E& out,
-                std::initializer_list<std::pair<std::string_view, E>> choices) const {
+    // One of the enumeration's names (engine::EnumNames), or a failure that lists them all.
+    template <engine::NamedEnum E>
+    void Choice(std::string_view name, E& out) const {
         const engine::Value* v = object_.Find(name);
         if (!v)
             return;
-        if (v->isString()) {
-            for (const auto& [text, e] : choices) {
-                if (v->asString() == text) {
-                    out = e;
-                    return;
-                }
-            }
+        if (const auto value =
+                v->isString() ? engine::EnumValueOf<E>(v->asString()) : std::nullopt) {
+            out = *value;
+            return;
         }
-        std::string list;
-        for (const auto& choice : choices) {
-            list += (list.empty() ? "" : ", ") + std::string(choice.first);
-        }
-        Fail(Key(name), "must be one of " + list, *v);
+        Fail(Key(name), "must be one of " + engine::EnumNameList<E>(), *v);
     }
 
     const engine::Value* Find(std::string_view name) const { return object_.Find(name); }
@@ -156,28 +149,17 @@ PlacementConfig ReadPlacement(const std::string& name, const engine::Value& valu
     if (!r.Find("kind")) {
         r.Fail(r.Key("kind"), "is required", engine::Value());
     }
-    r.Choice<PlacementKind>("kind", p.kind,
-                            {{"banner", PlacementKind::Banner},
-                             {"interstitial", PlacementKind::Interstitial},
-                             {"rewardedVideo", PlacementKind::RewardedVideo},
-                             {"native", PlacementKind::Native}});
+    r.Choice("kind", p.kind);
     if (p.kind == PlacementKind::RewardedVideo) {
         p.seconds = 15.0f;
     }
     ReadReady(r, p);
     r.Seconds("seconds", p.seconds, 0.001f);
-    r.Choice<VideoEnding>("ending", p.ending,
-                          {{"watched", VideoEnding::Watched},
-                           {"closedEarly", VideoEnding::ClosedEarly},
-                           {"failed", VideoEnding::Failed},
-                           {"never", VideoEnding::Never},
-                           {"late", VideoEnding::Late},
-                           {"twice", VideoEnding::Twice}});
+    r.Choice("ending", p.ending);
     p.closeAfter = p.seconds / 2.0f;
     r.Seconds("closeAfter", p.closeAfter);
     r.Seconds("answerDelay", p.answerDelay);
-    r.Choice<BannerPosition>("position", p.position,
-                             {{"top", BannerPosition::Top}, {"bottom", BannerPosition::Bottom}});
+    r.Choice("position", p.position);
     ReadLevels(r, p);
     return p;
 }
@@ -201,38 +183,6 @@ const PlacementConfig* SdkConfig::Find(std::string_view placement) const {
     return it == placements.end() ? nullptr : &*it;
 }
 
-std::string_view KindName(PlacementKind kind) {
-    switch (kind) {
-        case PlacementKind::Banner:
-            return "banner";
-        case PlacementKind::Interstitial:
-            return "interstitial";
-        case PlacementKind::RewardedVideo:
-            return "rewardedVideo";
-        case PlacementKind::Native:
-            return "native";
-    }
-    return "?";
-}
-
-std::string_view EndingName(VideoEnding ending) {
-    switch (ending) {
-        case VideoEnding::Watched:
-            return "watched";
-        case VideoEnding::ClosedEarly:
-            return "closedEarly";
-        case VideoEnding::Failed:
-            return "failed";
-        case VideoEnding::Never:
-            return "never";
-        case VideoEnding::Late:
-            return "late";
-        case VideoEnding::Twice:
-            return "twice";
-    }
-    return "?";
-}
-
 SdkConfig ParseSdkConfig(const engine::Value& document, std::string_view source) {
     const Reader r(document, "", source);
     r.AllowOnly({"channel", "exitDialog", "iconPushItem", "toastSeconds", "pageSeconds",
@@ -250,10 +200,7 @@ SdkConfig ParseSdkConfig(const engine::Value& document, std::string_view source)
     r.Bool("iconPushItem", config.iconPushItem);
     r.Seconds("toastSeconds", config.toastSeconds, 0.001f);
     r.Seconds("pageSeconds", config.pageSeconds);
-    r.Choice<ExitDialogPolicy>("exitDialogPolicy", config.exitDialogPolicy,
-                               {{"cancel", ExitDialogPolicy::Cancel},
-                                {"quit", ExitDialogPolicy::Quit},
-                                {"wait", ExitDialogPolicy::Wait}});
+    r.Choice("exitDialogPolicy", config.exitDialogPolicy);
     r.Seconds("exitDialogSeconds", config.exitDialogSeconds);
     if (const engine::Value* pacing = r.Find("pacing")) {
         ReadPacing(*pacing, source, config.pacing);

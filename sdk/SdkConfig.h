@@ -97,8 +97,31 @@ void ApplySdkOverride(engine::Value& document, std::string_view keyValue);
 // The file (when `path` is not empty) with the overrides applied in order, then parsed.
 SdkConfig LoadSdkConfig(const std::string& path, const std::vector<std::string>& overrides);
 
-std::string_view KindName(PlacementKind kind);
-// The settings' name of an ending ("closedEarly").
-std::string_view EndingName(VideoEnding ending);
-
 }  // namespace PublisherSdk
+
+// The settings' names ("rewardedVideo", "closedEarly", "quit").
+template <>
+struct engine::EnumNames<PublisherSdk::PlacementKind> {
+    using K = PublisherSdk::PlacementKind;
+    static constexpr std::array table{engine::EnumName<K>{K::Banner, "banner"},
+                                      engine::EnumName<K>{K::Interstitial, "interstitial"},
+                                      engine::EnumName<K>{K::RewardedVideo, "rewardedVideo"},
+                                      engine::EnumName<K>{K::Native, "native"}};
+};
+template <>
+struct engine::EnumNames<PublisherSdk::VideoEnding> {
+    using E = PublisherSdk::VideoEnding;
+    static constexpr std::array table{engine::EnumName<E>{E::Watched, "watched"},
+                                      engine::EnumName<E>{E::ClosedEarly, "closedEarly"},
+                                      engine::EnumName<E>{E::Failed, "failed"},
+                                      engine::EnumName<E>{E::Never, "never"},
+                                      engine::EnumName<E>{E::Late, "late"},
+                                      engine::EnumName<E>{E::Twice, "twice"}};
+};
+template <>
+struct engine::EnumNames<PublisherSdk::ExitDialogPolicy> {
+    using P = PublisherSdk::ExitDialogPolicy;
+    static constexpr std::array table{engine::EnumName<P>{P::Cancel, "cancel"},
+                                      engine::EnumName<P>{P::Quit, "quit"},
+                                      engine::EnumName<P>{P::Wait, "wait"}};
+};

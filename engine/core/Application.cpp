@@ -75,13 +75,7 @@ void Application::RemoveFocusListener(int id) {
 }
 
 std::optional<Platform> Application::ParsePlatform(std::string_view name) {
-    if (name == "android") {
-        return Platform::Android;
-    }
-    if (name == "desktop") {
-        return Platform::Desktop;
-    }
-    return std::nullopt;
+    return EnumValueOf<Platform>(name);
 }
 
 std::string Application::persistentDataPath() {

@@ -5,14 +5,24 @@
 // game takes its phone paths by default. Every way the game ends goes through Quit (from game
 // code, the SDK's exit call or the window closing) or, at the latest, Shutdown at process exit;
 // both flush the preference store.
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/EnumNames.h"
+
 namespace engine {
 
 enum class Platform { Android, Desktop };
+
+// The command line's words for them ("android", "desktop").
+template <>
+struct EnumNames<Platform> {
+    static constexpr std::array table{EnumName<Platform>{Platform::Android, "android"},
+                                      EnumName<Platform>{Platform::Desktop, "desktop"}};
+};
 
 class Application {
   public:

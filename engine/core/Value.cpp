@@ -37,22 +37,8 @@ void Value::Push(Value value) {
     asArray().push_back(std::move(value));
 }
 
-const char* Value::KindName(Kind kind) {
-    switch (kind) {
-        case Kind::Null:
-            return "null";
-        case Kind::Bool:
-            return "boolean";
-        case Kind::Number:
-            return "number";
-        case Kind::String:
-            return "text";
-        case Kind::Array:
-            return "array";
-        case Kind::Object:
-            return "object";
-    }
-    return "?";
+std::string Value::KindName(Kind kind) {
+    return std::string(EnumNameOf(kind));
 }
 
 }  // namespace engine

@@ -2,12 +2,15 @@
 // Value: a parsed document tree (null, boolean, number, text, array, object with ordered keys).
 // Scene files, prefabs and configuration files are read into Values (JsonReader.h), and the
 // rest of the code reads plain C++ types.
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include "engine/core/EnumNames.h"
 
 namespace engine {
 
@@ -54,12 +57,22 @@ class Value {
     Value& Set(std::string key, Value value);
     void Push(Value value);
 
-    static const char* KindName(Kind kind);
+    static std::string KindName(Kind kind);  // "null", "boolean", "number", "text", ...
 
     friend bool operator==(const Value&, const Value&) = default;
 
   private:
     std::variant<std::nullptr_t, bool, double, std::string, Array, Object> data_;
+};
+
+template <>
+struct EnumNames<Value::Kind> {
+    using K = Value::Kind;
+    static constexpr std::array table{
+        EnumName<K>{K::Null, "null"},     EnumName<K>{K::Bool, "boolean"},
+        EnumName<K>{K::Number, "number"}, EnumName<K>{K::String, "text"},
+        EnumName<K>{K::Array, "array"},   EnumName<K>{K::Object, "object"},
+    };
 };
 
 }  // namespace engine

@@ -54,8 +54,16 @@ float Camera::aspect() const {
     return static_cast<float>(Screen::width()) / static_cast<float>(std::max(Screen::height(), 1));
 }
 
+float Camera::verticalFieldOfView() const {
+    if (!(fullWidthAspect > 0.0f) || aspect() >= fullWidthAspect) {
+        return fieldOfView;
+    }
+    const float tanHalf = std::tan(fieldOfView * 0.5f * kDegToRad) * fullWidthAspect / aspect();
+    return 2.0f * std::atan(tanHalf) / kDegToRad;
+}
+
 glm::vec3 Camera::ViewDirection(glm::vec2 screenPoint) const {
-    const float tanHalf = std::tan(fieldOfView * 0.5f * kDegToRad);
+    const float tanHalf = std::tan(verticalFieldOfView() * 0.5f * kDegToRad);
     const float ndcX = 2.0f * screenPoint.x / static_cast<float>(Screen::width()) - 1.0f;
     const float ndcY = 2.0f * screenPoint.y / static_cast<float>(Screen::height()) - 1.0f;
     return {ndcX * tanHalf * aspect(), ndcY * tanHalf, 1.0f};
@@ -75,7 +83,7 @@ glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screenPointWithDepth) const {
 glm::vec3 Camera::WorldToScreenPoint(glm::vec3 worldPoint) const {
     const glm::vec3 view =
         glm::inverse(transform().rotation()) * (worldPoint - transform().position());
-    const float tanHalf = std::tan(fieldOfView * 0.5f * kDegToRad);
+    const float tanHalf = std::tan(verticalFieldOfView() * 0.5f * kDegToRad);
     const float ndcX = view.x / (view.z * tanHalf * aspect());
     const float ndcY = view.y / (view.z * tanHalf);
     return {(ndcX + 1.0f) * 0.5f * static_cast<float>(Screen::width()),
@@ -89,7 +97,8 @@ glm::mat4 Camera::worldToCameraMatrix() const {
 }
 
 glm::mat4 Camera::projectionMatrix() const {
-    return glm::perspectiveLH_NO(fieldOfView * kDegToRad, aspect(), nearClipPlane, farClipPlane);
+    return glm::perspectiveLH_NO(verticalFieldOfView() * kDegToRad, aspect(), nearClipPlane,
+                                 farClipPlane);
 }
 
 }  // namespace engine

@@ -15,6 +15,10 @@ namespace engine {
 class Camera : public Component {
   public:
     float fieldOfView = 60.0f;  // vertical, degrees
+    // The narrowest aspect (width / height) that keeps fieldOfView vertical; 0: any aspect does.
+    // A narrower screen (a tall phone) keeps this aspect's view across and sees more above and
+    // below, rather than losing the sides.
+    float fullWidthAspect = 0.0f;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     // What the window shows where nothing is drawn.
@@ -27,6 +31,8 @@ class Camera : public Component {
     glm::vec3 WorldToScreenPoint(glm::vec3 worldPoint) const;
 
     float aspect() const;
+    // The vertical field of view on the screen as it is, degrees (see fullWidthAspect).
+    float verticalFieldOfView() const;
     // For the renderer: world to view (view space is left-handed: x right, y up, z forward),
     // and view to clip (depth -1 at the near plane, +1 at the far plane).
     glm::mat4 worldToCameraMatrix() const;

@@ -12,6 +12,7 @@ namespace engine {
 void RegisterGraphicsTypes(TypeRegistry& registry) {
     registry.Register<Camera>("Camera")
         .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("fullWidthAspect", &Camera::fullWidthAspect)
         .Field("nearClipPlane", &Camera::nearClipPlane)
         .Field("farClipPlane", &Camera::farClipPlane)
         .Field("backgroundColor", &Camera::backgroundColor);

@@ -159,23 +159,15 @@ Mesh MakeDisc() {
     return m;
 }
 
-constexpr std::array<std::string_view, 6> kNames = {"Cube",  "Sphere", "Cylinder",
-                                                    "Plane", "Disc",   "Capsule"};
-
 }  // namespace
 
 std::optional<PrimitiveType> ParsePrimitiveType(std::string_view name) {
-    for (std::size_t i = 0; i < kNames.size(); ++i) {
-        if (kNames[i] == name) {
-            return static_cast<PrimitiveType>(i);
-        }
-    }
-    return std::nullopt;
+    return EnumValueOf<PrimitiveType>(name);
 }
 
 namespace {
 struct PrimitiveMeshes {
-    std::array<std::shared_ptr<const Mesh>, kNames.size()> meshes;
+    std::array<std::shared_ptr<const Mesh>, EnumNames<PrimitiveType>::table.size()> meshes;
 };
 }  // namespace
 
@@ -204,7 +196,7 @@ std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type) {
                 m = MakeCapsule();
                 break;
         }
-        m.name = std::string(kNames[index]);
+        m.name = std::string(EnumNameOf(type));
         cache[index] = std::make_shared<const Mesh>(std::move(m));
     }
     return cache[index];

@@ -10,6 +10,7 @@
 // A mesh may colour its vertices (a low-poly figure of several colours drawn at once); the
 // material's colour multiplies them. Meshes made in code are registered by name in
 // AssetLibrary<const Mesh>, and a scene's mesh field names a primitive or one of those.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -19,11 +20,22 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/FieldCodec.h"
 
 namespace engine {
 
 enum class PrimitiveType { Cube, Sphere, Cylinder, Plane, Disc, Capsule };
+
+template <>
+struct EnumNames<PrimitiveType> {
+    using P = PrimitiveType;
+    static constexpr std::array table{
+        EnumName<P>{P::Cube, "Cube"},         EnumName<P>{P::Sphere, "Sphere"},
+        EnumName<P>{P::Cylinder, "Cylinder"}, EnumName<P>{P::Plane, "Plane"},
+        EnumName<P>{P::Disc, "Disc"},         EnumName<P>{P::Capsule, "Capsule"},
+    };
+};
 
 struct Mesh {
     std::string name;

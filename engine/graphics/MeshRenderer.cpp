@@ -1,14 +1,6 @@
 #include "engine/graphics/MeshRenderer.h"
 
-#include "engine/ui/NamedEnum.h"
-
 namespace engine {
-
-void FieldCodec<Opening>::Read(const Value& v, FieldContext& ctx, Opening& out) {
-    static constexpr std::array<std::string_view, 4> kNames = {"None", "Cutter", "Cuttable",
-                                                               "Within"};
-    ReadNamedEnum(v, ctx, out, kNames);
-}
 
 void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     material_ = std::move(material);

@@ -5,10 +5,12 @@
 // material() gives this renderer its own copy (named "<name> (Instance)") and from then on both
 // calls return the copy, so per-object changes (a colour, a scrolling texture offset) never leak
 // into other renderers. Setting a shared material drops the instance.
+#include <array>
 #include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/FieldCodec.h"
+#include "engine/core/NamedEnumField.h"
 #include "engine/graphics/Material.h"
 
 namespace engine {
@@ -26,9 +28,14 @@ enum class Opening {
 };
 
 template <>
-struct FieldCodec<Opening> {
-    static void Read(const Value& v, FieldContext& ctx, Opening& out);
+struct EnumNames<Opening> {
+    using O = Opening;
+    static constexpr std::array table{
+        EnumName<O>{O::None, "None"}, EnumName<O>{O::Cutter, "Cutter"},
+        EnumName<O>{O::Cuttable, "Cuttable"}, EnumName<O>{O::Within, "Within"}};
 };
+template <>
+struct FieldCodec<Opening> : NamedEnumField<Opening> {};
 
 class MeshRenderer : public Component {
   public:

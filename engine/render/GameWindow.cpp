@@ -11,6 +11,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/render/DisplayInsets.h"
 #include "engine/render/GlPlatform.h"
 #include "engine/storage/AtomicFile.h"
 
@@ -56,8 +57,7 @@ void SetIcon(SDL_Window* window, const std::string& file) {
 
 }  // namespace
 
-GameWindow::GameWindow(const WindowSettings& settings)
-    : aspect_(static_cast<float>(settings.width) / static_cast<float>(settings.height)) {
+GameWindow::GameWindow(const WindowSettings& settings) : requestedInsets_(settings.safeInsets) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Fail("cannot start SDL video");
     }
@@ -186,8 +186,10 @@ void GameWindow::UpdatePicture() {
     int w = 0;
     int h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
-    picture_ = FitPicture(w, h, aspect_);
+    picture_ = FillPicture(w, h);
     Screen::SetSize(picture_.width, picture_.height);
+    Screen::SetSafeInsets(
+        PictureInsets(picture_, w, h, DisplayInsets(requestedInsets_, pixelsPerPoint())));
 }
 
 float GameWindow::pixelsPerPoint() const {

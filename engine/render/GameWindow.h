@@ -1,9 +1,10 @@
 #pragma once
 // GameWindow: the game's window and its OpenGL 3.3 core context (through libepoxy).
 //
-// Portrait 540 x 960 by default and resizable: the picture keeps its shape, letterboxed (see
-// Letterbox.h), and Screen is the picture's size in drawable pixels, so a high-DPI display gets
-// a sharper picture rather than a smaller one. F11 or Alt+Enter toggles fullscreen. Focus is
+// Portrait 540 x 960 by default and resizable: the picture fills the window from 9:16 to 9:21
+// and from 16:9 to 21:9 and is letterboxed beyond (see Letterbox.h), and Screen is the
+// picture's size in drawable pixels, so a high-DPI display gets a sharper picture rather than
+// a smaller one. F11 or Alt+Enter toggles fullscreen. Focus is
 // mirrored into Application::isFocused (lost focus and minimising count as unfocused).
 #include <stdexcept>
 #include <string>
@@ -28,6 +29,9 @@ struct WindowSettings {
     // times the frame of the largest level, so it goes without unless this is set (for runs
     // that are looked at rather than played, such as screenshots).
     bool multisampleInSoftware = false;
+    // Strips of the display a notch would hide, in window points (--safe-area): to try how the
+    // layout keeps clear of them. The browser adds its page's own.
+    ScreenInsets safeInsets;
 };
 
 class WindowError : public std::runtime_error {
@@ -80,7 +84,7 @@ class GameWindow {
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     PictureRect picture_;
-    float aspect_;
+    ScreenInsets requestedInsets_;
     bool closeRequested_ = false;
 };
 

@@ -59,7 +59,9 @@ void Canvas::SetMatchWidthOrHeight(float match) {
 float Canvas::scaleFactor() const {
     const float w = std::log2(static_cast<float>(Screen::width()) / referenceResolution_.x);
     const float h = std::log2(static_cast<float>(Screen::height()) / referenceResolution_.y);
-    const float scale = std::exp2(w + (h - w) * match_);
+    const float scale = screenMatchMode == ScreenMatchMode::Expand
+                            ? std::exp2(std::min(w, h))
+                            : std::exp2(w + (h - w) * match_);
     // An empty screen (a window minimised to nothing) would make every size infinite.
     return std::isfinite(scale) && scale > 0.0f ? scale : 1.0f;
 }

@@ -9,16 +9,25 @@
 // and equally high gives sqrt(2), not 1.5). The canvas rectangle is the whole screen, which is
 // screen size / scaleFactor canvas units large.
 //
+// With screenMatchMode Expand the scale is instead min(w, h): the whole reference rectangle fits
+// on any screen, and a screen of another shape adds canvas units across (landscape) or up and
+// down (a tall phone), which widgets anchored to the edges move out into.
+//
 // Several canvases are drawn by ascending sortingOrder, then in hierarchy order of their roots;
 // later ones lie on top. A canvas below another canvas is laid out as a canvas of its own.
+#include <array>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldCodec.h"
+#include "engine/core/NamedEnumField.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {
+
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
 
 class Canvas : public Component {
   public:
@@ -30,6 +39,7 @@ class Canvas : public Component {
     // Clamped to 0..1; a non-finite value is refused with std::invalid_argument.
     void SetMatchWidthOrHeight(float match);
     float matchWidthOrHeight() const { return match_; }
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     int sortingOrder = 0;
 
     // Screen pixels per canvas unit.
@@ -49,5 +59,14 @@ class Canvas : public Component {
     glm::vec2 referenceResolution_{1080.0f, 1920.0f};
     float match_ = 0.0f;
 };
+
+template <>
+struct EnumNames<ScreenMatchMode> {
+    using M = ScreenMatchMode;
+    static constexpr std::array table{EnumName<M>{M::MatchWidthOrHeight, "MatchWidthOrHeight"},
+                                      EnumName<M>{M::Expand, "Expand"}};
+};
+template <>
+struct FieldCodec<ScreenMatchMode> : NamedEnumField<ScreenMatchMode> {};
 
 }  // namespace engine

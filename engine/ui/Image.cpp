@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
-#include "engine/ui/NamedEnum.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -34,18 +33,6 @@ Rect Image::drawnRect() const {
         shown.x = full->x + full->width - shown.width;
     }
     return shown;
-}
-
-void FieldCodec<ImageType>::Read(const Value& v, FieldContext& ctx, ImageType& out) {
-    ReadNamedEnum(v, ctx, out, std::array<std::string_view, 2>{"Simple", "Filled"});
-}
-
-void FieldCodec<FillMethod>::Read(const Value& v, FieldContext& ctx, FillMethod& out) {
-    ReadNamedEnum(v, ctx, out, std::array<std::string_view, 1>{"Horizontal"});
-}
-
-void FieldCodec<FillOrigin>::Read(const Value& v, FieldContext& ctx, FillOrigin& out) {
-    ReadNamedEnum(v, ctx, out, std::array<std::string_view, 2>{"Left", "Right"});
 }
 
 }  // namespace engine

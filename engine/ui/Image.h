@@ -4,9 +4,10 @@
 // A filled image shows the fraction fillAmount of its rectangle, cut horizontally from the
 // side named by fillOrigin. The fill is always within 0..1: larger or smaller values are
 // clamped, and a non-finite value is refused (logged as an error; the fill stays as it was).
+#include <array>
 #include <string>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/NamedEnumField.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Rect.h"
 
@@ -34,16 +35,24 @@ class Image : public Graphic {
 };
 
 template <>
-struct FieldCodec<ImageType> {
-    static void Read(const Value& v, FieldContext& ctx, ImageType& out);
+struct EnumNames<ImageType> {
+    static constexpr std::array table{EnumName<ImageType>{ImageType::Simple, "Simple"},
+                                      EnumName<ImageType>{ImageType::Filled, "Filled"}};
 };
 template <>
-struct FieldCodec<FillMethod> {
-    static void Read(const Value& v, FieldContext& ctx, FillMethod& out);
+struct EnumNames<FillMethod> {
+    static constexpr std::array table{EnumName<FillMethod>{FillMethod::Horizontal, "Horizontal"}};
 };
 template <>
-struct FieldCodec<FillOrigin> {
-    static void Read(const Value& v, FieldContext& ctx, FillOrigin& out);
+struct EnumNames<FillOrigin> {
+    static constexpr std::array table{EnumName<FillOrigin>{FillOrigin::Left, "Left"},
+                                      EnumName<FillOrigin>{FillOrigin::Right, "Right"}};
 };
+template <>
+struct FieldCodec<ImageType> : NamedEnumField<ImageType> {};
+template <>
+struct FieldCodec<FillMethod> : NamedEnumField<FillMethod> {};
+template <>
+struct FieldCodec<FillOrigin> : NamedEnumField<FillOrigin> {};
 
 }  // namespace engine

@@ -1,8 +1,9 @@
 #pragma once
 // Text: a label drawn in the widget's rectangle.
+#include <array>
 #include <string>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/NamedEnumField.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -30,8 +31,17 @@ class Text : public Graphic {
 };
 
 template <>
-struct FieldCodec<TextAnchor> {
-    static void Read(const Value& v, FieldContext& ctx, TextAnchor& out);
+struct EnumNames<TextAnchor> {
+    using A = TextAnchor;
+    static constexpr std::array table{
+        EnumName<A>{A::UpperLeft, "UpperLeft"},       EnumName<A>{A::UpperCenter, "UpperCenter"},
+        EnumName<A>{A::UpperRight, "UpperRight"},     EnumName<A>{A::MiddleLeft, "MiddleLeft"},
+        EnumName<A>{A::MiddleCenter, "MiddleCenter"}, EnumName<A>{A::MiddleRight, "MiddleRight"},
+        EnumName<A>{A::LowerLeft, "LowerLeft"},       EnumName<A>{A::LowerCenter, "LowerCenter"},
+        EnumName<A>{A::LowerRight, "LowerRight"},
+    };
 };
+template <>
+struct FieldCodec<TextAnchor> : NamedEnumField<TextAnchor> {};
 
 }  // namespace engine

@@ -5,8 +5,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LandscapeColumn.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -23,6 +25,7 @@ void RegisterUiTypes(TypeRegistry& registry) {
     registry.Register<Canvas>("Canvas")
         .Setter("referenceResolution", &Canvas::SetReferenceResolution)
         .Setter("matchWidthOrHeight", &Canvas::SetMatchWidthOrHeight)
+        .Field("screenMatchMode", &Canvas::screenMatchMode)
         .Field("sortingOrder", &Canvas::sortingOrder);
     registry.Register<RectTransform>("RectTransform")
         .Field("anchorMin", &RectTransform::anchorMin)
@@ -50,6 +53,10 @@ void RegisterUiTypes(TypeRegistry& registry) {
         .Field("pressedColor", &Button::pressedColor)
         .Field("disabledColor", &Button::disabledColor);
     registry.Register<EventTrigger>("EventTrigger");
+    registry.Register<SafeArea>("SafeArea");
+    registry.Register<LandscapeColumn>("LandscapeColumn")
+        .Field("xMin", &LandscapeColumn::xMin)
+        .Field("xMax", &LandscapeColumn::xMax);
 }
 
 }  // namespace engine

@@ -2,14 +2,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/NamedEnumField.h"
 #include "engine/core/Text.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/ads/MyAD.h"
-#include "game/framework/EnumField.h"
 #include "game/framework/EnumManager.h"
 
 template <>
-struct engine::FieldCodec<ADReadyBtnList::ADName> : NamedEnumField<ADReadyBtnList::ADName> {};
+struct engine::FieldCodec<ADReadyBtnList::ADName> : engine::NamedEnumField<ADReadyBtnList::ADName> {
+};
 
 // {"AdName": "dj_mfzs", "prefab": "Canvas/LosePanel/BtnSkipLev"}
 template <>
@@ -53,8 +54,8 @@ void ADReadyBtnList::CheckAllAdReady() {
         if (engine::GameObject* button = adBtnPrefabDict[name].get()) {
             button->SetActive(ready);
         } else {
-            engine::Log::Error("ADReadyBtnList: the button for " + std::string(EnumNameOf(name)) +
-                               " is missing or destroyed");
+            engine::Log::Error("ADReadyBtnList: the button for " +
+                               std::string(engine::EnumNameOf(name)) + " is missing or destroyed");
         }
     });
 }

@@ -12,8 +12,8 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Ref.h"
-#include "game/framework/EnumNames.h"
 #include "game/framework/MonoSingleton.h"
 
 namespace engine {
@@ -46,13 +46,13 @@ class ADReadyBtnList : public qor::MonoSingleton<ADReadyBtnList> {
 };
 
 template <>
-struct EnumNames<ADReadyBtnList::ADName> {
+struct engine::EnumNames<ADReadyBtnList::ADName> {
     using N = ADReadyBtnList::ADName;
     static constexpr std::array table{
-        EnumName<N>{N::dj_mfzs, "dj_mfzs"},
-        EnumName<N>{N::pass_mfzs, "pass_mfzs"},
-        EnumName<N>{N::gift_mfzs, "gift_mfzs"},
-        EnumName<N>{N::box_mfzs, "box_mfzs"},
+        engine::EnumName<N>{N::dj_mfzs, "dj_mfzs"},
+        engine::EnumName<N>{N::pass_mfzs, "pass_mfzs"},
+        engine::EnumName<N>{N::gift_mfzs, "gift_mfzs"},
+        engine::EnumName<N>{N::box_mfzs, "box_mfzs"},
     };
 };
 

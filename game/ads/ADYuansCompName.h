@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/framework/EnumNames.h"
+#include "engine/core/EnumNames.h"
 
 namespace qor {
 
@@ -18,12 +18,12 @@ enum class ADYuansCompName : std::int32_t {
 }  // namespace qor
 
 template <>
-struct EnumNames<qor::ADYuansCompName> {
+struct engine::EnumNames<qor::ADYuansCompName> {
     using C = qor::ADYuansCompName;
     static constexpr std::array table{
-        EnumName<C>{C::ADYuansLarge, "ADYuansLarge"},
-        EnumName<C>{C::ADYuansMiddle, "ADYuansMiddle"},
-        EnumName<C>{C::ADYuansSmall, "ADYuansSmall"},
-        EnumName<C>{C::Null, "Null"},
+        engine::EnumName<C>{C::ADYuansLarge, "ADYuansLarge"},
+        engine::EnumName<C>{C::ADYuansMiddle, "ADYuansMiddle"},
+        engine::EnumName<C>{C::ADYuansSmall, "ADYuansSmall"},
+        engine::EnumName<C>{C::Null, "Null"},
     };
 };

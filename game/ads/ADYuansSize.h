@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/framework/EnumNames.h"
+#include "engine/core/EnumNames.h"
 
 namespace qor {
 
@@ -12,12 +12,12 @@ enum class ADYuansSize : std::int32_t { Large = 0, Middle = 1, Small = 2, Null =
 }  // namespace qor
 
 template <>
-struct EnumNames<qor::ADYuansSize> {
+struct engine::EnumNames<qor::ADYuansSize> {
     using S = qor::ADYuansSize;
     static constexpr std::array table{
-        EnumName<S>{S::Large, "Large"},
-        EnumName<S>{S::Middle, "Middle"},
-        EnumName<S>{S::Small, "Small"},
-        EnumName<S>{S::Null, "Null"},
+        engine::EnumName<S>{S::Large, "Large"},
+        engine::EnumName<S>{S::Middle, "Middle"},
+        engine::EnumName<S>{S::Small, "Small"},
+        engine::EnumName<S>{S::Null, "Null"},
     };
 };

@@ -2,16 +2,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/NamedEnumField.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/ads/ADYuansCompName.h"
 #include "game/ads/AdNames.h"
 #include "game/ads/MyAD.h"
 #include "game/framework/DDebug.h"
-#include "game/framework/EnumField.h"
 
 template <>
-struct engine::FieldCodec<qor::ADYuansSize> : NamedEnumField<qor::ADYuansSize> {};
+struct engine::FieldCodec<qor::ADYuansSize> : engine::NamedEnumField<qor::ADYuansSize> {};
 
 namespace {
 
@@ -33,7 +33,7 @@ void HideSlots(const std::string& line) {
              {qor::ADYuansCompName::ADYuansLarge, qor::ADYuansCompName::ADYuansMiddle,
               qor::ADYuansCompName::ADYuansSmall}) {
             // Each slot is looked up from a fresh search: hiding one may change the scene.
-            if (engine::GameObject* object = FindSlot(EnumNameOf(slot))) {
+            if (engine::GameObject* object = FindSlot(engine::EnumNameOf(slot))) {
                 object->SetActive(false);
             }
         }

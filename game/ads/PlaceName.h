@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/framework/EnumNames.h"
+#include "engine/core/EnumNames.h"
 
 namespace qor {
 
@@ -25,20 +25,20 @@ enum class PlaceName : std::int32_t {
 }  // namespace qor
 
 template <>
-struct EnumNames<qor::PlaceName> {
+struct engine::EnumNames<qor::PlaceName> {
     using P = qor::PlaceName;
     static constexpr std::array table{
-        EnumName<P>{P::ResultClear, "ResultClear"},
-        EnumName<P>{P::GameOver, "GameOver"},
-        EnumName<P>{P::Outgame, "Outgame"},
-        EnumName<P>{P::Album, "Album"},
-        EnumName<P>{P::DebugStage, "DebugStage"},
-        EnumName<P>{P::Demo, "Demo"},
-        EnumName<P>{P::Ingame, "Ingame"},
-        EnumName<P>{P::iOSHaptic, "iOSHaptic"},
-        EnumName<P>{P::Launch, "Launch"},
-        EnumName<P>{P::Sample, "Sample"},
-        EnumName<P>{P::Title, "Title"},
-        EnumName<P>{P::Null, "Null"},
+        engine::EnumName<P>{P::ResultClear, "ResultClear"},
+        engine::EnumName<P>{P::GameOver, "GameOver"},
+        engine::EnumName<P>{P::Outgame, "Outgame"},
+        engine::EnumName<P>{P::Album, "Album"},
+        engine::EnumName<P>{P::DebugStage, "DebugStage"},
+        engine::EnumName<P>{P::Demo, "Demo"},
+        engine::EnumName<P>{P::Ingame, "Ingame"},
+        engine::EnumName<P>{P::iOSHaptic, "iOSHaptic"},
+        engine::EnumName<P>{P::Launch, "Launch"},
+        engine::EnumName<P>{P::Sample, "Sample"},
+        engine::EnumName<P>{P::Title, "Title"},
+        engine::EnumName<P>{P::Null, "Null"},
     };
 };

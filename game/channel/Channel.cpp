@@ -23,7 +23,7 @@ Enum_Channel Channel::GetChannel() {
     } else if (AsciiLower(ChannelId()) == "oppo") {
         channel = Enum_Channel::Oppo;
     }
-    engine::Log::Error("Enum_Channel" + EnumText(channel) + ChannelId());
+    engine::Log::Error("Enum_Channel" + engine::EnumText(channel) + ChannelId());
     return channel;
 }
 

@@ -4,17 +4,17 @@
 #include <array>
 #include <cstdint>
 
-#include "game/framework/EnumNames.h"
+#include "engine/core/EnumNames.h"
 
 enum class Enum_Channel : std::int32_t { Self = 0, PingCe = 1, Vivo = 2, Oppo = 3 };
 
 template <>
-struct EnumNames<Enum_Channel> {
+struct engine::EnumNames<Enum_Channel> {
     using C = Enum_Channel;
     static constexpr std::array table{
-        EnumName<C>{C::Self, "Self"},
-        EnumName<C>{C::PingCe, "PingCe"},
-        EnumName<C>{C::Vivo, "Vivo"},
-        EnumName<C>{C::Oppo, "Oppo"},
+        engine::EnumName<C>{C::Self, "Self"},
+        engine::EnumName<C>{C::PingCe, "PingCe"},
+        engine::EnumName<C>{C::Vivo, "Vivo"},
+        engine::EnumName<C>{C::Oppo, "Oppo"},
     };
 };

@@ -18,7 +18,7 @@ void ExitPanelUI::OnDisable() {
     // Freed here as well as by the buttons, so that a panel taken away by a scene load or by
     // hiding it never leaves the back key dead in the level.
     FreeHole();
-    engine::Log::Info("ExitPanelUIOnDisable" + EnumText(qor::DataMgr_qor::gameState));
+    engine::Log::Info("ExitPanelUIOnDisable" + engine::EnumText(qor::DataMgr_qor::gameState));
     if (qor::DataMgr_qor::gameState != qor::GameState::Playing) {
         EventManager::GetInstance().DispatchEvent("ShowPush", std::any(true));
     }

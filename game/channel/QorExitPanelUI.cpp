@@ -15,13 +15,13 @@ void ExitPanelUI::OnEnable() {
     MyAD::CloseAd(AdNames::mini_video);
     gamestatePrev = DataMgr_qor::gameState;
     DataMgr_qor::gameState = GameState::ExitPanel;
-    DDebug::Log("hhhhh DataMgr_qor.gameState" + EnumText(DataMgr_qor::gameState),
+    DDebug::Log("hhhhh DataMgr_qor.gameState" + engine::EnumText(DataMgr_qor::gameState),
                 DDebug::LogLevel::Common, DDebug::LogColor::green);
 }
 
 void ExitPanelUI::OnDisable() {
     DataMgr_qor::gameState = gamestatePrev;
-    DDebug::Log("hhhhh DataMgr_qor.gameState222" + EnumText(DataMgr_qor::gameState),
+    DDebug::Log("hhhhh DataMgr_qor.gameState222" + engine::EnumText(DataMgr_qor::gameState),
                 DDebug::LogLevel::Common, DDebug::LogColor::green);
     FreeManager();
     DataMgr_qor::isExitGame = false;

@@ -11,21 +11,6 @@ constexpr float kClusterGap = 1.2f;  // between two members of a cluster
 constexpr int kClusterRow = 3;       // members across the track in one row of a cluster
 constexpr int kCircleSpots = 8;
 
-struct Named {
-    Pattern pattern;
-    const char* name;
-};
-constexpr std::array<Named, 10> kNames{{{Pattern::Route, "route"},
-                                        {Pattern::Stand, "stand"},
-                                        {Pattern::Cluster, "cluster"},
-                                        {Pattern::Cross, "cross"},
-                                        {Pattern::Sweep, "sweep"},
-                                        {Pattern::Gate, "gate"},
-                                        {Pattern::Zigzag, "zigzag"},
-                                        {Pattern::Circle, "circle"},
-                                        {Pattern::Pair, "pair"},
-                                        {Pattern::Chaser, "chaser"}}};
-
 // The route of member m of the group: its spots, and whether it cycles.
 std::vector<TrackPoint> SpotsOf(const EnemyGroup& g, int m, bool& loop) {
     const PatternShape& s = g.shape;
@@ -84,24 +69,6 @@ std::vector<TrackPoint> SpotsOf(const EnemyGroup& g, int m, bool& loop) {
 }
 
 }  // namespace
-
-const char* PatternName(Pattern pattern) {
-    for (const Named& n : kNames) {
-        if (n.pattern == pattern) {
-            return n.name;
-        }
-    }
-    return "route";
-}
-
-std::optional<Pattern> PatternNamed(const std::string& name) {
-    for (const Named& n : kNames) {
-        if (name == n.name) {
-            return n.pattern;
-        }
-    }
-    return std::nullopt;
-}
 
 bool PairedPattern(Pattern pattern) {
     return pattern == Pattern::Gate || pattern == Pattern::Pair;

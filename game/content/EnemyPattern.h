@@ -16,9 +16,6 @@ struct Walker {
     float wait = 0.0f;
 };
 
-// The pattern's name in the table ("route", "stand", ...), and back (nothing for an unknown one).
-const char* PatternName(Pattern pattern);
-std::optional<Pattern> PatternNamed(const std::string& name);
 // Patterns whose members come in pairs (two gate leaves, two crossing walkers).
 bool PairedPattern(Pattern pattern);
 

@@ -155,8 +155,7 @@ void ReadShape(const engine::Value& v, Pattern pattern, const Where& where, Patt
 void CheckOnTrack(const EnemyGroup& g, const LevelRow& level, const Where& where) {
     const bool route = g.pattern == Pattern::Route;
     const std::string field = route ? "route" : "pattern";
-    const std::string spot =
-        route ? "a spot" : std::string("a spot of the ") + PatternName(g.pattern);
+    const std::string spot = route ? "a spot" : "a spot of the " + engine::EnumText(g.pattern);
     for (const Walker& w : Walkers(g)) {
         for (const TrackPoint& s : w.spots) {
             if (s.x < 0.0f || s.x > level.length) {
@@ -180,11 +179,10 @@ EnemyGroup ReadGroup(const engine::Value& v, const LevelRow& level, const Where&
     }
     EnemyGroup g;
     if (const engine::Value* pattern = v.Find("pattern")) {
-        const auto named = pattern->isString() ? PatternNamed(pattern->asString()) : std::nullopt;
+        const auto named =
+            pattern->isString() ? engine::EnumValueOf<Pattern>(pattern->asString()) : std::nullopt;
         if (!named) {
-            where.Fail("pattern",
-                       "expected one of route, stand, cluster, cross, sweep, gate, zigzag, "
-                       "circle, pair, chaser");
+            where.Fail("pattern", "expected one of " + engine::EnumNameList<Pattern>());
         }
         g.pattern = *named;
     }
@@ -197,7 +195,7 @@ EnemyGroup ReadGroup(const engine::Value& v, const LevelRow& level, const Where&
     g.x = Number(v, "x", where, 0.0f, level.length);
     g.count = v.Find("count") ? Whole(v, "count", where, 1, table_limits::kMembersPerGroup) : 1;
     if (PairedPattern(g.pattern) && g.count % 2 != 0) {
-        where.Fail("count", std::string("a ") + PatternName(g.pattern) +
+        where.Fail("count", "a " + engine::EnumText(g.pattern) +
                                 "'s members come in pairs; expected an even count, found " +
                                 std::to_string(g.count));
     }

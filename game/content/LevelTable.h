@@ -9,10 +9,12 @@
 // Reading is strict: a missing or mistyped field, a value out of range or levels out of order
 // throw LevelTableError naming the file, the level and the field, so a bad edit never reaches a
 // scene.
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Value.h"
 
 class LevelTableError : public std::runtime_error {
@@ -34,6 +36,19 @@ struct RouteSpot {
 // The named patrol patterns (content/README.md shows each). `Route` walks the spots the table
 // lists; every other pattern makes its members' spots from a few numbers (EnemyPattern.h).
 enum class Pattern { Route, Stand, Cluster, Cross, Sweep, Gate, Zigzag, Circle, Pair, Chaser };
+
+// The level table's words for them.
+template <>
+struct engine::EnumNames<Pattern> {
+    using P = Pattern;
+    static constexpr std::array table{
+        engine::EnumName<P>{P::Route, "route"},     engine::EnumName<P>{P::Stand, "stand"},
+        engine::EnumName<P>{P::Cluster, "cluster"}, engine::EnumName<P>{P::Cross, "cross"},
+        engine::EnumName<P>{P::Sweep, "sweep"},     engine::EnumName<P>{P::Gate, "gate"},
+        engine::EnumName<P>{P::Zigzag, "zigzag"},   engine::EnumName<P>{P::Circle, "circle"},
+        engine::EnumName<P>{P::Pair, "pair"},       engine::EnumName<P>{P::Chaser, "chaser"},
+    };
+};
 
 // The numbers a named pattern is drawn from; each pattern reads only its own.
 struct PatternShape {

@@ -125,9 +125,13 @@ void TutorialMask::Show() {
     }
     clock_ += engine::Time::deltaTime();
     const float scale = canvas->scaleFactor();
+    // Canvas units from the corner of this object's rectangle (inside a notched phone's safe
+    // area it is not the screen's); the shades still reach the screen's edges, notch and all.
+    const auto* rect = GetComponent<engine::RectTransform>();
+    const glm::vec2 corner = rect ? rect->screenRect().min() : glm::vec2(0.0f);
     const auto onCanvas = [&](const glm::vec3& world) {
         const glm::vec3 p = camera->WorldToScreenPoint(world);
-        return glm::vec2(p.x, p.y) / scale;
+        return (glm::vec2(p.x, p.y) - corner) / scale;
     };
     const glm::vec3 from = hole->transform().position();
     // Onto the critter in the way; with none in sight, into the ball's lane.
@@ -138,19 +142,23 @@ void TutorialMask::Show() {
     const float radius = reach ? reach->radius() * hole->transform().lossyScale().x : 0.0f;
     const glm::vec2 centre = onCanvas({from.x, 0.0f, from.z});
     const glm::vec2 rim = glm::abs(onCanvas({from.x + radius, 0.0f, from.z + radius}) - centre);
-    const glm::vec2 screen{static_cast<float>(engine::Screen::width()) / scale,
-                           static_cast<float>(engine::Screen::height()) / scale};
-    Place(centre, rim, onCanvas({to.x, 0.0f, to.z}), screen);
+    const glm::vec2 screenMin = -corner / scale;
+    const glm::vec2 screenMax =
+        screenMin + glm::vec2(static_cast<float>(engine::Screen::width()),
+                              static_cast<float>(engine::Screen::height())) /
+                        scale;
+    Place(centre, rim, onCanvas({to.x, 0.0f, to.z}), screenMin, screenMax);
 }
 
-void TutorialMask::Place(glm::vec2 from, glm::vec2 rim, glm::vec2 to, glm::vec2 screen) {
+void TutorialMask::Place(glm::vec2 from, glm::vec2 rim, glm::vec2 to, glm::vec2 screenMin,
+                         glm::vec2 screenMax) {
     const glm::vec2 lo = glm::min(from - rim, to) - window * 0.5f;
     const glm::vec2 hi = glm::max(from + rim, to) + window * 0.5f;
-    // Rectangles as (min, max) in canvas units from the bottom left.
-    const glm::vec2 rects[4][2] = {{{0.0f, hi.y}, {screen.x, screen.y}},
-                                   {{0.0f, 0.0f}, {screen.x, lo.y}},
-                                   {{0.0f, lo.y}, {lo.x, hi.y}},
-                                   {{hi.x, lo.y}, {screen.x, hi.y}}};
+    // Rectangles as (min, max) in canvas units from the bottom left of this object's rectangle.
+    const glm::vec2 rects[4][2] = {{{screenMin.x, hi.y}, {screenMax.x, screenMax.y}},
+                                   {{screenMin.x, screenMin.y}, {screenMax.x, lo.y}},
+                                   {{screenMin.x, lo.y}, {lo.x, hi.y}},
+                                   {{hi.x, lo.y}, {screenMax.x, hi.y}}};
     for (std::size_t i = 0; i < shade.size() && i < 4; ++i) {
         if (engine::RectTransform* r = shade[i].get()) {
             const glm::vec2 size = glm::max(rects[i][1] - rects[i][0], glm::vec2(0.0f));

@@ -52,9 +52,11 @@ class TutorialMask : public engine::Component {
     std::optional<glm::vec3> Blocker() const;
     void Hold(bool hold);
     void Show();
-    // Lays the shades around the hole (centre `from`, half extent `rim`) and `to`, and the hand
-    // on its stroke from one to the other; canvas units.
-    void Place(glm::vec2 from, glm::vec2 rim, glm::vec2 to, glm::vec2 screen);
+    // Lays the shades around the hole (centre `from`, half extent `rim`) and `to`, out to the
+    // screen's corners, and the hand on its stroke from one to the other; canvas units from the
+    // corner of this object's rectangle.
+    void Place(glm::vec2 from, glm::vec2 rim, glm::vec2 to, glm::vec2 screenMin,
+               glm::vec2 screenMax);
 
     bool shown_ = false;    // the player has started a drag: the mask is done
     bool learnt_ = false;   // ... and lifted the finger again: the hold is done

@@ -34,7 +34,7 @@ void DDebug::KLog(const std::string& Logdata, LogLevel logLevel) {
         LogEvent(Logdata, logLevel);
     }
     engine::Log::Info("<color=#ff0000>hello world</color>");
-    engine::Log::Info(Logdata + "-----------------" + EnumText(logLevel));
+    engine::Log::Info(Logdata + "-----------------" + engine::EnumText(logLevel));
 }
 
 void DDebug::SetLog(LogListener log, bool Run) {

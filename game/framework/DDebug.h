@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "game/framework/EnumNames.h"
+#include "engine/core/EnumNames.h"
 
 class DDebug {
   public:
@@ -56,23 +56,23 @@ class DDebug {
 };
 
 template <>
-struct EnumNames<DDebug::LogLevel> {
+struct engine::EnumNames<DDebug::LogLevel> {
     using L = DDebug::LogLevel;
     static constexpr std::array table{
-        EnumName<L>{L::None, "None"},   EnumName<L>{L::Common, "Common"},
-        EnumName<L>{L::Warn, "Warn"},   EnumName<L>{L::Err, "Err"},
-        EnumName<L>{L::Yuans, "Yuans"}, EnumName<L>{L::Test, "Test"},
-        EnumName<L>{L::Ad, "Ad"},
+        engine::EnumName<L>{L::None, "None"},   engine::EnumName<L>{L::Common, "Common"},
+        engine::EnumName<L>{L::Warn, "Warn"},   engine::EnumName<L>{L::Err, "Err"},
+        engine::EnumName<L>{L::Yuans, "Yuans"}, engine::EnumName<L>{L::Test, "Test"},
+        engine::EnumName<L>{L::Ad, "Ad"},
     };
 };
 
 template <>
-struct EnumNames<DDebug::LogColor> {
+struct engine::EnumNames<DDebug::LogColor> {
     using C = DDebug::LogColor;
     static constexpr std::array table{
-        EnumName<C>{C::cyan, "cyan"},     EnumName<C>{C::red, "red"},
-        EnumName<C>{C::yellow, "yellow"}, EnumName<C>{C::green, "green"},
-        EnumName<C>{C::blue, "blue"},     EnumName<C>{C::purple, "purple"},
-        EnumName<C>{C::pink, "pink"},     EnumName<C>{C::orange, "orange"},
+        engine::EnumName<C>{C::cyan, "cyan"},     engine::EnumName<C>{C::red, "red"},
+        engine::EnumName<C>{C::yellow, "yellow"}, engine::EnumName<C>{C::green, "green"},
+        engine::EnumName<C>{C::blue, "blue"},     engine::EnumName<C>{C::purple, "purple"},
+        engine::EnumName<C>{C::pink, "pink"},     engine::EnumName<C>{C::orange, "orange"},
     };
 };

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/framework/EnumNames.h"
+#include "engine/core/EnumNames.h"
 
 namespace qor {
 
@@ -20,11 +20,11 @@ enum class GameState : std::int32_t {
 }  // namespace qor
 
 template <>
-struct EnumNames<qor::GameState> {
+struct engine::EnumNames<qor::GameState> {
     using S = qor::GameState;
     static constexpr std::array table{
-        EnumName<S>{S::Ready, "Ready"}, EnumName<S>{S::Playing, "Playing"},
-        EnumName<S>{S::Win, "Win"},     EnumName<S>{S::Fail, "Fail"},
-        EnumName<S>{S::Pause, "Pause"}, EnumName<S>{S::ExitPanel, "ExitPanel"},
+        engine::EnumName<S>{S::Ready, "Ready"}, engine::EnumName<S>{S::Playing, "Playing"},
+        engine::EnumName<S>{S::Win, "Win"},     engine::EnumName<S>{S::Fail, "Fail"},
+        engine::EnumName<S>{S::Pause, "Pause"}, engine::EnumName<S>{S::ExitPanel, "ExitPanel"},
     };
 };

@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/RenderSystem.h"
 #include "sdk/AdCreative.h"
+#include "sdk/AdLayout.h"
 #include "sdk/SdkBackend.h"
 
 namespace PublisherSdk {
@@ -43,15 +44,6 @@ struct Layout {
           size(space.size().x, space.size().y),
           unit(std::min(space.size().x / 540.0f, space.size().y / 960.0f)) {}
     float operator()(float units) const { return units * unit; }
-    // A screen rectangle (pixels, origin bottom left) in points.
-    void Place(const UiSpace& space, const PixelRect& r, ImVec2& min, ImVec2& max) const {
-        const glm::vec2 tl =
-            space.ToPoints({static_cast<float>(r.x), static_cast<float>(r.y + r.height)});
-        const glm::vec2 br =
-            space.ToPoints({static_cast<float>(r.x + r.width), static_cast<float>(r.y)});
-        min = ImVec2(tl.x, tl.y);
-        max = ImVec2(br.x, br.y);
-    }
 };
 
 // The views of this frame in the order they were opened, which is their layering order.
@@ -163,43 +155,19 @@ void ActionPill(ImDrawList& list, ImVec2 min, ImVec2 max, float textSize, const 
              std::string(ad.action));
 }
 
-// The standard banner's shape (320 x 50) across the default picture's width.
-constexpr float kBannerHeight = 540.0f * 50.0f / 320.0f;
-
-// The least height a native card is drawn at: its art, badge and a line of text.
-constexpr float kSmallestCard = 60.0f;
-
-// The part of the picture no banner covers, top and bottom.
-struct Uncovered {
-    float top;
-    float bottom;
-};
-
-Uncovered UncoveredBy(const Layout& u, const std::vector<BannerView>& banners) {
-    Uncovered free{u.origin.y, u.origin.y + u.size.y};
-    for (const BannerView& banner : banners) {
-        if (banner.position == BannerPosition::Top) {
-            free.top = u.origin.y + u(kBannerHeight);
-        } else {
-            free.bottom = u.origin.y + u.size.y - u(kBannerHeight);
-        }
-    }
-    return free;
-}
-
 // A native ad's card, laid out in the part of its rectangle that no banner covers, so its
-// title and action are never cut by one. Less of it than a card needs (a rectangle laid out for
-// a portrait screen reaches below a landscape one) is not drawn: a sliver would show nothing.
+// title and action are never cut by one (AdLayout.h: less than a card is not drawn).
 void DrawNative(const UiSpace& space, const Layout& u, const NativeAdView& view, int index,
-                Uncovered free) {
-    ImVec2 min;
-    ImVec2 max;
-    u.Place(space, view.rect, min, max);
-    min.y = std::max(min.y, free.top);
-    max.y = std::min(max.y, free.bottom);
-    if (max.x - min.x < 2.0f || max.y - min.y < u(kSmallestCard)) {
+                const std::vector<BannerView>& banners) {
+    const std::optional<engine::Rect> card = NativeCardRect(view.rect, banners);
+    if (!card) {
         return;
     }
+    glm::vec2 topLeft;
+    glm::vec2 bottomRight;
+    space.ToPoints(*card, topLeft, bottomRight);
+    const ImVec2 min(topLeft.x, topLeft.y);
+    const ImVec2 max(bottomRight.x, bottomRight.y);
     const AdCreative& ad = CreativeFor(PlacementKind::Native, view.placement);
     const std::string id = "##native" + std::to_string(index);
     if (BeginView(id.c_str(), min, max)) {
@@ -231,12 +199,13 @@ void DrawNative(const UiSpace& space, const Layout& u, const NativeAdView& view,
     ImGui::End();
 }
 
-void DrawBanner(const Layout& u, const BannerView& banner, int index) {
-    const float height = u(kBannerHeight);
-    const float top =
-        banner.position == BannerPosition::Top ? u.origin.y : u.origin.y + u.size.y - height;
-    const ImVec2 min(u.origin.x, top);
-    const ImVec2 max(u.origin.x + u.size.x, top + height);
+void DrawBanner(const UiSpace& space, const Layout& u, const BannerView& banner, int index) {
+    glm::vec2 topLeft;
+    glm::vec2 bottomRight;
+    space.ToPoints(BannerRect(banner.position), topLeft, bottomRight);
+    const ImVec2 min(topLeft.x, topLeft.y);
+    const ImVec2 max(bottomRight.x, bottomRight.y);
+    const float height = max.y - min.y;
     const AdCreative& ad = CreativeFor(PlacementKind::Banner, banner.placement);
     const std::string id = "##banner" + std::to_string(index);
     if (BeginView(id.c_str(), min, max)) {
@@ -404,10 +373,9 @@ void DrawScreens(const UiSpace& space) {
     SdkBackend& sdk = SdkBackend::Instance();
     const Layout u(space);
     const std::vector<BannerView>& banners = sdk.banners();
-    const Uncovered free = UncoveredBy(u, banners);
     int index = 0;
     for (const NativeAdView& ad : sdk.nativeAds()) {
-        DrawNative(space, u, ad, index++, free);
+        DrawNative(space, u, ad, index++, banners);
     }
     // Banners span the picture's width at their edge, so a later one at the same edge hides an
     // earlier one whole (the plug-in's and the SDK's both sit at the bottom): only the one on
@@ -418,7 +386,7 @@ void DrawScreens(const UiSpace& space) {
         };
         if (std::none_of(banners.begin() + static_cast<std::ptrdiff_t>(i) + 1, banners.end(),
                          coveredBy)) {
-            DrawBanner(u, banners[i], static_cast<int>(i));
+            DrawBanner(space, u, banners[i], static_cast<int>(i));
         }
     }
     DrawToasts(u, sdk.toasts());

@@ -5,7 +5,7 @@ import { execFileSync } from "node:child_process";
 import { chromium } from "playwright-core";
 import { serve } from "../../web/serve.mjs";
 
-// The picture the game letterboxes into, in CSS pixels: a phone in portrait.
+// The screen the game fills, in CSS pixels: a phone in portrait (9:16).
 export const screen = { width: 540, height: 960 };
 
 function findChromium() {
@@ -18,7 +18,8 @@ function findChromium() {
   }
 }
 
-export async function openGame(pageFolder) {
+// `viewport` another phone's screen in CSS pixels.
+export async function openGame(pageFolder, { viewport = screen } = {}) {
   const server = await serve(pageFolder, 0);
   const url = `http://127.0.0.1:${server.address().port}/`;
   const browser = await chromium.launch({
@@ -28,7 +29,7 @@ export async function openGame(pageFolder) {
            "--disable-sync", "--disable-quic", "--autoplay-policy=no-user-gesture-required"],
   });
   const context = await browser.newContext({
-    viewport: screen, deviceScaleFactor: 1, isMobile: true, hasTouch: true,
+    viewport, deviceScaleFactor: 1, isMobile: true, hasTouch: true,
   });
   const page = await context.newPage();
   const log = [];        // the game's log lines

@@ -7,9 +7,9 @@ import { countColour, firstFrame, logLine, openGame, pixels, tap, touchEvent } f
 
 const pageFolder = process.env.PAGE || new URL("../../build-web/web", import.meta.url).pathname;
 // Where the buttons are on the 540x960 picture (content/prefabs/Canvas.json at that scale).
-const guideSkip = { x: 270, y: 600 };
-const play = { x: 270, y: 530 };
-const winNext = { x: 270, y: 580 };
+const guideSkip = { x: 270, y: 475 };
+const play = { x: 270, y: 460 };
+const winNext = { x: 270, y: 500 };
 // The first level in play: the hole beside the lane, and the critter standing in it.
 const hole = { x: 128, y: 424 };
 const critter = { x: 270, y: 440 };
@@ -79,6 +79,40 @@ test("a level played by touch in the browser is remembered across a reload", { t
               "the exit panel's two buttons are drawn");
 
     assert.deepEqual(game.problems, [], "no console errors and no page errors");
+  } finally {
+    await game.close();
+  }
+});
+
+// A tall phone with a notch (390 x 844 points, 47 at the top, 34 at the bottom): the picture
+// fills the whole screen, with no bars, and the menu's settings button sits below the notch.
+test("a tall notched phone's whole screen is the game's, its buttons clear of the notch", { timeout: 120000 }, async () => {
+  const phone = { width: 390, height: 844 };
+  const game = await openGame(pageFolder, { viewport: phone });
+  try {
+    await game.touch.send("Emulation.setSafeAreaInsetsOverride", { insets: { top: 47, bottom: 34 } });
+    await game.page.goto(game.url);
+    await firstFrame(game.page);
+    assert.deepEqual(await game.page.evaluate(() => Module.safeInsets), [47, 0, 34, 0]);
+    // Past the first-play guide (its "skip" a little above the middle at this scale).
+    await game.page.waitForTimeout(500);
+    await tap(game.touch, 195, 418);
+    await game.page.waitForTimeout(500);
+    const rgba = await pixels(game.page);
+    const at = (x, y) => rgba.slice((y * phone.width + x) * 4, (y * phone.width + x) * 4 + 3);
+    const near = (c, [r, g, b], t) => Math.abs(c[0] - r) <= t && Math.abs(c[1] - g) <= t && Math.abs(c[2] - b) <= t;
+    const barColour = [23, 28, 46];
+    for (const y of [2, phone.height - 3]) {
+      let bar = 0;
+      for (let x = 0; x < phone.width; x++) bar += near(at(x, y), barColour, 6) ? 1 : 0;
+      assert.ok(bar < phone.width / 10, `row ${y} is the picture, not a bar (${bar} bar pixels)`);
+    }
+    // The settings button (#546e7a), 110 canvas units from the corner of the safe area: below
+    // the notch, and nothing of it in the notch's strip.
+    const settings = [0x54, 0x6e, 0x7a];
+    assert.ok(near(at(334, 71), settings, 12), `the settings button below the notch: ${at(334, 71)}`);
+    assert.ok(!near(at(334, 24), settings, 12), `nothing of it in the notch: ${at(334, 24)}`);
+    assert.deepEqual(game.problems, []);
   } finally {
     await game.close();
   }

@@ -9,7 +9,7 @@ set(banner "5,885-535,955:248,250,255~10>=15000")  # the light strip of the bott
 set(yellow "255,179,0~25")  # the Play and next-level buttons
 set(blue "30,136,229~25")   # the lose panel's skip button
 shot(level_menu 30 ${bottom} --input ${FIXTURES}/window_menu.txt)
-probe(level_menu ${banner} "140,500-400,560:${yellow}>=8000")
+probe(level_menu ${banner} "140,430-400,490:${yellow}>=8000")
 shot(level_play 120 ${bottom} --input ${FIXTURES}/window_play.txt)
 # The track in the clear window the first level's drag lesson leaves around the hole and the
 # enemy in the ball's way; the pause button and the white bars of its icon.
@@ -25,6 +25,6 @@ probe(level_lose ${banner} "140,560-400,620:${blue}>=8000"
       "175,670-365,720:117,117,117~20>=4000" "130,500-410,630:${yellow}<=0")
 shot(level_win 720 ${bottom} --input ${FIXTURES}/window_play.txt)
 # The win panel: its next-level button, and the white title "关卡 1 / 顺利通过" over it.
-probe(level_win ${banner} "140,545-400,615:${yellow}>=8000"
-      "190,280-360,380:255,255,255~40>=800" "130,500-410,630:${blue}<=0")
-probe(level_menu ${banner} "190,280-360,380:255,255,255~40<=0")
+probe(level_win ${banner} "140,470-400,530:${yellow}>=8000"
+      "190,200-360,330:255,255,255~40>=800" "130,500-410,630:${blue}<=0")
+probe(level_menu ${banner} "190,230-360,330:255,255,255~40<=0")

@@ -60,6 +60,38 @@ TEST_F(CameraTest, ScreenAndWorldPointsRoundTrip) {
     }
 }
 
+// A tall phone keeps the view across of the full-width aspect and sees more above and below;
+// a screen at least that wide keeps the vertical field of view.
+TEST_F(CameraTest, AScreenNarrowerThanTheFullWidthAspectKeepsTheViewAcross) {
+    camera->fullWidthAspect = 9.0f / 16.0f;
+    const auto sideAngle = [&] {
+        const Ray r = camera->ScreenPointToRay(
+            {static_cast<float>(Screen::width()), Screen::height() * 0.5f, 0});
+        return glm::degrees(std::atan2(r.direction.x, r.direction.z));
+    };
+    const auto topAngle = [&] {
+        const Ray r = camera->ScreenPointToRay(
+            {Screen::width() * 0.5f, static_cast<float>(Screen::height()), 0});
+        return glm::degrees(std::atan2(r.direction.y, r.direction.z));
+    };
+    Screen::SetSize(1080, 1920);
+    const float side = sideAngle();
+    EXPECT_NEAR(topAngle(), 30.0f, 1e-4f);
+    for (const int height : {2340, 2520}) {
+        Screen::SetSize(1080, height);
+        EXPECT_NEAR(sideAngle(), side, 1e-3f) << height;
+        EXPECT_GT(topAngle(), 30.5f) << height;
+        // The renderer's projection agrees with the rays.
+        const glm::vec3 point = camera->ScreenToWorldPoint({1000, height - 10.0f, 8});
+        const glm::vec4 clip =
+            camera->projectionMatrix() * camera->worldToCameraMatrix() * glm::vec4(point, 1.0f);
+        EXPECT_NEAR((clip.y / clip.w + 1) * 0.5f * static_cast<float>(height), height - 10.0f,
+                    1e-2f);
+    }
+    Screen::SetSize(1920, 1080);  // landscape: wider than the aspect, the vertical view is kept
+    EXPECT_NEAR(topAngle(), 30.0f, 1e-4f);
+}
+
 // The renderer's matrices put a world point where WorldToScreenPoint says it is.
 TEST_F(CameraTest, TheMatricesAgreeWithWorldToScreenPoint) {
     camera->transform().SetPosition({0, 10, -10});

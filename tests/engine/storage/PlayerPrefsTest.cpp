@@ -14,7 +14,9 @@
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
+#include "engine/storage/PrefsDatabase.h"
 #include "support/DiskFull.h"
+#include "support/FuzzCorpus.h"
 #include "support/TempDir.h"
 
 using engine::LogLevel;
@@ -564,4 +566,38 @@ TEST_F(PlayerPrefsTest, DamageSQLiteFindsItselfKeepsTheLogWithTheCopyAside) {
             fs::remove(p);
         }
     }
+}
+
+// The damaged-store fuzz corpus (a store file, optionally followed by a mark and its log):
+// each opens and reads back everything it lists, or is refused with a reason; the seeds made
+// from a sound store open, and those from a newer game are left as newer.
+TEST_F(PlayerPrefsTest, TheDamagedStoreCorpusOpensOrIsRefusedWithAReason) {
+    using engine::PrefsDatabase;
+    int opened = 0;
+    testing_support::ReplayCorpus("damaged_store", [&](const testing_support::CorpusFile& file) {
+        const std::string_view mark = "\n--wal--\n";
+        const std::string_view bytes = file.bytes;
+        const std::size_t at = bytes.find(mark);
+        fs::remove(store() + "-wal");
+        fs::remove(store() + "-shm");
+        WriteBytes(store(), std::string(bytes.substr(0, at)));
+        if (at != std::string_view::npos) {
+            WriteBytes(store() + "-wal", std::string(bytes.substr(at + mark.size())));
+        }
+        PrefsDatabase::OpenResult result;
+        const std::unique_ptr<PrefsDatabase> db = PrefsDatabase::Open(store(), result);
+        const std::string name = file.path.filename().string();
+        if (!db) {
+            EXPECT_FALSE(result.reason.empty());
+            EXPECT_NE(name, "seed-store");
+            EXPECT_TRUE(name != "seed-store-newer" ||
+                        result.status == PrefsDatabase::OpenStatus::Newer);
+            return;
+        }
+        ++opened;
+        for (const engine::PrefEntry& entry : db->List()) {
+            EXPECT_TRUE(db->Has(entry.key)) << entry.key;
+        }
+    });
+    EXPECT_GT(opened, 0);
 }

@@ -49,6 +49,38 @@ TEST_F(RectTransformTest, CanvasScaleBlendsWidthAndHeightInLogSpace) {
     }
 }
 
+// Expand fits the whole reference rectangle on every screen: the spare room goes up and down on
+// a tall phone and across in landscape, and widgets anchored to an edge follow that edge.
+TEST_F(RectTransformTest, AnExpandingCanvasKeepsTheReferenceRectangleWholeOnEveryScreen) {
+    auto& c = *canvas->GetComponent<engine::Canvas>();
+    c.screenMatchMode = engine::ScreenMatchMode::Expand;
+    c.SetMatchWidthOrHeight(0.5f);  // not used when expanding
+    auto& top = *world.CreateObject("Top", &canvas->transform()).AddComponent<RectTransform>();
+    top.anchorMin = top.anchorMax = {0.5f, 1.0f};
+    top.sizeDelta = {200, 100};
+    top.anchoredPosition = {0, -50};
+    struct Case {
+        int screenW, screenH;
+        float scale;
+        glm::vec2 size;
+    };
+    const Case cases[] = {
+        {1080, 1920, 1.0f, {1080, 1920}},
+        {540, 960, 0.5f, {1080, 1920}},
+        {1080, 2520, 1.0f, {1080, 2520}},           // 9:21: taller
+        {1920, 1080, 0.5625f, {3413.3333f, 1920}},  // landscape: wider
+    };
+    for (const Case& k : cases) {
+        engine::Screen::SetSize(k.screenW, k.screenH);
+        EXPECT_FLOAT_EQ(c.scaleFactor(), k.scale) << k.screenW << "x" << k.screenH;
+        EXPECT_NEAR(c.size().x, k.size.x, 1e-2f) << k.screenW << "x" << k.screenH;
+        EXPECT_NEAR(c.size().y, k.size.y, 1e-2f) << k.screenW << "x" << k.screenH;
+        // The top-anchored widget touches the top of every screen.
+        const Rect r = top.screenRect();
+        EXPECT_NEAR(r.y + r.height, static_cast<float>(k.screenH), 1e-2f) << k.screenW;
+    }
+}
+
 TEST_F(RectTransformTest, CanvasRefusesABrokenReferenceOrMatch) {
     auto& c = *canvas->GetComponent<engine::Canvas>();
     EXPECT_THROW(c.SetReferenceResolution({0, 1920}), std::invalid_argument);

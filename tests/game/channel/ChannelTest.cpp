@@ -56,9 +56,10 @@ TEST_F(ChannelTest, ChannelIdsAndTheirStores) {
         log.Clear();
         EXPECT_EQ(qor::Channel::GetChannel(), c.channel);
         EXPECT_EQ(SdkCalls({"SdkCore"}).size(), static_cast<std::size_t>(c.asked));
-        EXPECT_EQ(log.lines(), (std::vector<engine::LogLine>{
-                                   {engine::LogLevel::Error,
-                                    "Enum_Channel" + EnumText(c.channel) + c.id.value_or("")}}));
+        EXPECT_EQ(log.lines(),
+                  (std::vector<engine::LogLine>{
+                      {engine::LogLevel::Error,
+                       "Enum_Channel" + engine::EnumText(c.channel) + c.id.value_or("")}}));
     }
 }
 

@@ -281,8 +281,8 @@ TEST_F(ExitFlowTest, ClosingThePanelBringsTheMiniVideoBackOnlyOnTheHomeScreen) {
                   !c.playing && c.anchor ? 1 : 0);
         EXPECT_EQ(Count("SdkAds.closeAd(load_msg)"), 1);
         EXPECT_EQ(CountAround("SdkAds.openNativeAdAt(mini_video", ""), c.playing ? 0 : 1);
-        EXPECT_TRUE(
-            log.Contains(engine::LogLevel::Info, "ExitPanelUIOnDisable" + EnumText(before)));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Info,
+                                 "ExitPanelUIOnDisable" + engine::EnumText(before)));
     }
 }
 

@@ -87,7 +87,8 @@ TEST(LevelTable, TheShippedTableMeetsItsPatternsOneByOne) {
     EXPECT_GE(first.size(), 8u) << "distinct named patterns";
     // A pattern is met first at the start of a group, or in the first group.
     for (const auto& [pattern, level] : first) {
-        EXPECT_TRUE(level <= 6 || level % 6 == 1) << PatternName(pattern) << " at level " << level;
+        EXPECT_TRUE(level <= 6 || level % 6 == 1)
+            << engine::EnumText(pattern) << " at level " << level;
     }
 }
 

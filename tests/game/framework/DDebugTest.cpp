@@ -32,7 +32,7 @@ TEST_F(DDebugTest, KLogCallsTheListenerThenWritesTwoLines) {
     std::vector<std::string> heard;
     DDebug::SetLog(
         [&](const std::string& text, Level level) {
-            heard.push_back(text + "|" + EnumText(level));
+            heard.push_back(text + "|" + engine::EnumText(level));
             engine::Log::Info("listener");
         },
         true);

@@ -1,10 +1,11 @@
 #pragma once
-// EnumNames<E>: the enumerator names of one of the game's enumerations, as an explicit table
-// that sits next to the enumeration. Values without an enumerator are legal (any number can be
-// cast in); they have no name and print as their number.
+// EnumNames<E>: the names of an enumeration's values, as an explicit table that sits next to
+// the enumeration; the one way the engine, the SDK and the game name enumerators, read them
+// from scene and settings files (NamedEnumField.h) and print them. Values without an entry are
+// legal (any number can be cast in); they have no name and print as their number.
 //
 //     template <>
-//     struct EnumNames<qor::GameState> {
+//     struct engine::EnumNames<qor::GameState> {
 //         static constexpr std::array table{EnumName{qor::GameState::Ready, "Ready"}, ...};
 //     };
 #include <optional>
@@ -13,6 +14,8 @@
 #include <type_traits>
 
 #include "engine/core/Text.h"
+
+namespace engine {
 
 template <class E>
 struct EnumName {
@@ -28,7 +31,7 @@ concept NamedEnum = std::is_enum_v<E> && requires {
     EnumNames<E>::table;
 };
 
-// The enumerator name of `value`, or empty when the value has no enumerator.
+// The name of `value`, or empty when the value has none.
 template <NamedEnum E>
 std::string_view EnumNameOf(E value) {
     for (const auto& entry : EnumNames<E>::table) {
@@ -39,7 +42,7 @@ std::string_view EnumNameOf(E value) {
     return {};
 }
 
-// The value whose enumerator name equals `name` exactly (case-sensitive), if any.
+// The value named `name` exactly (case-sensitive), if any.
 template <NamedEnum E>
 std::optional<E> EnumValueOf(std::string_view name) {
     for (const auto& entry : EnumNames<E>::table) {
@@ -50,12 +53,25 @@ std::optional<E> EnumValueOf(std::string_view name) {
     return std::nullopt;
 }
 
-// How the value reads in a text: its enumerator name, or its number when it has none.
+// Every name in the table's order, joined by ", " (for messages that list what is allowed).
+template <NamedEnum E>
+std::string EnumNameList() {
+    std::string list;
+    for (const auto& entry : EnumNames<E>::table) {
+        list += list.empty() ? "" : ", ";
+        list += entry.name;
+    }
+    return list;
+}
+
+// How the value reads in a text: its name, or its number when it has none.
 template <NamedEnum E>
 std::string EnumText(E value) {
     const std::string_view name = EnumNameOf(value);
     if (!name.empty()) {
         return std::string(name);
     }
-    return engine::ToText(static_cast<long long>(static_cast<std::underlying_type_t<E>>(value)));
+    return ToText(static_cast<long long>(static_cast<std::underlying_type_t<E>>(value)));
 }
+
+}  // namespace engine
