@@ -1,6 +1,9 @@
 #include "app/DevOverlay.h"
 
 #include <imgui.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -57,7 +60,10 @@ class DevOverlay {
             if (ImGui::BeginTabBar("tabs")) {
                 Tab("Frame", [this] { FrameTab(); });
                 Tab("SDK", [this] { JournalTab(false); });
-                Tab("Analytics", [this] { JournalTab(true); });
+                Tab("Analytics", [this] {
+                    ExportAnalytics();
+                    JournalTab(true);
+                });
                 Tab("Ads", [] { AdsTab(); });
                 Tab("Prefs", [] { PrefsTab(); });
                 Tab("Game", [] { GameTab(); });
@@ -98,6 +104,39 @@ class DevOverlay {
         ImGui::PlotLines("##frames", frames_.data(), static_cast<int>(count_),
                          static_cast<int>(count_ == kFrameHistory ? next_ : 0), "ms", 0.0f,
                          std::max(33.0f, worst), ImVec2(-1, 120));
+    }
+
+    // The page's analytics file leaves the browser's storage as a download; on the desktop it is
+    // a file already, and the overlay says where.
+    static void ExportAnalytics() {
+        const std::string& path = SdkBackend::Instance().analytics().path();
+#ifdef __EMSCRIPTEN__
+        if (ImGui::Button("Export analytics")) {
+            EM_ASM(
+                {
+                    const path = UTF8ToString($0);
+                    if (!FS.analyzePath(path).exists) {
+                        console.warn("W| analytics: no events recorded yet");
+                        return;
+                    }
+                    const link = document.createElement("a");
+                    link.href = URL.createObjectURL(new Blob([FS.readFile(path)], {
+                        type:
+                            "application/x-ndjson"
+                    }));
+                    link.download = "analytics.jsonl";
+                    document.body.appendChild(link);
+                    link.click();
+                    link.remove();
+                    setTimeout(
+                        function() { URL.revokeObjectURL(link.href); }, 10000);
+                },
+                path.c_str());
+        }
+#else
+        ImGui::TextUnformatted(path.empty() ? "analytics: not written (no data folder)"
+                                            : ("analytics: " + path).c_str());
+#endif
     }
 
     void JournalTab(bool analyticsOnly) {

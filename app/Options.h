@@ -40,4 +40,5 @@ struct Options {
     // same levels (--seed S draws them)
     int players = 0;
     unsigned seed = 1;
+    std::string analyticsDir;  // --analytics-dir: one analytics file per simulated player
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "app/Version.h"
 #include "app/WindowMode.h"
 #include "app/play/Autoplay.h"
 #include "app/play/BalanceReport.h"
@@ -27,6 +28,7 @@
 #include "game/framework/SaveManager.h"
 #include "sdk/SdkBackend.h"
 #include "sdk/SdkConfig.h"
+#include "sdk/WallClock.h"
 
 namespace {
 
@@ -41,6 +43,7 @@ std::string DataFilesProblem() {
     const std::string analytics = PublisherSdk::AnalyticsLog::kFileName;
     for (const std::string& name :
          {prefs, prefs + "-wal", prefs + "-shm", prefs + "-journal", analytics, analytics + ".1",
+          std::string(PublisherSdk::AnalyticsLog::kInstallFileName),
           std::string(SaveManager::kFileName)}) {
         if (const engine::FileStatus status = engine::RegularFile::Check((folder / name).string());
             !status.ok()) {
@@ -105,18 +108,23 @@ int RunAutoplay(game_content::GameWorld& game, const Options& options) {
         });
     std::printf("%s\n", play::SummaryLine(run.bot).c_str());
     if (options.players > 0) {
-        run.population = play::RunPopulation(game, options.levelFrom, options.levelTo,
-                                             play::HumanPlayers(options.players, options.seed),
-                                             [](const play::LevelWinRate& r) {
-                                                 std::printf("%s\n", play::WinRateLine(r).c_str());
-                                                 std::fflush(stdout);
-                                             });
+        run.population = play::RunPopulation(
+            game, options.levelFrom, options.levelTo,
+            play::HumanPlayers(options.players, options.seed),
+            [](const play::LevelWinRate& r) {
+                std::printf("%s\n", play::WinRateLine(r).c_str());
+                std::fflush(stdout);
+            },
+            options.analyticsDir);
         run.blind = play::RunBlind(game, std::max(options.levelFrom, 2), options.levelTo);
         for (const play::BlindRun& b : run.blind) {
             std::printf("%s\n", play::BlindLine(b).c_str());
         }
     }
     if (!options.reportFile.empty()) {
+        run.source = {options.seed, version::Number(), version::Commit(),
+                      game_content::ContentVersion(options.contentDir),
+                      PublisherSdk::UtcTimestamp()};
         std::string error;
         if (!play::WriteBalanceReport(options.reportFile, run, error)) {
             std::fprintf(stderr, "holegame: --report: %s\n", error.c_str());
@@ -179,7 +187,11 @@ bool StartSdk(const Options& options) {
         std::fprintf(stderr, "holegame: %s\n", e.what());
         return false;
     }
+    sdk.analytics().SetContext(
+        {version::Number(), game_content::ContentVersion(options.contentDir),
+         options.platform == engine::Platform::Desktop ? "desktop" : "android"});
     sdk.analytics().SetDataFolder(engine::Application::persistentDataPath());
+    sdk.journal().SetSession(sdk.analytics().sessionId());
     std::string error;
     const auto start = options.journalAppend ? PublisherSdk::LineFile::Start::Append
                                              : PublisherSdk::LineFile::Start::Fresh;

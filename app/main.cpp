@@ -204,7 +204,8 @@ int main(int argc, char** argv) {
            "Levels the bot plays, A-B (default 1-60)")
         ->needs(autoplay);
     app.add_option("--report", options.reportFile,
-                   "With --autoplay: write a balancing page (HTML with charts) to FILE")
+                   "With --autoplay: write a balancing page (HTML with charts) to FILE, and its "
+                   "results as JSON and CSV beside it (FILE's name with .json and .csv)")
         ->needs(autoplay)
         ->check(WritableTarget);
     app.add_option("--players", options.players,
@@ -212,6 +213,7 @@ int main(int argc, char** argv) {
                    "each of the levels too (win rates per level)")
         ->check(CLI::Range(1, 10000))
         ->needs(autoplay);
+    CLI::Option* players = app.get_option("--players");
     app.add_option_function<std::string>(
            "--seed",
            [&](const std::string& text) {
@@ -220,6 +222,10 @@ int main(int argc, char** argv) {
            },
            "With --players: the seed the players are drawn from")
         ->needs(autoplay);
+    app.add_option("--analytics-dir", options.analyticsDir,
+                   "With --players: write each simulated player's analytics to their own file "
+                   "in DIR, player-001.jsonl and on (for scripts/analytics)")
+        ->needs(players);
     std::string platform = "android";
     app.add_option("--platform", platform, "Platform to behave as: android (default) or desktop")
         ->check([](const std::string& name) -> std::string {

@@ -8,6 +8,8 @@
 // Needs the page (scripts/web --build) and the desktop build (scripts/build), whose bot plays
 // levels 1 to 59 to make a store that resumes at level 60.
 //   node bench/web_budgets.mjs
+// Exits with code 1, naming each budget it missed, when a measure is over its goal (the goals
+// are those of docs/ARCHITECTURE.md, "The browser version").
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, statSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -95,3 +97,16 @@ console.log(`level ${level}: mean frame ${mean.toFixed(2)} ms from one to the ne
             `${gaps.length} frames (worst ${Math.max(...gaps).toFixed(1)} ms; the browser paints at ` +
             `most every 16.7 ms), its own work ${meanWork.toFixed(2)} ms ` +
             `(worst ${Math.max(...work).toFixed(1)} ms)`);
+
+const goals = [
+  ["page load to the first drawn frame (median)", loads[2], 1500, "ms"],
+  ["whole download", total, 6e6, "bytes"],
+  ["mean frame of level 60 in play (its own work)", meanWork, 16, "ms"],
+];
+const missed = goals.filter(([, measured, goal]) => !(measured <= goal));
+if (level !== 60) missed.push(["level 60 reached", level, 60, ""]);
+for (const [name, measured, goal, unit] of missed) {
+  console.error(`budget missed: ${name}: ${typeof measured === "number" ? measured.toFixed(2) : measured} ` +
+                `${unit}, the goal is ${goal} ${unit}`);
+}
+process.exitCode = missed.length ? 1 : 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "sdk/JsonText.h"
+#include "sdk/WallClock.h"
 
 namespace PublisherSdk {
 
@@ -10,8 +11,8 @@ void SdkJournal::Record(std::string facet, std::string call, engine::Value::Arra
     if (entries_.size() == kRecentEntries) {
         entries_.pop_front();
     }
-    entries_.push_back({engine::Time::frameCount(), std::move(facet), std::move(call),
-                        engine::Value(std::move(args)), std::move(result)});
+    entries_.push_back({UtcTimestamp(), session_, engine::Time::frameCount(), std::move(facet),
+                        std::move(call), engine::Value(std::move(args)), std::move(result)});
     ++recorded_;
     file_.Append(ToJsonLine(entries_.back()));
 }
@@ -32,6 +33,8 @@ bool SdkJournal::AttachFile(const std::string& path, LineFile::Start start, std:
 
 std::string SdkJournal::ToJsonLine(const JournalEntry& entry) {
     engine::Value line = engine::Value::MakeObject();
+    line.Set("time", entry.time);
+    line.Set("session", entry.session);
     line.Set("frame", engine::Value(static_cast<double>(entry.frame)));
     line.Set("facet", entry.facet);
     line.Set("call", entry.call);

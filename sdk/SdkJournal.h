@@ -4,8 +4,10 @@
 // calls that return nothing). Results the backend delivers later are journaled too, with facet
 // "callback" and the call they answer.
 //
-// With a file attached each entry is also written as one JSON object a line:
-//   {"frame":12,"facet":"SdkAds","call":"openAd","args":["dj_mfzs","callback"],"result":null}
+// With a file attached each entry is also written as one JSON object a line, with the wall time
+// and the analytics session it belongs to, so the two files join (docs/ANALYTICS.md):
+//   {"time":"2024-05-01T12:00:00.250Z","session":"3f9a...","frame":12,"facet":"SdkAds",
+//    "call":"openAd","args":["dj_mfzs","callback"],"result":null}
 // In memory it keeps only the newest kRecentEntries (what the developer overlay shows and tests
 // read), so a long session holds a window, not its whole history: the file has all of it.
 #include <cstddef>
@@ -20,6 +22,8 @@
 namespace PublisherSdk {
 
 struct JournalEntry {
+    std::string time;     // UTC, as UtcTimestamp writes it
+    std::string session;  // the analytics session of the run
     long long frame = 0;
     std::string facet;
     std::string call;
@@ -33,6 +37,9 @@ class SdkJournal {
                 engine::Value result = {});
 
     static constexpr std::size_t kRecentEntries = 1024;
+
+    // The analytics session later entries belong to.
+    void SetSession(std::string session) { session_ = std::move(session); }
 
     // The newest entries, at most kRecentEntries, oldest first.
     const std::deque<JournalEntry>& entries() const { return entries_; }
@@ -55,6 +62,7 @@ class SdkJournal {
   private:
     std::deque<JournalEntry> entries_;
     long long recorded_ = 0;
+    std::string session_;
     LineFile file_;
 };
 

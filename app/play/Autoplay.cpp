@@ -42,7 +42,8 @@ engine::Handle SceneMark(const engine::World& world) {
     return canvas ? canvas->handle() : engine::Handle{};
 }
 
-// Steps, the bot leaving through the end panel, until a fresh scene shows its main menu.
+}  // namespace
+
 bool LeaveLevel(engine::World& world, Bot& bot) {
     const engine::Handle before = SceneMark(world);
     for (int frame = 0; frame < 60 * 60; ++frame) {
@@ -54,8 +55,6 @@ bool LeaveLevel(engine::World& world, Bot& bot) {
     }
     return false;
 }
-
-}  // namespace
 
 LevelResult PlayLevel(game_content::GameWorld& game, Bot& bot) {
     engine::World& world = game.world;

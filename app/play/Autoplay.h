@@ -25,6 +25,10 @@ struct LevelResult {
 // ball's travel time, which counts as lost). Leaves the level on its end panel.
 LevelResult PlayLevel(game_content::GameWorld& game, Bot& bot);
 
+// Steps, the bot leaving through the end panel (the next level after a win), until a fresh
+// scene shows its main menu; false when none does within a minute.
+bool LeaveLevel(engine::World& world, Bot& bot);
+
 // Remembers level `from` as "last", starts the game at build index 0 (the level flow resumes
 // "last") and plays on until level `to` has been left, calling onResult after each level.
 // Three attempts at one level without getting past it end the run.

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 
+#include "engine/core/Text.h"
+#include "engine/core/Value.h"
 #include "engine/storage/AtomicFile.h"
+#include "sdk/JsonText.h"
 
 namespace play {
 namespace {
@@ -80,7 +84,10 @@ std::string WinRateChart(const std::vector<LevelWinRate>& rates) {
     }
     const int players = rates.empty() ? 0 : rates.front().players;
     return Chart("Players' win rate (" + std::to_string(players) + " simulated players a level)",
-                 "%", bars, 100.0f);
+                 "%", bars, 100.0f) +
+           "<p class=\"legend\"><span class=\"easy\"></span> 90 % or more: easy &nbsp; "
+           "<span class=\"won\"></span> 45 to 90 %: the band levels are tuned to &nbsp; "
+           "<span class=\"lost\"></span> under 45 %: too hard</p>\n";
 }
 
 std::string BlindTable(const std::vector<BlindRun>& blind, int levels) {
@@ -110,7 +117,14 @@ std::string BalanceReportHtml(const BalanceRun& run) {
         "svg text{font-size:11px;fill:#555}\n.axis{stroke:#999}\n"
         "rect.won{fill:#43a047}\nrect.lost{fill:#e53935}\nrect.easy{fill:#90caf9}\n"
         "table{border-collapse:collapse}td,th{padding:2px 10px;text-align:right;"
-        "border-bottom:1px solid #ddd}\n</style></head><body>\n<h1>Level balance</h1>\n";
+        "border-bottom:1px solid #ddd}\n.legend span{display:inline-block;width:12px;"
+        "height:12px;vertical-align:middle}\n.legend .easy{background:#90caf9}\n"
+        ".legend .won{background:#43a047}\n.legend .lost{background:#e53935}\n"
+        "</style></head><body>\n<h1>Level balance</h1>\n";
+    const BalanceSource& source = run.source;
+    html += "<p>Seed " + std::to_string(source.seed) + ", " + source.date + "; holegame " +
+            source.app + ", commit " + source.commit + ", level table " + source.content +
+            ". The same results as JSON and CSV beside this page.</p>\n";
     const auto won = std::ranges::count_if(results, [](const LevelResult& r) { return r.won; });
     html += "<p>" + std::to_string(won) + " of " + std::to_string(results.size()) +
             " levels won by the bot. Difficulty is threat per second of ball travel; the margin "
@@ -148,10 +162,92 @@ std::string BalanceReportHtml(const BalanceRun& run) {
     return html + "</table>\n</body></html>\n";
 }
 
+std::string BalanceReportJson(const BalanceRun& run) {
+    using engine::Value;
+    const auto number = [](double v) { return Value(v); };
+    Value source = Value::MakeObject();
+    source.Set("seed", number(run.source.seed));
+    source.Set("app", run.source.app);
+    source.Set("commit", run.source.commit);
+    source.Set("content", run.source.content);
+    source.Set("date", run.source.date);
+    Value levels = Value::MakeArray();
+    for (const LevelResult& r : run.bot) {
+        Value level = Value::MakeObject();
+        level.Set("level", number(r.level));
+        level.Set("difficulty", number(r.difficulty));
+        Value bot = Value::MakeObject();
+        bot.Set("won", Value(r.won));
+        bot.Set("seconds", number(r.seconds));
+        bot.Set("swallowed", number(r.swallowed));
+        bot.Set("closest", number(r.closest));
+        level.Set("bot", std::move(bot));
+        for (const LevelWinRate& p : run.population) {
+            if (p.level == r.level) {
+                level.Set("players", number(p.players));
+                level.Set("players_won", number(p.won));
+            }
+        }
+        levels.Push(std::move(level));
+    }
+    Value blind = Value::MakeArray();
+    for (const BlindRun& b : run.blind) {
+        Value player = Value::MakeObject();
+        player.Set("name", b.name);
+        Value won = Value::MakeArray();
+        for (int l : b.levelsWon) {
+            won.Push(number(l));
+        }
+        player.Set("levels_won", std::move(won));
+        blind.Push(std::move(player));
+    }
+    Value root = Value::MakeObject();
+    root.Set("schema", number(1));
+    root.Set("source", std::move(source));
+    root.Set("levels", std::move(levels));
+    root.Set("blind", std::move(blind));
+    return PublisherSdk::ToJsonText(root) + "\n";
+}
+
+std::string BalanceReportCsv(const BalanceRun& run) {
+    const BalanceSource& s = run.source;
+    const std::string from = std::to_string(s.seed) + "," + s.commit + "," + s.content;
+    std::string csv =
+        "level,difficulty,bot_won,bot_seconds,bot_swallowed,bot_closest,players,players_won,"
+        "seed,commit,content\n";
+    for (const LevelResult& r : run.bot) {
+        std::string players = ",";
+        for (const LevelWinRate& p : run.population) {
+            if (p.level == r.level) {
+                players = std::to_string(p.players) + "," + std::to_string(p.won);
+            }
+        }
+        csv += std::to_string(r.level) + "," + engine::ToText(r.difficulty) + "," +
+               (r.won ? "1" : "0") + "," + engine::ToText(r.seconds) + "," +
+               std::to_string(r.swallowed) + "," + engine::ToText(r.closest) + "," + players + "," +
+               from + "\n";
+    }
+    return csv;
+}
+
+std::string BesideReport(const std::string& path, const std::string& extension) {
+    const std::string beside = std::filesystem::path(path).replace_extension(extension).string();
+    return beside == path ? path + extension : beside;  // a page named "x.json" keeps its name
+}
+
 bool WriteBalanceReport(const std::string& path, const BalanceRun& run, std::string& error) {
-    const engine::FileStatus status = engine::AtomicFile::Write(path, BalanceReportHtml(run));
-    error = status.error;
-    return status.ok();
+    const std::string json = BesideReport(path, ".json");
+    const std::string csv = BesideReport(path, ".csv");
+    for (const auto& [file, text] :
+         {std::pair{path, BalanceReportHtml(run)}, std::pair{json, BalanceReportJson(run)},
+          std::pair{csv, BalanceReportCsv(run)}}) {
+        const engine::FileStatus status = engine::AtomicFile::Write(file, text);
+        if (!status.ok()) {
+            error = status.error;
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace play

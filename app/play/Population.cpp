@@ -1,10 +1,14 @@
 #include "app/play/Population.h"
 
 #include <charconv>
+#include <cstdio>
+#include <filesystem>
 #include <random>
 
+#include "engine/core/Application.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/content/LevelScene.h"
+#include "sdk/SdkBackend.h"
 
 namespace play {
 namespace {
@@ -102,19 +106,38 @@ LevelResult PlayOnce(game_content::GameWorld& game, int level, const Style& styl
     game.world.LoadNow(0);
     game.world.Step();  // the level flow's resume takes effect at the end of the first frame
     Bot bot(style);
-    return PlayLevel(game, bot);
+    const LevelResult result = PlayLevel(game, bot);
+    if (result.won) {
+        // A winner goes on to the next level, as a player does, and so reports the finish.
+        LeaveLevel(game.world, bot);
+    }
+    return result;
+}
+
+std::string PlayerAnalyticsFile(const std::string& folder, int player) {
+    char name[32];
+    std::snprintf(name, sizeof name, "player-%03d.jsonl", player);
+    return (std::filesystem::path(folder) / name).string();
 }
 
 std::vector<LevelWinRate> RunPopulation(game_content::GameWorld& game, int from, int to,
                                         const std::vector<NamedStyle>& players,
-                                        const std::function<void(const LevelWinRate&)>& onLevel) {
+                                        const std::function<void(const LevelWinRate&)>& onLevel,
+                                        const std::string& analyticsFolder) {
+    PublisherSdk::SdkBackend& sdk = PublisherSdk::SdkBackend::Instance();
     std::vector<LevelWinRate> rates;
     for (int level = from; level <= to; ++level) {
         LevelWinRate rate;
         rate.level = level;
         rate.difficulty = Difficulty((*game.levels)[static_cast<std::size_t>(level - 1)]);
-        for (const NamedStyle& player : players) {
-            Style s = player.style;
+        for (std::size_t p = 0; p < players.size(); ++p) {
+            if (!analyticsFolder.empty()) {
+                const int number = static_cast<int>(p) + 1;
+                sdk.analytics().UseFile(PlayerAnalyticsFile(analyticsFolder, number),
+                                        "player-" + std::to_string(number));
+                sdk.journal().SetSession(sdk.analytics().sessionId());
+            }
+            Style s = players[p].style;
             s.seed = Mix(s.seed, static_cast<std::uint64_t>(level), 2);
             ++rate.players;
             rate.won += PlayOnce(game, level, s).won;
@@ -123,6 +146,10 @@ std::vector<LevelWinRate> RunPopulation(game_content::GameWorld& game, int from,
         if (onLevel) {
             onLevel(rate);
         }
+    }
+    if (!analyticsFolder.empty()) {
+        sdk.analytics().SetDataFolder(engine::Application::persistentDataPath());
+        sdk.journal().SetSession(sdk.analytics().sessionId());
     }
     return rates;
 }

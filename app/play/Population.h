@@ -29,7 +29,8 @@ std::vector<NamedStyle> HumanPlayers(int count, std::uint32_t seed);
 // The blind players: holds 1.5, 3 and 5 units ahead of the ball, and three sine sweeps.
 std::vector<NamedStyle> BlindPlayers();
 
-// Starts `level` from its main menu, as the game resumes it, and plays it once in `style`.
+// Starts `level` from its main menu, as the game resumes it, and plays it once in `style`; a
+// won level is left through its win panel's next-level button.
 LevelResult PlayOnce(game_content::GameWorld& game, int level, const Style& style);
 
 struct LevelWinRate {
@@ -40,10 +41,16 @@ struct LevelWinRate {
     float rate() const { return players > 0 ? static_cast<float>(won) / players : 0.0f; }
 };
 
-// Each player of `players` plays each level from..to once (its own seed per level).
+// Each player of `players` plays each level from..to once (its own seed per level). With an
+// `analyticsFolder`, each player's analytics go to their own file there (PlayerAnalyticsFile),
+// as one install, each play a session of its own, as a returning player's run is.
 std::vector<LevelWinRate> RunPopulation(
     game_content::GameWorld& game, int from, int to, const std::vector<NamedStyle>& players,
-    const std::function<void(const LevelWinRate&)>& onLevel = {});
+    const std::function<void(const LevelWinRate&)>& onLevel = {},
+    const std::string& analyticsFolder = {});
+
+// "<folder>/player-007.jsonl" for the 7th player (counting from 1).
+std::string PlayerAnalyticsFile(const std::string& folder, int player);
 
 struct BlindRun {
     std::string name;

@@ -225,7 +225,7 @@ void TriggerPairs::TouchesOf(const PhysicsBody& trigger, const std::vector<BodyE
     const BodyExtent& reach = extents[trigger.index];
     const float low = reach.lowest[axis_];
     const float high = reach.highest[axis_];
-    // Iterators, not ranges: the browser build's library has no ranges::partition_point.
+    // std::partition_point: the browser's standard library has no ranges form of it.
     auto entry = std::partition_point(sorted_.begin(), sorted_.end(),
                                       [&](const Entry& e) { return e.low + kSpan <= low; });
     for (; entry != sorted_.end() && entry->low < high; ++entry) {

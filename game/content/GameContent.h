@@ -18,4 +18,9 @@ using Levels = std::shared_ptr<const std::vector<LevelRow>>;
 
 Levels InstallLevels(engine::World& world, const std::string& contentDir);
 
+// The version of the content's level table, which is what decides how the levels play: the
+// CRC-32 of <content>/levels/levels.json in 8 hex digits, "none" when it cannot be read. The
+// analytics and the balancing results carry it, so results of two tables are never mixed.
+std::string ContentVersion(const std::string& contentDir);
+
 }  // namespace game_content

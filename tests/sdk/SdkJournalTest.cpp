@@ -18,6 +18,7 @@ TEST_F(SdkJournalTest, AdSessionReadsBackFromTheJournalFile) {
     std::remove(path.c_str());
     std::string error;
     ASSERT_TRUE(Backend().journal().AttachFile(path, LineFile::Start::Fresh, error)) << error;
+    Backend().journal().SetSession("3f9a");
     Configure(
         {"placements.level_fail_mfzs.kind=rewardedVideo", "placements.level_fail_mfzs.seconds=2"});
     int rewards = 0;
@@ -48,6 +49,10 @@ TEST_F(SdkJournalTest, AdSessionReadsBackFromTheJournalFile) {
     EXPECT_EQ(text(lines[2], "result"), "Success");
     EXPECT_EQ(lines[0].Find("frame")->asNumber(), 1.0);
     EXPECT_GT(lines[2].Find("frame")->asNumber(), lines[1].Find("frame")->asNumber());
+    for (const engine::Value& line : lines) {  // joined to the analytics by session and time
+        EXPECT_EQ(text(line, "session"), "3f9a");
+        EXPECT_EQ(text(line, "time").size(), 24u);
+    }
     std::remove(path.c_str());
 }
 
@@ -60,16 +65,22 @@ TEST_F(SdkJournalTest, EveryFacetJournalsItsArgumentsAndResult) {
     CameraShake::Instance().shakeOnce(4, 4, 0.1f, 1);
     const auto& e = Backend().journal().entries();
     ASSERT_EQ(e.size(), 5u);
+    // The wall time differs run to run: a fixed one stands in for it.
+    const auto line = [](JournalEntry entry) {
+        entry.time = "2024-05-01T12:00:00.250Z";
+        return SdkJournal::ToJsonLine(entry);
+    };
     EXPECT_EQ(
-        SdkJournal::ToJsonLine(e[0]),
-        R"({"frame":0,"facet":"SdkStats","call":"customEvent","args":["video",{"b":"2","a":"1"}],"result":null})");
-    EXPECT_EQ(SdkJournal::ToJsonLine(e[1]),
-              R"({"frame":0,"facet":"SdkCore","call":"getChannel","args":[],"result":"vivo"})");
+        line(e[0]),
+        R"({"time":"2024-05-01T12:00:00.250Z","session":"","frame":0,"facet":"SdkStats","call":"customEvent","args":["video",{"b":"2","a":"1"}],"result":null})");
+    EXPECT_EQ(
+        line(e[1]),
+        R"({"time":"2024-05-01T12:00:00.250Z","session":"","frame":0,"facet":"SdkCore","call":"getChannel","args":[],"result":"vivo"})");
     EXPECT_EQ(e[2].args, engine::Value(engine::Value::Array{"mini_video", 450, 540, 10, 134}));
     EXPECT_EQ(e[3].args, engine::Value(engine::Value::Array{"bottom", "banner"}));
     EXPECT_EQ(
-        SdkJournal::ToJsonLine(e[4]),
-        R"({"frame":0,"facet":"CameraShake","call":"shakeOnce","args":[4,4,0.10000000149011612,1],"result":null})");
+        line(e[4]),
+        R"({"time":"2024-05-01T12:00:00.250Z","session":"","frame":0,"facet":"CameraShake","call":"shakeOnce","args":[4,4,0.10000000149011612,1],"result":null})");
     EXPECT_EQ(Backend().journal().Find("SdkCore", "getChannel").size(), 1u);
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/core/SceneFile.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -18,7 +19,7 @@ std::size_t Count(const std::string& text, const std::string& part) {
 }
 
 const play::BalanceRun kRun = {
-    {{1, true, 7.3f, 1, 4.5f, 0.13f}, {2, false, 3.1f, 0, 0.9f, 0.29f}}, {}, {}};
+    {{1, true, 7.3f, 1, 4.5f, 0.13f}, {2, false, 3.1f, 0, 0.9f, 0.29f}}, {}, {}, {}};
 
 TEST(BalanceReport, ChartsEachMeasureAndListsEveryLevelWithItsOutcome) {
     const std::string html = play::BalanceReportHtml(kRun);
@@ -45,6 +46,35 @@ TEST(BalanceReport, ChartsThePlayersWinRateAndListsWhatTheBlindPlayersWon) {
     EXPECT_NE(html.find("<tr><td>hold1.5</td><td>1 of 1</td><td>2</td></tr>"), std::string::npos);
     EXPECT_NE(html.find("<tr><td>sweep-wide</td><td>0 of 1</td><td></td></tr>"), std::string::npos);
     EXPECT_NE(html.find("<td>7 of 20</td></tr>"), std::string::npos);
+}
+
+// Beside the page, the same results as JSON and CSV, with what they were measured with; the
+// page says it too.
+TEST(BalanceReport, WritesJsonAndCsvBesideThePageWithSeedCommitAndContent) {
+    play::BalanceRun run = kRun;
+    run.population = {{1, 20, 19, 0.13f}, {2, 20, 7, 0.29f}};
+    run.source = {7, "1.0.0", "0164a56e9f12", "ec42fd9c", "2027-01-02T18:00:00.000Z"};
+    testing_support::TempDir dir;
+    std::string error;
+    ASSERT_TRUE(play::WriteBalanceReport(dir / "balance.html", run, error)) << error;
+    const std::string html = testing_support::ReadBytes(dir / "balance.html");
+    EXPECT_NE(html.find("Seed 7, 2027-01-02T18:00:00.000Z; holegame 1.0.0, commit 0164a56e9f12, "
+                        "level table ec42fd9c"),
+              std::string::npos);
+    EXPECT_NE(html.find("90 % or more: easy"), std::string::npos) << "the light bars' legend";
+    const engine::Value json =
+        engine::ParseJson(testing_support::ReadBytes(dir / "balance.json"), "balance.json");
+    EXPECT_EQ(json.Find("source")->Find("seed")->asNumber(), 7.0);
+    EXPECT_EQ(json.Find("source")->Find("content")->asString(), "ec42fd9c");
+    const engine::Value& level2 = json.Find("levels")->asArray()[1];
+    EXPECT_EQ(level2.Find("players_won")->asNumber(), 7.0);
+    EXPECT_EQ(*level2.Find("bot")->Find("won"), engine::Value(false));
+    EXPECT_EQ(testing_support::ReadBytes(dir / "balance.csv"),
+              "level,difficulty,bot_won,bot_seconds,bot_swallowed,bot_closest,players,"
+              "players_won,seed,commit,content\n"
+              "1,0.13,1,7.3,1,4.5,20,19,7,0164a56e9f12,ec42fd9c\n"
+              "2,0.29,0,3.1,0,0.9,20,7,7,0164a56e9f12,ec42fd9c\n");
+    EXPECT_EQ(play::BesideReport("out/x.json", ".json"), "out/x.json.json");
 }
 
 TEST(BalanceReport, NeedsNothingFromTheNetwork) {

@@ -1,0 +1,15 @@
+-- The level funnel: per level, the plays that ended (won or lost), the wins, the losses and the
+-- win rate. A play's end is its finishLevel (the player went on from the win panel) or its
+-- failLevel; both name the level "Level" + its build index, so level = index + 1. A play that
+-- ended neither way (the game was closed mid-level) is not counted.
+SELECT level,
+       wins + losses AS played,
+       wins,
+       losses,
+       ROUND(1.0 * wins / (wins + losses), 4) AS win_rate
+FROM (SELECT level,
+             SUM(event = 'finishLevel') AS wins,
+             SUM(event = 'failLevel') AS losses
+      FROM level_events
+      GROUP BY level)
+ORDER BY level;
