@@ -38,12 +38,14 @@ void NativeCards::Close(std::string_view placement) {
 }
 
 std::vector<NativeAdView> NativeCards::Shown(
-    const std::function<bool(std::string_view)>& filled) const {
+    const std::function<bool(std::string_view)>& filled,
+    const std::function<std::optional<PixelRect>(engine::Handle)>& placeOf) const {
     std::vector<NativeAdView> shown;
     for (const Card& card : cards_) {
         if (!OwnerGone(card.owner) && filled(card.placement)) {
-            shown.push_back(
-                {card.placement, OnScreenNow(card.rect, card.screenWidth, card.screenHeight)});
+            const std::optional<PixelRect> now = card.owner ? placeOf(card.owner) : std::nullopt;
+            shown.push_back({card.placement, now.value_or(OnScreenNow(card.rect, card.screenWidth,
+                                                                      card.screenHeight))});
         }
     }
     return shown;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Screen.h"
@@ -97,7 +98,16 @@ std::optional<FullscreenView> SdkBackend::fullscreen() const {
 }
 
 std::vector<NativeAdView> SdkBackend::nativeAds() const {
-    return natives_.Shown([this](std::string_view placement) { return IsReady(placement); });
+    // A card laid over a widget stays over it as the UI lays it out now.
+    const auto placeOf = [](engine::Handle owner) -> std::optional<PixelRect> {
+        auto* object = dynamic_cast<engine::GameObject*>(engine::detail::Resolve(owner));
+        auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
+        const std::optional<AnchoredRect> now =
+            rect && Resolver() ? Resolver()(*rect) : std::nullopt;
+        return now ? std::optional<PixelRect>(now->rect) : std::nullopt;
+    };
+    return natives_.Shown([this](std::string_view placement) { return IsReady(placement); },
+                          placeOf);
 }
 
 std::vector<ToastView> SdkBackend::toasts() const {

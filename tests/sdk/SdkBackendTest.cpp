@@ -309,7 +309,9 @@ TEST_F(SdkBackendTest, NativeAdsKeepTheirPlaceOnThePictureWhenItChangesSize) {
     };
     const std::vector<Case> cases = {
         {540, 960, {5, 67, 225, 270}, {195, 430, 150, 100}},  // the window made smaller
-        {405, 720, {4, 50, 169, 203}, {146, 323, 113, 75}},   // a landscape window's picture
+        {405, 720, {4, 50, 169, 203}, {146, 322, 112, 75}},   // a landscape window's picture
+        // Turned: the pixel rectangle is scaled, the slot's card stays over the slot.
+        {1920, 1080, {18, 75, 800, 304}, {693, 362, 533, 355}},
         {1080, 1920, {10, 134, 450, 540}, {390, 860, 300, 200}},
     };
     for (const Case& c : cases) {
@@ -434,6 +436,25 @@ TEST_F(SdkBackendTest, AChosenEndingHoldsForTheVideoAlreadyOnScreen) {
     RunSeconds(30);
     EXPECT_TRUE(request.answers.empty());
     EXPECT_EQ(Backend().nextVideoEnding(), VideoEnding::Twice);
+}
+
+// Reaching the backend wires nothing: the full-screen ad covers the game only once whoever
+// assembles the game's systems has said so.
+TEST_F(SdkBackendTest, TheFullScreenAdCoversTheGameOnlyOnceWired) {
+    engine::InstallInput(world);
+    engine::InputSystem::SetCover({});
+    Configure(kVideo);
+    Request ad;
+    ad.Open("dj_mfzs");
+    world.Step();
+    ASSERT_TRUE(Backend().coversGame());
+    engine::InputSystem::Queue().Key(engine::Input::kBackKey);
+    world.Step();
+    EXPECT_TRUE(engine::Input::GetKeyDown(engine::Input::kBackKey)) << "covered without wiring";
+    SdkBackend::CoverTheGameUnderFullscreenAds();
+    engine::InputSystem::Queue().Key(engine::Input::kBackKey);
+    world.Step();
+    EXPECT_FALSE(engine::Input::GetKeyDown(engine::Input::kBackKey));
 }
 
 // An answer waiting in the world's scheduler belongs to the backend that posted it: once a reset

@@ -278,6 +278,16 @@ TEST_P(LayoutTest, EveryScreenKeepsItsButtonsWholeApartAndClearOfTheAds) {
     ASSERT_TRUE(Press("Canvas/MainMenu/Play"));
     End(true, "Canvas/WinPanel");
     Check("the win panel", {"load_msg"});
+    // The phone turned with the panel up: the panel, its card and the banner follow.
+    const Shape& shape = GetParam();
+    engine::Screen::SetSize(shape.height, shape.width);
+    engine::Screen::SetSafeInsets(
+        {shape.insets.right, shape.insets.bottom, shape.insets.left, shape.insets.top});
+    world->RunFrames(2);
+    Check("the win panel, turned", {"load_msg"});
+    engine::Screen::SetSize(shape.width, shape.height);
+    engine::Screen::SetSafeInsets(shape.insets);
+    world->RunFrames(2);
 
     ASSERT_TRUE(Press("Canvas/WinPanel/BtnNext"));
     world->RunFrames(2);
