@@ -22,7 +22,7 @@ Levels InstallLevels(engine::World& world, const std::string& contentDir) {
     GameSounds::Register();
     Figures::Register();
     HoleMeshes::Register();
-    GuideVideo::Register();
+    GuideVideo::Register((root / "video" / "guide").string());
     world.SetBuildList(level_scene::BuildList(levels));
     return levels;
 }

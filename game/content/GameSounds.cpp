@@ -1,6 +1,10 @@
 #include "game/content/GameSounds.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -17,11 +21,16 @@ struct Note {
     float seconds;
 };
 
+// How a note sounds: a square-ish lead, a warm bass, a soft pluck, a kick drum (a falling
+// thump) or a noise burst (a hi-hat or, decaying slower, a snare).
+enum class Timbre { Square, Warm, Pluck, Kick, Noise };
+
 // Notes played one after the other at one volume and decay.
 struct Phrase {
     std::vector<Note> notes;
     float volume;
     float decay;
+    Timbre timbre = Timbre::Square;
 };
 
 // Phrases one after the other; a sound's voices play together, as long as its first voice.
@@ -41,26 +50,45 @@ int FramesOf(const Voice& voice) {
     return frames;
 }
 
+// One sample of a timbre, t seconds into its note; `noise` steps a fixed generator, so every
+// run makes the same samples.
+float Wave(Timbre timbre, float hz, float t, std::uint32_t& noise) {
+    const float phase = kTau * hz * t;
+    switch (timbre) {
+        case Timbre::Square:  // the fundamental and two odd harmonics
+            return std::sin(phase) + std::sin(3 * phase) / 3 + std::sin(5 * phase) / 5;
+        case Timbre::Warm:
+            return std::sin(phase) + 0.4f * std::sin(2 * phase);
+        case Timbre::Pluck:
+            return std::sin(phase) + 0.3f * std::sin(2 * phase) + 0.1f * std::sin(4 * phase);
+        case Timbre::Kick:  // from 150 Hz down to 50 Hz within a few hundredths of a second
+            return std::sin(kTau * (50.0f * t + (100.0f / 30.0f) * (1.0f - std::exp(-30.0f * t))));
+        case Timbre::Noise:
+            noise = noise * 1664525u + 1013904223u;
+            return static_cast<float>(noise >> 8) / static_cast<float>(1u << 23) - 1.0f;
+    }
+    return 0.0f;
+}
+
 // Appends a note with a short attack and an exponential release, so notes never click.
-void Tone(std::vector<float>& out, const Note& note, float volume, float decay) {
+void Tone(std::vector<float>& out, const Note& note, const Phrase& phrase, std::uint32_t& noise) {
     const int n = FramesOf(note);
     for (int i = 0; i < n; ++i) {
         const float t = static_cast<float>(i) / kFrequency;
         const float attack = std::min(1.0f, t / 0.005f);
         const float release = std::min(1.0f, static_cast<float>(n - i) / (0.01f * kFrequency));
-        const float env = attack * release * std::exp(-decay * t);
-        const float phase = kTau * note.hz * t;
-        // A square-ish tone: the fundamental and two odd harmonics.
-        const float wave = std::sin(phase) + std::sin(3 * phase) / 3 + std::sin(5 * phase) / 5;
-        out.push_back(note.hz > 0 ? volume * env * wave : 0.0f);
+        const float env = attack * release * std::exp(-phrase.decay * t);
+        out.push_back(note.hz > 0 ? phrase.volume * env * Wave(phrase.timbre, note.hz, t, noise)
+                                  : 0.0f);
     }
 }
 
 std::vector<float> Play(const Voice& voice) {
     std::vector<float> wave;
+    std::uint32_t noise = 12345u;
     for (const Phrase& phrase : voice) {
         for (const Note& note : phrase.notes) {
-            Tone(wave, note, phrase.volume, phrase.decay);
+            Tone(wave, note, phrase, noise);
         }
     }
     return wave;
@@ -102,39 +130,151 @@ std::vector<Voice> Win() {
              {{{1047.0f, 0.4f}}, 0.4f, 4.0f}}};
 }
 
-// Two bars of a bouncy bass line under a melody; the loop's end meets its start in silence
-// between notes, so it repeats without a seam.
+// The level music: a minute of a cheerful tune at 120 beats a minute, in 32 bars of four beats:
+// an intro of four bars (bass, plucked chords and drums), a verse of eight with the melody, a
+// chorus of eight (the melody higher, a snare on the back beats), a quieter bridge of four and
+// the chorus again. Five voices: the melody, the bass, the plucked chords, the kick drum and the
+// hi-hat with the snare. The last bar rests on the chord the first begins with, and every voice
+// ends in a note's release, so the loop meets its start without a seam.
+namespace music {
+
+constexpr float kEighth = 0.25f;
+// Under the cues: a loss heard over the music stands well out of it.
+constexpr float kLevel = 0.65f;
+
+float Hz(int midi) {
+    return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f);
+}
+
+struct Chord {
+    int bass;                 // the bass's root (MIDI note)
+    std::array<int, 4> tone;  // the chord's notes upwards, the root again on top
+};
+
+constexpr Chord kC{48, {60, 64, 67, 72}};
+constexpr Chord kAm{45, {57, 60, 64, 69}};
+constexpr Chord kF{41, {53, 57, 60, 65}};
+constexpr Chord kG{43, {55, 59, 62, 67}};
+constexpr Chord kEm{40, {52, 55, 59, 64}};
+constexpr Chord kDm{38, {50, 53, 57, 62}};
+
+enum class Part { Intro, Verse, Chorus, Bridge };
+
+struct Bar {
+    Chord chord;
+    Part part;
+    int index;  // the bar's place in its part
+};
+
+std::vector<Bar> Form() {
+    std::vector<Bar> bars;
+    const auto add = [&bars](Part part, std::initializer_list<Chord> chords) {
+        int i = 0;
+        for (const Chord& c : chords) {
+            bars.push_back({c, part, i++});
+        }
+    };
+    add(Part::Intro, {kC, kAm, kF, kG});
+    add(Part::Verse, {kC, kAm, kF, kG, kC, kAm, kF, kG});
+    add(Part::Chorus, {kF, kG, kEm, kAm, kF, kG, kC, kC});
+    add(Part::Bridge, {kAm, kF, kDm, kG});
+    add(Part::Chorus, {kF, kG, kEm, kAm, kF, kG, kC, kC});
+    return bars;
+}
+
+// A step of a pattern: the chord's note number `tone` (-1: a rest), an octave up or down, held
+// for `eighths`; each bar's steps fill its eight eighths.
+struct Step {
+    int tone;
+    int eighths;
+    int octave = 0;
+};
+
+std::vector<Note> Notes(const Chord& chord, const std::vector<Step>& steps, int shift) {
+    std::vector<Note> notes;
+    for (const Step& s : steps) {
+        const float hz =
+            s.tone < 0 ? 0.0f
+                       : Hz(chord.tone[static_cast<std::size_t>(s.tone)] + shift + 12 * s.octave);
+        notes.push_back({hz, kEighth * static_cast<float>(s.eighths)});
+    }
+    return notes;
+}
+
+std::vector<Step> Melody(const Bar& bar) {
+    switch (bar.part) {
+        case Part::Intro:
+            return {{-1, 8}};
+        case Part::Verse:
+            if (bar.index == 7) {
+                return {{1, 2}, {0, 2}, {-1, 4}};
+            }
+            return bar.index % 2 == 0 ? std::vector<Step>{{0, 2}, {1, 1}, {2, 1}, {3, 2}, {2, 2}}
+                                      : std::vector<Step>{{2, 1}, {1, 1}, {0, 2}, {-1, 2}, {1, 2}};
+        case Part::Chorus:
+            if (bar.index == 7) {
+                return {{3, 4}, {-1, 4}};
+            }
+            return bar.index % 2 == 0 ? std::vector<Step>{{2, 2}, {3, 2}, {2, 1}, {1, 1}, {0, 2}}
+                                      : std::vector<Step>{{1, 3}, {2, 1}, {3, 1}, {2, 1}, {1, 2}};
+        case Part::Bridge:
+            return {{2, 4}, {1, 3}, {-1, 1}};
+    }
+    return {{-1, 8}};
+}
+
+std::vector<Step> Bass(const Bar& bar) {
+    if (bar.part == Part::Bridge) {
+        return {{0, 4}, {0, 4}};
+    }
+    return {{0, 2}, {0, 1, 1}, {0, 1}, {2, 2}, {0, 2, 1}};
+}
+
+std::vector<Step> Chords(const Bar&) {
+    return {{0, 1}, {1, 1}, {2, 1}, {1, 1}, {0, 1}, {1, 1}, {2, 1}, {3, 1}};
+}
+
+// Drums as rhythms: a step `hit` sounds, a rest does not.
+std::vector<Note> Rhythm(std::initializer_list<bool> eighths) {
+    std::vector<Note> notes;
+    for (bool hit : eighths) {
+        notes.push_back({hit ? 1.0f : 0.0f, kEighth});
+    }
+    return notes;
+}
+
+}  // namespace music
+
 std::vector<Voice> Music() {
-    constexpr float kBeat = 0.25f;
-    const Phrase melody{{{659, kBeat},
-                         {0, kBeat},
-                         {784, kBeat},
-                         {659, kBeat},
-                         {587, kBeat},
-                         {523, kBeat},
-                         {587, kBeat},
-                         {0, kBeat},
-                         {523, kBeat},
-                         {0, kBeat},
-                         {659, kBeat},
-                         {523, kBeat},
-                         {494, kBeat},
-                         {440, kBeat},
-                         {494, kBeat},
-                         {0, kBeat}},
-                        0.18f,
-                        3.0f};
-    const Phrase bass{{{131, 2 * kBeat},
-                       {196, 2 * kBeat},
-                       {175, 2 * kBeat},
-                       {196, 2 * kBeat},
-                       {110, 2 * kBeat},
-                       {165, 2 * kBeat},
-                       {147, 2 * kBeat},
-                       {196, 2 * kBeat}},
-                      0.22f,
-                      2.0f};
-    return {{melody}, {bass}};
+    using namespace music;
+    Voice melody;
+    Voice bass;
+    Voice chords;
+    Voice kick;
+    Voice hats;  // and the snare
+    for (const Bar& bar : Form()) {
+        // The melody a chord's note above its chord, the bass's root an octave under its own.
+        const bool bridge = bar.part == Part::Bridge;
+        const float lead = kLevel * (bar.part == Part::Chorus ? 0.13f : bridge ? 0.06f : 0.11f);
+        melody.push_back({Notes(bar.chord, Melody(bar), 12), lead, 2.5f});
+        std::vector<Note> root = Notes(
+            Chord{0, {bar.chord.bass, bar.chord.bass + 4, bar.chord.bass + 7, bar.chord.bass + 12}},
+            Bass(bar), 0);
+        bass.push_back({std::move(root), kLevel * (bridge ? 0.1f : 0.16f), 2.0f, Timbre::Warm});
+        chords.push_back({Notes(bar.chord, Chords(bar), 0), kLevel * (bridge ? 0.05f : 0.07f), 9.0f,
+                          Timbre::Pluck});
+        const bool chorus = bar.part == Part::Chorus;
+        kick.push_back({Rhythm({true, false, false, false, true, false, chorus, false}),
+                        kLevel * 0.2f, 14.0f, Timbre::Kick});
+        // The hi-hat on every eighth, the snare on the back beats of the chorus, silence in the
+        // bridge.
+        const std::string_view pattern = bridge ? "........" : chorus ? "hhshhhsh" : "hhhhhhhh";
+        for (const char c : pattern) {
+            hats.push_back({Rhythm({c != '.'}), kLevel * (c == 's' ? 0.08f : 0.025f),
+                            c == 's' ? 14.0f : 45.0f, Timbre::Noise});
+        }
+    }
+    return {melody, bass, chords, kick, hats};
 }
 
 std::vector<Voice> Score(std::string_view name) {

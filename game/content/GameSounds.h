@@ -1,7 +1,8 @@
 #pragma once
 // GameSounds: the game's sound clips, registered as audio clips under the names the level scenes
 // use: "button" (a short click), "death" (a falling buzz), "win" (a rising arpeggio), "music"
-// (a seamless loop for the level's audio source) and "pop" (a swallow). Each is synthesised the
+// (a minute-long tune in parts, five voices, looping without a seam, for the level's audio
+// source) and "pop" (a swallow). Each is synthesised the
 // first time its samples are asked for (AudioClip::Deferred): its length is known from its notes
 // alone.
 //

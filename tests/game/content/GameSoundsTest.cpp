@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/core/AssetLibrary.h"
@@ -22,7 +23,8 @@ TEST(GameSounds, RegistersTheFiveClipsTheScenesName) {
     }
     EXPECT_LT(engine::AssetLibrary<engine::AudioClip>::Find("button")->length(), 0.2f);
     EXPECT_LT(engine::AssetLibrary<engine::AudioClip>::Find("pop")->length(), 0.15f);
-    EXPECT_GT(engine::AssetLibrary<engine::AudioClip>::Find("music")->length(), 2.0f);
+    EXPECT_GE(engine::AssetLibrary<engine::AudioClip>::Find("music")->length(), 60.0f)
+        << "a track to listen to for minutes, not a short loop";
     EXPECT_EQ(GameSounds::Make("applause"), nullptr);
 }
 
@@ -46,6 +48,25 @@ int Loudest(const std::vector<std::int16_t>& samples) {
         loudest = std::max(loudest, std::abs(static_cast<int>(v)));
     }
     return loudest;
+}
+
+// The music has parts: an intro without the melody, the chorus the fullest, a quieter bridge
+// (seconds 0-8, 24-40 and 40-48 of the minute).
+TEST(GameSounds, TheMusicBuildsFromItsIntroToItsChorusAndRestsInItsBridge) {
+    const auto music = GameSounds::Make("music");
+    const auto& s = music->samples();
+    const auto loudness = [&](float from, float to) {
+        double sum = 0.0;
+        const auto a = static_cast<std::size_t>(from * GameSounds::kFrequency);
+        const auto b = static_cast<std::size_t>(to * GameSounds::kFrequency);
+        for (std::size_t i = a; i < b; ++i) {
+            sum += static_cast<double>(s[i]) * s[i];
+        }
+        return std::sqrt(sum / static_cast<double>(b - a));
+    };
+    const double chorus = loudness(24.0f, 40.0f);
+    EXPECT_LT(loudness(0.0f, 8.0f), 0.9 * chorus);
+    EXPECT_LT(loudness(40.0f, 48.0f), 0.8 * chorus);
 }
 
 TEST(GameSounds, TheLossCueStandsOutOfTheMusicItPlaysOver) {
