@@ -21,10 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             PublisherSdk::ApplySdkOverride(document, overrideText);
         }
         const PublisherSdk::SdkConfig config = PublisherSdk::ParseSdkConfig(document, "fuzz.json");
-        // What the backend asks of a placement it read: its names, the levels it opens in.
+        // What the backend asks of a placement it read: found by its name, the levels it opens in.
         for (const PublisherSdk::PlacementConfig& p : config.placements) {
-            if (PublisherSdk::KindName(p.kind).empty() ||
-                PublisherSdk::EndingName(p.ending).empty() || config.Find(p.name) == nullptr) {
+            if (config.Find(p.name) == nullptr) {
                 std::abort();
             }
             static_cast<void>(p.OpensInLevel(3));

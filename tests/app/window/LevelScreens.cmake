@@ -28,3 +28,11 @@ shot(level_win 720 ${bottom} --input ${FIXTURES}/window_play.txt)
 probe(level_win ${banner} "140,470-400,530:${yellow}>=8000"
       "190,200-360,330:255,255,255~40>=800" "130,500-410,630:${blue}<=0")
 probe(level_menu ${banner} "190,230-360,330:255,255,255~40<=0")
+# A tall notched phone's shape (390 x 844 points, 47 at the top and 34 at the bottom kept
+# clear): the picture is the whole window, the settings button sits below the notch, and the
+# banner above the home indicator, whose strip shows the track.
+shot(level_menu_phone 30 ${bottom} --screen 390x844 --safe-area 47,0,34,0
+     --input ${FIXTURES}/window_menu.txt)
+probe_sized(level_menu_phone 390x844 "325,55-345,75:84,110,122~12>=200"
+            "300,0-390,40:84,110,122~12<=0" "5,760-385,800:248,250,255~10>=8000"
+            "0,815-390,844:248,250,255~10<=0")

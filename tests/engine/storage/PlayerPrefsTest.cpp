@@ -451,19 +451,20 @@ TEST_F(PlayerPrefsTest, AStoreThatCannotBeWrittenAtStartIsStillRead) {
 // passes SQLite's own check), or that holds another program's tables, is damage: moved aside,
 // and the run saves again. It used to fail every run without ever being moved aside.
 TEST_F(PlayerPrefsTest, AStoreWithoutThisGamesSchemaIsMovedAside) {
-    const char* cases[] = {
+    const std::string version =
         "CREATE TABLE schema_version(version INTEGER NOT NULL); INSERT INTO schema_version "
-        "VALUES(1); CREATE TABLE entries(kez TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
-        "value NOT NULL, checksum INTEGER NOT NULL);",
-        "CREATE TABLE schema_version(version INTEGER NOT NULL); INSERT INTO schema_version "
-        "VALUES(1); CREATE TABLE entrier(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
-        "value NOT NULL, checksum INTEGER NOT NULL);",
-        "CREATE TABLE photos(id INTEGER PRIMARY KEY, name TEXT); INSERT INTO photos "
-        "VALUES(1, 'beach');",
+        "VALUES(1);";
+    const std::string columns =
+        "kind INTEGER NOT NULL, value NOT NULL, checksum INTEGER NOT NULL);";
+    const std::string cases[] = {
+        version + "CREATE TABLE entries(kez TEXT PRIMARY KEY NOT NULL, " + columns,
+        version + "CREATE TABLE entrier(key TEXT PRIMARY KEY NOT NULL, " + columns,
+        "CREATE TABLE photos(id INTEGER PRIMARY KEY, name TEXT); INSERT INTO photos VALUES(1, "
+        "'beach');",
     };
-    for (const char* schema : cases) {
+    for (const std::string& schema : cases) {
         UseFolder(dir.path().string());
-        Sql(store(), schema);
+        Sql(store(), schema.c_str());
         log.Clear();
         PlayerPrefs::SetString("last", "lv2");
         EXPECT_TRUE(PlayerPrefs::CanSave()) << schema;
