@@ -150,6 +150,24 @@ TEST_F(PlacementTest, TheSettingsTogglesFlipTheirPreferenceAndShowItByColourAndI
     }
 }
 
+// The pause panel is the pause and nothing more: the game stands still under it, and its one
+// button resumes play.
+TEST_F(PlacementTest, ThePausePanelHoldsOnlyTheButtonThatResumes) {
+    StartAt(1);
+    ASSERT_TRUE(Press("Canvas/MainMenu/Play"));
+    ASSERT_TRUE(Press("Canvas/GamePlayPanel/BtnPause"));
+    ASSERT_TRUE(Shown("Canvas/PausePanel"));
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    const auto buttons =
+        world->FindByPath("Canvas/PausePanel")->GetComponentsInChildren<engine::Button>(true);
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons.front()->gameObject().Path(), "Canvas/PausePanel/BtnResume");
+    ASSERT_TRUE(Press("Canvas/PausePanel/BtnResume"));
+    EXPECT_FALSE(Shown("Canvas/PausePanel"));
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_TRUE(Shown("Canvas/GamePlayPanel"));
+}
+
 TEST_F(PlacementTest, TheSettingsPanelOpensTheUserAgreementAndThePrivacyPolicy) {
     StartAt(1);
     ASSERT_TRUE(Press("Canvas/MainMenu/BtnSettings"));
