@@ -308,6 +308,13 @@ Check CheckHeader(const std::string& path) {
     return {};
 }
 
+bool HasEntriesTable(sqlite3* db) {
+    std::vector<std::string> tables;
+    return QueryColumn(db, "SELECT name FROM sqlite_master WHERE name = 'entries'", tables) ==
+               SQLITE_OK &&
+           !tables.empty();
+}
+
 Check Exec(sqlite3* db, const char* sql) {
     const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
     return rc == SQLITE_OK ? Check{} : Failed(rc, sqlite3_errmsg(db));
@@ -322,12 +329,8 @@ PrefsDatabase::~PrefsDatabase() = default;
 
 PrefsDatabase::OpenResult PrefsDatabase::CheckEntries(sqlite3* db, long long& count) {
     count = 0;
-    std::vector<std::string> tables;
-    if (const int rc =
-            QueryColumn(db, "SELECT name FROM sqlite_master WHERE name = 'entries'", tables);
-        rc != SQLITE_OK || tables.empty()) {
-        const Check failed = rc == SQLITE_OK ? Check{} : Failed(rc, sqlite3_errmsg(db));
-        return {failed.status, failed.reason};
+    if (!HasEntriesTable(db)) {
+        return {};  // a new store
     }
     sqlite3_stmt* all = nullptr;
     int rc =
@@ -404,10 +407,7 @@ LogOnDisk InspectLog(const std::string& path) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(FileUri(path, "mode=ro&immutable=1").c_str(), &db,
                         SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
-        std::vector<std::string> tables;
-        log.hadTables = QueryColumn(db, "SELECT name FROM sqlite_master WHERE name = 'entries'",
-                                    tables) == SQLITE_OK &&
-                        !tables.empty();
+        log.hadTables = HasEntriesTable(db);
         log.entries = log.hadTables ? CountEntries(db) : 0;
     }
     sqlite3_close(db);
@@ -537,6 +537,13 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::OpenReadOnlyCopy(const std::string
             long long entries = 0;
             const OpenResult found = CheckEntries(c->db, entries);
             check = {found.status, found.reason};
+        }
+        if (check.status == OpenStatus::Ok && !HasEntriesTable(c->db)) {
+            // Created and never written: there is nothing to read, and a copy would lack the
+            // tables every write needs.
+            std::unique_ptr<PrefsDatabase> fresh = OpenInMemory();
+            result = fresh ? OpenResult{} : OpenResult{OpenStatus::Unwritable, "out of memory"};
+            return fresh;
         }
         if (check.status == OpenStatus::Ok) {
             PrefsDatabase file(std::move(c), path);

@@ -53,14 +53,24 @@ int FramesOf(const Voice& voice) {
 // One sample of a timbre, t seconds into its note; `noise` steps a fixed generator, so every
 // run makes the same samples.
 float Wave(Timbre timbre, float hz, float t, std::uint32_t& noise) {
+    // Harmonics from the fundamental's sine and cosine (multiple-angle formulas): a minute of
+    // music is millions of samples, made when it first plays.
     const float phase = kTau * hz * t;
+    const float sin1 = std::sin(phase);
+    const float sq = sin1 * sin1;
     switch (timbre) {
-        case Timbre::Square:  // the fundamental and two odd harmonics
-            return std::sin(phase) + std::sin(3 * phase) / 3 + std::sin(5 * phase) / 5;
+        case Timbre::Square: {  // the fundamental and two odd harmonics
+            const float sin3 = sin1 * (3.0f - 4.0f * sq);
+            const float sin5 = sin1 * (5.0f - 20.0f * sq + 16.0f * sq * sq);
+            return sin1 + sin3 / 3 + sin5 / 5;
+        }
         case Timbre::Warm:
-            return std::sin(phase) + 0.4f * std::sin(2 * phase);
-        case Timbre::Pluck:
-            return std::sin(phase) + 0.3f * std::sin(2 * phase) + 0.1f * std::sin(4 * phase);
+            return sin1 + 0.4f * 2.0f * sin1 * std::cos(phase);
+        case Timbre::Pluck: {
+            const float sin2 = 2.0f * sin1 * std::cos(phase);
+            const float sin4 = 2.0f * sin2 * (1.0f - 2.0f * sq);
+            return sin1 + 0.3f * sin2 + 0.1f * sin4;
+        }
         case Timbre::Kick:  // from 150 Hz down to 50 Hz within a few hundredths of a second
             return std::sin(kTau * (50.0f * t + (100.0f / 30.0f) * (1.0f - std::exp(-30.0f * t))));
         case Timbre::Noise:
@@ -73,13 +83,19 @@ float Wave(Timbre timbre, float hz, float t, std::uint32_t& noise) {
 // Appends a note with a short attack and an exponential release, so notes never click.
 void Tone(std::vector<float>& out, const Note& note, const Phrase& phrase, std::uint32_t& noise) {
     const int n = FramesOf(note);
-    for (int i = 0; i < n; ++i) {
+    if (note.hz <= 0) {
+        out.insert(out.end(), static_cast<std::size_t>(n), 0.0f);
+        return;
+    }
+    // The decay exp(-decay t), stepped from one sample to the next.
+    const float step = std::exp(-phrase.decay / kFrequency);
+    float decay = 1.0f;
+    for (int i = 0; i < n; ++i, decay *= step) {
         const float t = static_cast<float>(i) / kFrequency;
         const float attack = std::min(1.0f, t / 0.005f);
         const float release = std::min(1.0f, static_cast<float>(n - i) / (0.01f * kFrequency));
-        const float env = attack * release * std::exp(-phrase.decay * t);
-        out.push_back(note.hz > 0 ? phrase.volume * env * Wave(phrase.timbre, note.hz, t, noise)
-                                  : 0.0f);
+        out.push_back(phrase.volume * attack * release * decay *
+                      Wave(phrase.timbre, note.hz, t, noise));
     }
 }
 

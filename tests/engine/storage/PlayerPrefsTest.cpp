@@ -447,6 +447,23 @@ TEST_F(PlayerPrefsTest, AStoreThatCannotBeWrittenAtStartIsStillRead) {
     EXPECT_TRUE(MovedAside().empty());
 }
 
+// A store file that holds nothing yet (a run that died as it created it) on a full disk: the
+// run's copy in memory is a store like any other and takes the run's writes. (The fuzzer found
+// that the copy of an empty file had no tables, so every write was lost.)
+TEST_F(PlayerPrefsTest, AnEmptyStoreFileOnAFullDiskStillTakesTheRunsWrites) {
+    for (const std::string& bytes : {std::string(), std::string(4096, '\0')}) {
+        UseFolder(dir.path().string());
+        fs::remove(store() + "-wal");
+        WriteBytes(store(), bytes);
+        testing_support::DiskFull full;
+        ASSERT_TRUE(full.active());
+        PlayerPrefs::SetString("last", "lv2");
+        EXPECT_EQ(PlayerPrefs::GetString("last"), "lv2") << bytes.size() << " bytes";
+        EXPECT_FALSE(PlayerPrefs::CanSave());
+        PlayerPrefs::Close();
+    }
+}
+
 // A store whose tables are not the ones this game writes (one wrong letter in a column name
 // passes SQLite's own check), or that holds another program's tables, is damage: moved aside,
 // and the run saves again. It used to fail every run without ever being moved aside.
