@@ -9,11 +9,7 @@ namespace engine {
 GameObject::GameObject(World& world, std::string name)
     : world_(&world), name_(std::move(name)), transform_(*this) {}
 
-GameObject::~GameObject() {
-    while (watches_) {
-        watches_->Stop();
-    }
-}
+GameObject::~GameObject() = default;
 
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) {
@@ -22,7 +18,7 @@ void GameObject::SetLayer(int layer) {
     }
     if (layer_ != layer) {
         layer_ = layer;
-        NoteChange(ObjectWatch::kEdited);
+        transform_.NoteChange(ObjectWatch::kEdited);
     }
 }
 

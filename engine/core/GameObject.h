@@ -9,7 +9,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/core/ObjectWatch.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -77,15 +76,6 @@ class GameObject : public Object {
   private:
     friend class World;
     friend class SceneBuilder;
-    friend class Transform;
-    friend class ObjectWatch;
-
-    // Tells the systems watching this object what changed (ObjectWatch.h).
-    void NoteChange(unsigned change) {
-        for (ObjectWatch* w = watches_; w; w = w->next_) {
-            w->Note(change);
-        }
-    }
 
     World* world_;
     std::string name_;
@@ -98,7 +88,6 @@ class GameObject : public Object {
     bool survivesLoads_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
-    ObjectWatch* watches_ = nullptr;
 };
 
 template <class T>

@@ -18,7 +18,25 @@ class ObjectWatch {
   public:
     enum Change : unsigned { kMoved = 1u, kEdited = 2u };
     // Watches with changes, in the order they first changed; null where one stopped since.
-    using List = std::vector<ObjectWatch*>;
+    // Listing is a store and a count (a move of every watched object, every frame, lists them).
+    class List {
+      public:
+        std::size_t size() const { return size_; }
+        ObjectWatch* operator[](std::size_t i) const { return items_[i]; }
+        void push_back(ObjectWatch* watch) {
+            if (size_ == items_.size()) {
+                Grow();
+            }
+            items_[size_++] = watch;
+        }
+        void clear() { size_ = 0; }
+
+      private:
+        friend class ObjectWatch;
+        void Grow();
+        std::vector<ObjectWatch*> items_;
+        std::size_t size_ = 0;
+    };
 
     ObjectWatch() = default;
     ObjectWatch(const ObjectWatch&) = delete;
@@ -45,7 +63,7 @@ class ObjectWatch {
     }
 
   private:
-    friend class GameObject;
+    friend class Transform;
     static constexpr std::size_t kUnlisted = ~std::size_t{0};
 
     GameObject* object_ = nullptr;

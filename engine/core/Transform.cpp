@@ -57,16 +57,13 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     Changed();
 }
 
-void Transform::Changed() {
-    ++version_;
-    // Before the shortcut below: a watcher may have read this pose (not its matrix) since.
-    owner_->NoteChange(ObjectWatch::kMoved);
-    // A transform whose matrix is stale has not been read since its last change, and neither
-    // has anything below it (reading a child's pose computes this matrix): they are all stale
-    // already, with their versions moved on.
-    if (matrixStale_) {
-        return;
+Transform::~Transform() {
+    while (watches_) {
+        watches_->Stop();
     }
+}
+
+void Transform::MatrixChanged() {
     matrixStale_ = true;
     inverseStale_ = true;
     for (Transform* child : children_) {

@@ -16,6 +16,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Object.h"
+#include "engine/core/ObjectWatch.h"
 
 namespace engine {
 
@@ -26,6 +27,7 @@ enum class Space { Self, World };
 class Transform : public Object {
   public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
+    ~Transform() override;
 
     GameObject& gameObject() const { return *owner_; }
 
@@ -88,8 +90,28 @@ class Transform : public Object {
   private:
     friend class World;
     void DetachFromParent();
-    // This transform and everything below it moved: forget their matrices.
-    void Changed();
+    friend class GameObject;
+    friend class ObjectWatch;
+    // This transform and everything below it moved: tell the watches, forget the matrices.
+    void Changed() {
+        ++version_;
+        // Before the shortcut below: a watch may have read this pose (not its matrix) since.
+        NoteChange(ObjectWatch::kMoved);
+        // A transform whose matrix is stale has not been read since its last change, and
+        // neither has anything below it (reading a child's pose computes this matrix): they are
+        // all stale already, with their versions moved on.
+        if (!matrixStale_) {
+            MatrixChanged();
+        }
+    }
+    void MatrixChanged();
+    // Tells the systems watching the object what changed (ObjectWatch.h). The watches are kept
+    // here, where the change they hear most (a move) is made.
+    void NoteChange(unsigned change) {
+        for (ObjectWatch* w = watches_; w; w = w->next_) {
+            w->Note(change);
+        }
+    }
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -102,6 +124,7 @@ class Transform : public Object {
     mutable bool inverseStale_ = true;
     mutable glm::mat4 localToWorld_{1.0f};
     mutable glm::mat4 worldToLocal_{1.0f};
+    ObjectWatch* watches_ = nullptr;
 };
 
 }  // namespace engine

@@ -379,7 +379,7 @@ void World::RunGui() {
 void World::DestroyNow(Component& c) {
     Retire(c);
     components_[c.slot_] = nullptr;
-    needsCompact_ = true;
+    ++deadComponents_;
     GameObject& owner = c.gameObject();
     ++owner.componentsVersion_;
     std::erase_if(owner.components_,
@@ -425,18 +425,25 @@ void World::DiscardNow(GameObject& root) {
     for (GameObject* o : doomed) {
         for (auto& c : o->components_) {
             components_[c->slot_] = nullptr;
+            ++deadComponents_;
         }
         o->transform().children_.clear();
         o->transform().parent_ = nullptr;
     }
     for (GameObject* o : doomed) {
         objects_[o->slot_].reset();
+        ++deadObjects_;
     }
-    needsCompact_ = true;
 }
 
 void World::CompactIfIdle() {
-    if (needsCompact_ && !inFrame_) {
+    if (!inFrame_) {
+        CompactIfWorthIt();
+    }
+}
+
+void World::CompactIfWorthIt() {
+    if (deadComponents_ * 2 > components_.size() || deadObjects_ * 2 > objects_.size()) {
         Compact();
     }
 }
@@ -455,7 +462,8 @@ void World::Compact() {
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         objects_[i]->slot_ = i;
     }
-    needsCompact_ = false;
+    deadObjects_ = 0;
+    deadComponents_ = 0;
 }
 
 void World::Flush() {
@@ -488,9 +496,7 @@ void World::Flush() {
             Log::Error(e.what());
         }
     }
-    if (needsCompact_) {
-        Compact();
-    }
+    CompactIfWorthIt();
 }
 
 void World::TearDownScene(bool everything) {

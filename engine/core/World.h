@@ -81,7 +81,7 @@ class World {
     // By path from a root ("Canvas/LosePanel/giveup"), inactive objects included.
     GameObject* FindByPath(std::string_view path) const;
     std::vector<GameObject*> roots() const;
-    std::size_t objectCount() const { return objects_.size(); }
+    std::size_t objectCount() const { return objects_.size() - deadObjects_; }
 
     // --- frames ---
     void Step();                 // one frame of the configured frame time
@@ -142,7 +142,7 @@ class World {
     void EndBuild() { --building_; }
     void RunCreationHooks(GameObject& root);
     // Removes objects at once without hooks (a scene build that failed); call CompactIfIdle
-    // after a batch of them.
+    // after a batch of them (it packs the world's lists when enough of them are dead).
     void DiscardNow(GameObject& root);
     void CompactIfIdle();
 
@@ -161,6 +161,8 @@ class World {
     void DestroyNow(Component& component);
     void TearDownScene(bool everything);
     void LoadIndexNow(int buildIndex);
+    // Packs the lists once half of one is dead, so each destruction costs the same at any size.
+    void CompactIfWorthIt();
     void Compact();
     void RefuseInsideAFrame(std::string_view call) const;
     void Wake(Component& component);
@@ -175,10 +177,11 @@ class World {
     template <void (Component::*Hook)()>
     void RunUpdatePass(const std::vector<std::size_t>& slots, const char* name);
 
-    std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
+    std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null once destroyed
     std::vector<Component*> components_;                // creation order; null once destroyed
     // Slots in components_ (creation order) of the components with each hook, and of those not
-    // started yet, so a frame visits only them. Rebuilt when components_ is compacted.
+    // started yet, so a frame visits only them. A destroyed component's slots stay (they read
+    // null) until the lists are packed, all at once, when half of them are dead.
     std::vector<std::size_t> updaters_;
     std::vector<std::size_t> lateUpdaters_;
     std::vector<std::size_t> guiComponents_;
@@ -195,7 +198,8 @@ class World {
     int building_ = 0;
     bool inFrame_ = false;
     bool quitRequested_ = false;
-    bool needsCompact_ = false;
+    std::size_t deadObjects_ = 0;     // null entries of objects_
+    std::size_t deadComponents_ = 0;  // null entries of components_
 };
 
 // Shorthands for game code, on the current world.

@@ -8,17 +8,6 @@
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
-namespace {
-
-// Whether two values are the same to the bit: an edit is noticed, and a NaN is not taken for a
-// change at every step.
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-}  // namespace
-
 // The collider that carries a dynamic object's mass: its first solid one, else its first.
 const Collider* BodyRecords::DriverOf(const GameObject& object) {
     const Collider* first = nullptr;
@@ -132,6 +121,7 @@ void BodyRecords::ReadPose(PhysicsBody& b) {
 void BodyRecords::Read(PhysicsBody& b) {
     ReadPose(b);
     b.syncedCenter = b.collider->center();
+    b.centered = SameBits(b.syncedCenter, glm::vec3(0.0f));
     b.layer = b.owner->layer();
     b.trigger = b.collider->isTrigger();
     b.dimensions = b.collider->Dimensions();
@@ -154,14 +144,6 @@ bool BodyRecords::Reshaped(PhysicsBody& b) {
     return b.motion != MotionOf(b) || b.trigger != b.collider->isTrigger();
 }
 
-void BodyRecords::MarkStale(PhysicsBody& b) {
-    extents_[b.index].stale = true;
-    if (b.staleSlot == PhysicsBody::kNotStale) {
-        b.staleSlot = stale_.size();
-        stale_.push_back(&b);
-    }
-}
-
 bool BodyRecords::Follow(PhysicsBody& b) {
     const Transform& t = b.owner->transform();
     const glm::vec3& center = b.collider->center();
@@ -174,6 +156,7 @@ bool BodyRecords::Follow(PhysicsBody& b) {
     b.syncedPosition = position;
     b.syncedRotation = rotation;
     b.syncedCenter = center;
+    b.centered = SameBits(center, glm::vec3(0.0f));
     // A collider at the origin of an unparented object is where the object is.
     const bool atOrigin = center == glm::vec3(0.0f) && !t.parent();
     MarkStale(b);

@@ -6,9 +6,11 @@
 // record takes the removed one's place, so removal costs the same at any size. Each record
 // watches its object; a move of the object, an edit of its layer or of the collider's or the
 // rigidbody's fields lists the record for the next sync, and only listed records are read.
+#include <cstring>
 #include <memory>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/ObjectWatch.h"
 #include "engine/physics/PhysicsBody.h"
 
@@ -26,27 +28,20 @@ class BodyRecords {
     BodyExtent& extentOf(const PhysicsBody& body) { return extents_[body.index]; }
     // Records listed since the last sync (null where one was removed since); the sync empties it.
     ObjectWatch::List& edited() { return edited_; }
-    // Calls `publish` for each record Bullet does not have where it is now and that `near`
-    // accepts; the others stay listed.
-    template <class Near, class Publish>
-    void PublishStale(Near&& near, Publish&& publish) {
-        std::size_t kept = 0;
+    // Calls `publish` for each record Bullet does not have where it is now, and empties the
+    // list of them.
+    template <class Publish>
+    void PublishStale(Publish&& publish) {
         for (PhysicsBody* b : stale_) {
             if (!b) {
                 continue;
             }
-            BodyExtent& e = extents_[b->index];
-            if (e.stale && near(e)) {
-                publish(*b, e);
-            }
-            if (e.stale) {
-                b->staleSlot = kept;
-                stale_[kept++] = b;
-            } else {
-                b->staleSlot = PhysicsBody::kNotStale;
+            b->staleSlot = PhysicsBody::kNotStale;
+            if (extents_[b->index].stale) {
+                publish(*b, extents_[b->index]);
             }
         }
-        stale_.resize(kept);
+        stale_.clear();
     }
 
     // Reads everything of the record afresh: pose, layer, trigger flag, shape and kind.
@@ -56,12 +51,46 @@ class BodyRecords {
     // Reads a moved transform or collider centre into the record's pose; false when the pose
     // is the same to the bit.
     bool Follow(PhysicsBody& body);
+    // The common move, read in a few instructions: an unparented object whose collider sits at
+    // its origin went elsewhere without turning or scaling. Other when the change is of another
+    // kind, for Follow and Reshaped to read.
+    enum class Move { Other, None, Slid };
+    Move Slide(PhysicsBody& b) {
+        const Transform& t = b.owner->transform();
+        if (t.parent() || !b.centered || !SameBits(t.localRotation(), b.syncedRotation) ||
+            !SameBits(t.localScale(), b.syncedScale)) {
+            return Move::Other;
+        }
+        const glm::vec3& position = t.localPosition();
+        if (SameBits(position, b.syncedPosition)) {
+            return Move::None;
+        }
+        b.syncedPosition = position;
+        b.world.center = position;
+        BodyExtent& e = extents_[b.index];
+        e.lowest = position - b.reach;
+        e.highest = position + b.reach;
+        MarkStale(b);
+        return Move::Slid;
+    }
     // Places the trigger-test shape and the bounding box at a pose (dynamic bodies after a step).
     void Place(PhysicsBody& body, const glm::vec3& center, const glm::quat& rotation,
                bool turned = true);
     void ReadPose(PhysicsBody& body);
     // Lists a body whose pose Bullet does not have yet.
-    void MarkStale(PhysicsBody& body);
+    void MarkStale(PhysicsBody& b) {
+        extents_[b.index].stale = true;
+        if (b.staleSlot == PhysicsBody::kNotStale) {
+            b.staleSlot = stale_.size();
+            stale_.push_back(&b);
+        }
+    }
+    // Whether two values are the same to the bit: an edit is noticed, and a NaN is not taken for
+    // a change at every step.
+    template <class T>
+    static bool SameBits(const T& a, const T& b) {
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
 
     static Rigidbody* RigidbodyOf(PhysicsBody& body);
 

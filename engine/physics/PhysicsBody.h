@@ -5,6 +5,7 @@
 // (so an edit can be told from no change), the shape where it is for the trigger tests, and
 // its Bullet side (built and torn down by BulletBridge). The record watches its object
 // (ObjectWatch): a sync reads only the records whose object moved or was edited since.
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -42,13 +43,17 @@ struct PhysicsBody : ObjectWatch {
     // In the records' list of bodies Bullet has not seen moved, or kNotStale.
     static constexpr std::size_t kNotStale = ~std::size_t{0};
     std::size_t staleSlot = kNotStale;
-    // Where the trigger pairs keep it (TriggerPairs.h), and its slot there.
-    enum class Sweep { Out, Pending, Sorted, Wide } sweep = Sweep::Out;
-    std::size_t sweepSlot = 0;
+    // Where the grid keeps it (BodyGrid.h): a cell, or with the wide bodies, and its slot there.
+    static constexpr std::int64_t kWide = INT64_MIN;
+    bool gridded = false;
+    std::int64_t cell = kWide;
+    std::size_t cellSlot = 0;
+    glm::vec2 cellCorner{0.0f};      // the cell's lowest x and z
     glm::vec4 dimensions{0.0f};      // the collider's, as of the last sync
     glm::vec3 syncedPosition{0.0f};  // the object's world pose as last written to or read from
     glm::quat syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 syncedCenter{0.0f};
+    bool centered = true;  // syncedCenter is the object's origin, to the bit
     glm::vec3 syncedScale{1.0f};
     glm::vec3 reach{0.0f};  // half the size of its world-aligned bounding box, for that rotation
     WorldShape world;       // the shape where it is now, for trigger tests

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
+#include "engine/physics/BodyGrid.h"
 #include "engine/physics/BodyRecords.h"
 #include "engine/physics/BulletBridge.h"
 #include "engine/physics/Collider.h"
@@ -85,6 +86,7 @@ struct PhysicsWorld::Impl {
     // The bridge goes last: the records' bodies are taken out of it first (~Impl).
     BulletBridge bullet;
     BodyRecords records;
+    BodyGrid grid;
     TriggerPairs pairs;
     unsigned matrixVersion = Physics::matrixVersion();
     long long steps = 0;
@@ -97,6 +99,7 @@ struct PhysicsWorld::Impl {
             bullet.Unbuild(*body);
             body->collider->body_ = nullptr;
         }
+        grid.Clear();
         pairs.Clear();
         records.Clear();
     }
@@ -105,19 +108,30 @@ struct PhysicsWorld::Impl {
         records.Read(b);
         bullet.Build(b, records.extentOf(b));
         records.MarkStale(b);
-        pairs.Insert(b);
+        grid.Insert(b);
+        pairs.Track(b);
     }
 
     void Unbuild(PhysicsBody& b) {
-        pairs.Erase(b);
+        grid.Erase(b);
+        pairs.Untrack(b);
         bullet.Unbuild(b);
+    }
+
+    // A body that changes cells is handed to Bullet there and then, so that Bullet's view of a
+    // body is always in the cell it is in now, where a ray looks (RefreshNear).
+    void Moved(PhysicsBody& b, bool changedCells) {
+        BodyExtent& e = records.extentOf(b);
+        if (changedCells && e.stale) {
+            bullet.Publish(b, e);
+        }
     }
 
     // A listed body, read again: all of it after an edit (and a dynamic body every step), its
     // pose and scale after a move.
     void Sync(PhysicsBody& b, unsigned changes, bool refilter) {
-        Rigidbody* rigidbody = nullptr;
         const bool edited = (changes & ObjectWatch::kEdited) != 0;
+        Rigidbody* rigidbody = nullptr;
         if (edited) {
             rigidbody = BodyRecords::RigidbodyOf(b);
             if (rigidbody) {
@@ -135,7 +149,7 @@ struct PhysicsWorld::Impl {
             bullet.Refilter(b);
         }
         if (records.Follow(b)) {
-            pairs.Moved(b, records.extentOf(b));
+            Moved(b, grid.Moved(b));
         }
         if (!rigidbody) {
             return;
@@ -152,24 +166,38 @@ struct PhysicsWorld::Impl {
         // Moves made here (MovePosition) list bodies again: they are read in the same pass.
         for (std::size_t i = 0; i < listed.size(); ++i) {
             auto* body = static_cast<PhysicsBody*>(listed[i]);
-            if (body) {
-                Sync(*body, body->changes(), refilter);
-                body->Taken();
+            if (!body) {
+                continue;
+            }
+            const unsigned changes = body->changes();
+            body->Taken();
+            // Most moves are slides (BodyRecords::Slide), read here without the rest.
+            const BodyRecords::Move move =
+                (changes & ObjectWatch::kEdited) ? BodyRecords::Move::Other : records.Slide(*body);
+            if (move == BodyRecords::Move::Slid) {
+                Moved(*body, grid.Slid(*body));
+            } else if (move == BodyRecords::Move::Other) {
+                Sync(*body, changes, refilter);
             }
         }
         listed.clear();
     }
 
-    // Hands Bullet the moved bodies that a step or a ray in the box given (all of them by
-    // default) could meet.
-    void RefreshBroadphase(const glm::vec3& lowest = glm::vec3(-INFINITY),
-                           const glm::vec3& highest = glm::vec3(INFINITY)) {
-        records.PublishStale(
-            [&](const BodyExtent& e) {
-                return BoxesMeet(e.lowest, e.highest, lowest, highest) ||
-                       BoxesMeet(e.publishedLowest, e.publishedHighest, lowest, highest);
-            },
-            [&](PhysicsBody& b, BodyExtent& e) { bullet.Publish(b, e); });
+    // Hands Bullet every moved body, before a step.
+    void RefreshAll() {
+        records.PublishStale([&](PhysicsBody& b, BodyExtent& e) { bullet.Publish(b, e); });
+    }
+
+    // Hands Bullet the moved bodies a ray in that box could meet: those whose box, where they
+    // are or where Bullet last had them, meets it. Those are near the box (Moved).
+    void RefreshNear(const glm::vec3& lowest, const glm::vec3& highest) {
+        grid.ForEachNear(lowest, highest, [&](PhysicsBody& b) {
+            BodyExtent& e = records.extentOf(b);
+            if (e.stale && (BoxesMeet(e.lowest, e.highest, lowest, highest) ||
+                            BoxesMeet(e.publishedLowest, e.publishedHighest, lowest, highest))) {
+                bullet.Publish(b, e);
+            }
+        });
     }
 
     void ReadBack(PhysicsBody& b) {
@@ -181,9 +209,8 @@ struct PhysicsWorld::Impl {
         t.SetPosition(center - rotation * (b.collider->center() * t.lossyScale()));
         records.ReadPose(b);
         records.Place(b, center, rotation);
-        BodyExtent& e = records.extentOf(b);
-        e.Published();
-        pairs.Moved(b, e);
+        records.extentOf(b).Published();
+        grid.Moved(b);
         // Its rigidbody's gravity and velocity are read every step.
         b.Note(ObjectWatch::kEdited);
     }
@@ -271,7 +298,7 @@ void PhysicsWorld::OnFixedStep(World&, float step) {
     m.SyncListed(refilter);
     // Without a dynamic body a step would only move what game code has moved already.
     if (m.bullet.dynamicBodies() > 0) {
-        m.RefreshBroadphase();
+        m.RefreshAll();
         m.bullet.Step(step, m.records.bodies());
         for (PhysicsBody* body : m.bullet.dynamic()) {
             m.ReadBack(*body);
@@ -279,7 +306,7 @@ void PhysicsWorld::OnFixedStep(World&, float step) {
     } else {
         m.bullet.Paused();
     }
-    m.Deliver(m.pairs.Step(m.records.extents()));
+    m.Deliver(m.pairs.Step(m.grid, m.records.extents()));
 }
 
 bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance,
@@ -292,7 +319,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance,
     const glm::vec3 to = ray.origin + direction * length;
     // Widened by more than Bullet's contact threshold, which widens its bounding boxes.
     const glm::vec3 slack(0.1f);
-    impl_->RefreshBroadphase(glm::min(ray.origin, to) - slack, glm::max(ray.origin, to) + slack);
+    impl_->RefreshNear(glm::min(ray.origin, to) - slack, glm::max(ray.origin, to) + slack);
     BulletHit found;
     if (!impl_->bullet.Raycast(ray.origin, to, layerMask, found)) {
         return false;

@@ -1,8 +1,11 @@
-// One frame step with 10,000 updating components, and objects created from a scene document.
-// Goals on the studio machine: under 20 ns per Update call, under 1 us per object created.
+// One frame step with 10,000 updating components, objects created from a scene document, and a
+// frame that destroys one object among many. Goals on the studio machine: under 20 ns per Update
+// call, under 1 us per object created, and a destruction whose cost does not grow with the
+// objects around it.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/EngineTypes.h"
 #include "engine/core/ProcessState.h"
@@ -40,6 +43,30 @@ void BM_FrameStep(benchmark::State& state) {
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameStep)->Arg(10000);
+
+// Among N objects (a few of them updating), each frame one object is made and the oldest is
+// destroyed: the frame's cost is the destruction's, whatever N.
+void BM_FrameWithADestroy(benchmark::State& state) {
+    engine::ProcessState::ResetAll();
+    const int count = static_cast<int>(state.range(0));
+    engine::World world;
+    std::vector<engine::Ref<engine::GameObject>> objects;
+    for (int i = 0; i < count; ++i) {
+        engine::GameObject& o = world.CreateObject("o");
+        if (i % 100 == 0) {
+            o.AddComponent<Spinner>();
+        }
+        objects.emplace_back(o);
+    }
+    world.Step();
+    std::size_t oldest = 0;
+    for (auto _ : state) {
+        objects.emplace_back(world.CreateObject("o"));
+        world.Destroy(*objects[oldest++]);
+        world.Step();
+    }
+}
+BENCHMARK(BM_FrameWithADestroy)->Arg(1000)->Arg(10000)->Arg(100000);
 
 engine::Value MakeScene(int objects) {
     std::string json = R"({"objects": [)";
