@@ -3,18 +3,11 @@
 namespace PublisherSdk {
 
 void Notices::ShowToast(std::string text, double until, double now) {
-    std::erase_if(toasts_, [now](const Toast& t) { return t.until <= now; });
-    toasts_.push_back({std::move(text), until});
+    toasts_.Show(std::move(text), until, now, false);  // the same text twice shows twice
 }
 
 std::vector<ToastView> Notices::toasts(double now) const {
-    std::vector<ToastView> shown;
-    for (const Toast& toast : toasts_) {
-        if (toast.until > now) {
-            shown.push_back({toast.text, Remaining(toast.until, now)});
-        }
-    }
-    return shown;
+    return toasts_.Shown<ToastView>(now);
 }
 
 int Notices::OpenDialog() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "sdk/SdkViews.h"
+#include "sdk/TimedViews.h"
 
 namespace PublisherSdk {
 
@@ -23,11 +24,7 @@ class Notices {
     bool CloseDialog();
 
   private:
-    struct Toast {
-        std::string text;
-        double until;
-    };
-    std::vector<Toast> toasts_;
+    TimedViews<std::string> toasts_;
     bool dialogOpen_ = false;
     int dialogId_ = 0;
 };

@@ -3,22 +3,15 @@
 namespace PublisherSdk {
 
 void WebPages::Open(WebPage page, double until, double now) {
-    std::erase_if(pages_, [&](const Page& p) { return p.page == page || p.until <= now; });
-    pages_.push_back({page, until});
+    pages_.Show(page, until, now, true);
 }
 
 void WebPages::Close(WebPage page) {
-    std::erase_if(pages_, [&](const Page& p) { return p.page == page; });
+    pages_.Hide(page);
 }
 
 std::vector<PageView> WebPages::Shown(double now) const {
-    std::vector<PageView> shown;
-    for (const Page& page : pages_) {
-        if (page.until > now) {
-            shown.push_back({page.page, Remaining(page.until, now)});
-        }
-    }
-    return shown;
+    return pages_.Shown<PageView>(now);
 }
 
 }  // namespace PublisherSdk

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "sdk/SdkViews.h"
+#include "sdk/TimedViews.h"
 
 namespace PublisherSdk {
 
@@ -15,11 +16,7 @@ class WebPages {
     std::vector<PageView> Shown(double now) const;
 
   private:
-    struct Page {
-        WebPage page;
-        double until;
-    };
-    std::vector<Page> pages_;
+    TimedViews<WebPage> pages_;
 };
 
 }  // namespace PublisherSdk
