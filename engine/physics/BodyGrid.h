@@ -112,7 +112,10 @@ class BodyGrid {
         const auto index = static_cast<std::int64_t>(cells);
         return cells < static_cast<float>(index) ? index - 1 : index;
     }
-    static std::int64_t Key(std::int64_t x, std::int64_t z) { return (x << 32) | (z & 0xffffffff); }
+    static std::int64_t Key(std::int64_t x, std::int64_t z) {
+        return static_cast<std::int64_t>((static_cast<std::uint64_t>(x) << 32) |
+                                         (static_cast<std::uint64_t>(z) & 0xffffffffu));
+    }
     static std::int64_t CellOf(const PhysicsBody& body) {
         const glm::vec3& c = body.world.center;
         if (!Narrow(body) || !OnGrid(c.x) || !OnGrid(c.z)) {

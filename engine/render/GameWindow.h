@@ -71,6 +71,9 @@ class GameWindow {
     glm::vec2 PointToScreen(float x, float y) const;
     // A point on the game's screen in window points.
     glm::vec2 ScreenToPoint(glm::vec2 screen) const;
+    // Moves the system's pointer to a point in window points, as a player's mouse goes there
+    // (scripted runs: the overlays ask SDL where the mouse is). One file per platform.
+    void MovePointer(glm::vec2 point) const;
     SDL_Window* native() const { return window_; }
     void* glContext() const { return context_; }
 
