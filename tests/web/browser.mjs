@@ -18,8 +18,8 @@ function findChromium() {
   }
 }
 
-// `viewport` another phone's screen in CSS pixels.
-export async function openGame(pageFolder, { viewport = screen } = {}) {
+// `viewport` another phone's screen in CSS pixels, `deviceScaleFactor` its pixel ratio.
+export async function openGame(pageFolder, { viewport = screen, deviceScaleFactor = 1 } = {}) {
   const server = await serve(pageFolder, 0);
   const url = `http://127.0.0.1:${server.address().port}/`;
   const browser = await chromium.launch({
@@ -29,7 +29,7 @@ export async function openGame(pageFolder, { viewport = screen } = {}) {
            "--disable-sync", "--disable-quic", "--autoplay-policy=no-user-gesture-required"],
   });
   const context = await browser.newContext({
-    viewport, deviceScaleFactor: 1, isMobile: true, hasTouch: true,
+    viewport, deviceScaleFactor, isMobile: true, hasTouch: true,
   });
   const page = await context.newPage();
   const log = [];        // the game's log lines
