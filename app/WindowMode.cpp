@@ -17,6 +17,9 @@ engine::WindowSettings SettingsFor(const Options& options) {
     engine::WindowSettings settings;
     settings.title = "Hole";
     settings.iconFile = options.contentDir + "/icon.png";
+    // A run of a set number of frames is looked at (its screenshot), not played: its edges are
+    // smoothed even by a software renderer.
+    settings.multisampleInSoftware = options.frames.has_value();
     if (options.screenWidth > 0) {
         settings.width = options.screenWidth;
         settings.height = options.screenHeight;
@@ -42,7 +45,10 @@ class OpenWindow : public WindowMode {
         const engine::WindowRun run{options.frames, options.screenshotFile, std::move(script)};
         try {
             const int done = engine::RunWindow(world, window_, *render, run);
-            if (run.frames && done < *run.frames && !run.screenshot.empty()) {
+            // In the browser the frames run after RunWindow returned: the page hears how a
+            // scripted run ended (engine/render/web/FrameLoop.cpp).
+            if (!engine::FramesOutliveRunWindow() && run.frames && done < *run.frames &&
+                !run.screenshot.empty()) {
                 std::fprintf(stderr,
                              "holegame: the game ended after %d of %d frames; no screenshot\n",
                              done, *run.frames);

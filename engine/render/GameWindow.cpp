@@ -18,7 +18,17 @@
 namespace engine {
 namespace {
 
-constexpr int kSamples = 0;
+constexpr int kSamples = 4;
+
+// Mesa's and Chromium's software rasterizers.
+bool InSoftware(const std::string& renderer) {
+    for (const char* name : {"llvmpipe", "softpipe", "swrast", "SwiftShader"}) {
+        if (renderer.find(name) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
 
 [[noreturn]] void Fail(const std::string& what) {
     throw WindowError(what + ": " + SDL_GetError());
@@ -56,37 +66,22 @@ GameWindow::GameWindow(const WindowSettings& settings) : requestedInsets_(settin
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     // The stencil marks the openings cut through the ground (SceneRenderer).
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (settings.fullscreen) {
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    }
-    // Edges are smoothed by multisampling (in the browser: an antialiased context); a display
-    // that offers no multisampled picture still gets the window, with jagged edges.
     for (const int samples : {kSamples, 0}) {
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-        window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
-        if (window_) {
-            break;
+        if (!Open(settings, samples)) {
+            continue;
         }
-        Log::Warning(std::string("No window with ") + std::to_string(samples) +
-                     "x multisampling: " + SDL_GetError());
+        const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        if (samples > 0 && !settings.multisampleInSoftware && InSoftware(renderer)) {
+            Log::Info("OpenGL on " + renderer + ", a software renderer: no multisampling");
+            Close();
+            continue;
+        }
+        break;
     }
     if (!window_) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        Fail("cannot open the window");
+        Fail(std::string("cannot open the window with ") + gl_platform::ContextName());
     }
-    if (!settings.iconFile.empty()) {
-        SetIcon(window_, settings.iconFile);
-    }
-    context_ = SDL_GL_CreateContext(window_);
-    if (!context_) {
-        SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        Fail(std::string("cannot create ") + gl_platform::ContextName());
-    }
-    SDL_GL_MakeCurrent(window_, context_);
     // Frames are paced by the game loop, not the display, so screenshots and benchmarks do not
     // wait for a vertical blank that a virtual display may never send.
     SDL_GL_SetSwapInterval(0);
@@ -98,9 +93,44 @@ GameWindow::GameWindow(const WindowSettings& settings) : requestedInsets_(settin
     UpdatePicture();
 }
 
+bool GameWindow::Open(const WindowSettings& settings, int samples) {
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
+    if (window_) {
+        context_ = SDL_GL_CreateContext(window_);
+    }
+    if (!context_) {
+        Log::Warning(std::string("No window with ") + gl_platform::ContextName() + " and " +
+                     std::to_string(samples) + "x multisampling: " + SDL_GetError());
+        Close();
+        return false;
+    }
+    if (!settings.iconFile.empty()) {
+        SetIcon(window_, settings.iconFile);
+    }
+    SDL_GL_MakeCurrent(window_, context_);
+    return true;
+}
+
+void GameWindow::Close() {
+    if (context_) {
+        SDL_GL_DeleteContext(context_);
+    }
+    if (window_) {
+        SDL_DestroyWindow(window_);
+    }
+    context_ = nullptr;
+    window_ = nullptr;
+}
+
 GameWindow::~GameWindow() {
-    SDL_GL_DeleteContext(context_);
-    SDL_DestroyWindow(window_);
+    Close();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

@@ -24,6 +24,11 @@ struct WindowSettings {
     std::string title = "holegame";
     std::string iconFile;  // a PNG for the window's icon; none when empty
     bool fullscreen = false;
+    // The scene's edges are smoothed by multisampling (4 samples a pixel; in the browser, the
+    // antialiased context). A software renderer pays for every sample on every pixel, three
+    // times the frame of the largest level, so it goes without unless this is set (for runs
+    // that are looked at rather than played, such as screenshots).
+    bool multisampleInSoftware = false;
     // Strips of the display a notch would hide, in window points (--safe-area): to try how the
     // layout keeps clear of them. The browser adds its page's own.
     ScreenInsets safeInsets;
@@ -66,11 +71,18 @@ class GameWindow {
     glm::vec2 PointToScreen(float x, float y) const;
     // A point on the game's screen in window points.
     glm::vec2 ScreenToPoint(glm::vec2 screen) const;
+    // Moves the system's pointer to a point in window points, as a player's mouse goes there
+    // (scripted runs: the overlays ask SDL where the mouse is). One file per platform.
+    void MovePointer(glm::vec2 point) const;
     SDL_Window* native() const { return window_; }
     void* glContext() const { return context_; }
 
   private:
     void UpdatePicture();
+    // Opens the window and its context with that many samples a pixel; false (a warning
+    // logged, nothing left open) when the display offers none such.
+    bool Open(const WindowSettings& settings, int samples);
+    void Close();
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;

@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/CjkFont.h"
+#include "engine/render/DrawListMerge.h"
 #include "engine/render/GameWindow.h"
 #include "engine/render/GlPlatform.h"
 #include "engine/render/SceneRenderer.h"
@@ -26,36 +27,12 @@ constexpr float kFontPixels = 30.0f;
 // Characters the game cannot do without; the font must have every one.
 constexpr const char* kMustCover = "关卡顺利通过";
 
-// ImGui's OpenGL backend writes every draw list into the same vertex buffer, and the software
-// renderer finishes drawing all that used the buffer before letting it be rewritten: a wait
-// in mid-frame for each list after the first. So the frame's lists go up as one; the backend
-// draws each command from its own offset (it honours ImDrawCmd::VtxOffset on GL 3.3).
-void MergeInto(ImDrawList& merged, const ImDrawData& data) {
-    merged.CmdBuffer.resize(0);
-    merged.IdxBuffer.resize(0);
-    merged.VtxBuffer.resize(0);
-    for (int i = 0; i < data.CmdListsCount; ++i) {
-        const ImDrawList& list = *data.CmdLists[i];
-        const auto vertices = static_cast<unsigned>(merged.VtxBuffer.Size);
-        const auto indices = static_cast<unsigned>(merged.IdxBuffer.Size);
-        for (ImDrawCmd command : list.CmdBuffer) {
-            command.VtxOffset += vertices;
-            command.IdxOffset += indices;
-            merged.CmdBuffer.push_back(command);
-        }
-        for (const ImDrawIdx index : list.IdxBuffer) {
-            merged.IdxBuffer.push_back(index);
-        }
-        for (const ImDrawVert& vertex : list.VtxBuffer) {
-            merged.VtxBuffer.push_back(vertex);
-        }
-    }
-}
-
 }  // namespace
 
 RenderSystem::RenderSystem(GameWindow& window)
-    : window_(window), textures_(std::make_unique<TextureCache>()) {
+    : window_(window),
+      merge_(std::make_unique<DrawListMerge>()),
+      textures_(std::make_unique<TextureCache>()) {
     IMGUI_CHECKVERSION();
     imgui_ = ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
@@ -178,7 +155,7 @@ void RenderSystem::RequireCommonGlyphs() {
 
 RenderSystem::~RenderSystem() {
     ImGui::SetCurrentContext(imgui_);
-    merged_.reset();
+    merge_.reset();
     glDeleteTextures(1, &fontTexture_);
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();
@@ -221,13 +198,7 @@ void RenderSystem::Draw(World& world) {
     ImGui::Render();
     glViewport(0, 0, drawableWidth, drawableHeight);
     ImDrawData& frame = *ImGui::GetDrawData();
-    if (!merged_) {
-        merged_ = std::make_unique<ImDrawList>(ImGui::GetDrawListSharedData());
-    }
-    MergeInto(*merged_, frame);
-    ImDrawList* one = merged_.get();
-    frame.CmdLists = &one;
-    frame.CmdListsCount = 1;
+    merge_->Apply(frame);
     ImGui_ImplOpenGL3_RenderDrawData(&frame);
     textures_->Collect();
     functionKeys_ = 0;

@@ -28,10 +28,10 @@
 union SDL_Event;
 struct ImGuiContext;
 struct ImFont;
-struct ImDrawList;
 
 namespace engine {
 
+class DrawListMerge;
 class GameWindow;
 class TextureCache;
 class SceneRenderer;
@@ -78,9 +78,8 @@ class RenderSystem : public WorldSystem {
     ImFont* font_ = nullptr;
     bool cjk_ = false;
     unsigned fontTexture_ = 0;
-    std::unique_ptr<ImDrawList> merged_;
-    unsigned functionKeys_ = 0;  // bit n: Fn went down since the last frame was drawn  // the
-                                 // frame's draw lists as one (see RenderSystem.cpp)
+    std::unique_ptr<DrawListMerge> merge_;  // the frame's draw lists, joined
+    unsigned functionKeys_ = 0;             // bit n: Fn went down since the last frame was drawn
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<UiRenderer> ui_;

@@ -38,11 +38,14 @@ void CritterFall::Drop(const engine::GameObject& critter) {
     if (!hole || !filter || falls_.empty()) {
         return;
     }
-    const auto idle = std::ranges::find_if(
-        falls_, [](const Fall& f) { return f.standIn && !f.standIn->activeSelf(); });
-    Fall& fall = idle != falls_.end()
-                     ? *idle
-                     : *std::ranges::max_element(falls_, {}, [](const Fall& f) { return f.age; });
+    const auto idle = std::find_if(falls_.begin(), falls_.end(), [](const Fall& f) {
+        return f.standIn && !f.standIn->activeSelf();
+    });
+    Fall& fall =
+        idle != falls_.end()
+            ? *idle
+            : *std::max_element(falls_.begin(), falls_.end(),
+                                [](const Fall& a, const Fall& b) { return a.age < b.age; });
     if (!fall.standIn) {
         return;
     }

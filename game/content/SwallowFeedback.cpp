@@ -31,7 +31,8 @@ engine::Color SwallowFeedback::BodyColour(const engine::GameObject& enemy) {
         ++counts[{c.r, c.g, c.b}];
     }
     const auto& [body, n] =
-        *std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second; });
+        *std::max_element(counts.begin(), counts.end(),
+                          [](const auto& a, const auto& b) { return a.second < b.second; });
     const auto [r, g, b] = body;
     return {r * tint.r, g * tint.g, b * tint.b, tint.a};
 }

@@ -28,11 +28,14 @@ void SwallowPopup::Show(const glm::vec3& world, const std::string& text) {
     if (!camera || !canvas || labels_.empty()) {
         return;
     }
-    const auto idle = std::ranges::find_if(
-        labels_, [](const Label& l) { return l.text && !l.text->gameObject().activeSelf(); });
-    Label& label = idle != labels_.end() ? *idle
-                                         : *std::ranges::max_element(
-                                               labels_, {}, [](const Label& l) { return l.age; });
+    const auto idle = std::find_if(labels_.begin(), labels_.end(), [](const Label& l) {
+        return l.text && !l.text->gameObject().activeSelf();
+    });
+    Label& label =
+        idle != labels_.end()
+            ? *idle
+            : *std::max_element(labels_.begin(), labels_.end(),
+                                [](const Label& a, const Label& b) { return a.age < b.age; });
     if (!label.text) {
         return;
     }

@@ -1,7 +1,7 @@
 // Included before every file of the browser build: the parts of the C++20 library that the
 // game uses and that the toolchain's libc++ 13 does not have yet: std::bit_cast, the
-// constrained algorithms of std::ranges and floating-point to_chars and from_chars. Desktop builds
-// never see it.
+// constrained algorithms of std::ranges and floating-point to_chars and from_chars (FloatChars.h,
+// which the desktop's tests hold to its standard library). Desktop builds never see this file.
 #pragma once
 #ifdef __cplusplus
 #include <algorithm>
@@ -16,6 +16,8 @@
 #include <system_error>
 #include <utility>
 
+#include "FloatChars.h"
+
 namespace std {
 
 template <class To, class From>
@@ -24,71 +26,26 @@ requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> &&
     return __builtin_bit_cast(To, from);
 }
 
-namespace hole_gaps {
-
-// Shortest text that reads back as the same value, like to_chars without a format.
-template <class F>
-to_chars_result Shortest(char* first, char* last, F value, int maxDigits) {
-    char text[64];
-    int length = 0;
-    for (int digits = 1; digits <= maxDigits; ++digits) {
-        length = snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
-        if (static_cast<F>(strtod(text, nullptr)) == value) {
-            break;
-        }
-    }
-    if (length < 0 || length > last - first) {
-        return {last, errc::value_too_large};
-    }
-    return {copy(text, text + length, first), errc{}};
-}
-
-template <class F>
-to_chars_result Formatted(char* first, char* last, F value, chars_format format, int precision) {
-    char text[400];
-    const char* pattern = format == chars_format::fixed        ? "%.*f"
-                          : format == chars_format::scientific ? "%.*e"
-                                                               : "%.*g";
-    const int length = snprintf(text, sizeof text, pattern, precision, static_cast<double>(value));
-    if (length < 0 || length > last - first) {
-        return {last, errc::value_too_large};
-    }
-    return {copy(text, text + length, first), errc{}};
-}
-
-}  // namespace hole_gaps
-
+// Floating-point text, as the desktop's standard library writes and reads it (FloatChars.h).
 inline to_chars_result to_chars(char* first, char* last, float value) {
-    return hole_gaps::Shortest(first, last, value, 9);
+    return hole_toolchain::ToChars(first, last, value);
 }
 inline to_chars_result to_chars(char* first, char* last, double value) {
-    return hole_gaps::Shortest(first, last, value, 17);
+    return hole_toolchain::ToChars(first, last, value);
 }
 inline to_chars_result to_chars(char* first, char* last, float value, chars_format format,
                                 int precision) {
-    return hole_gaps::Formatted(first, last, value, format, precision);
+    return hole_toolchain::ToChars(first, last, value, format, precision);
 }
 inline to_chars_result to_chars(char* first, char* last, double value, chars_format format,
                                 int precision) {
-    return hole_gaps::Formatted(first, last, value, format, precision);
+    return hole_toolchain::ToChars(first, last, value, format, precision);
 }
-// The plain decimal form only, as the game writes and reads it (no leading '+' or spaces).
 inline from_chars_result from_chars(const char* first, const char* last, float& value) {
-    char text[128];
-    const auto length = last - first;
-    if (length <= 0 || length >= static_cast<decltype(length)>(sizeof text) || *first == '+' ||
-        *first == ' ') {
-        return {first, errc::invalid_argument};
-    }
-    copy(first, last, text);
-    text[length] = '\0';
-    char* end = nullptr;
-    const float parsed = strtof(text, &end);
-    if (end == text) {
-        return {first, errc::invalid_argument};
-    }
-    value = parsed;
-    return {first + (end - text), errc{}};
+    return hole_toolchain::FromChars(first, last, value);
+}
+inline from_chars_result from_chars(const char* first, const char* last, double& value) {
+    return hole_toolchain::FromChars(first, last, value);
 }
 
 namespace ranges {
@@ -149,6 +106,29 @@ struct CopyIf {
                      [&](auto&& x) { return std::invoke(pred, std::invoke(proj, x)); });
     }
 };
+struct FindIf {
+    template <class R, class Pred, class Proj = identity>
+    auto operator()(R&& r, Pred pred, Proj proj = {}) const {
+        return std::find_if(ranges::begin(r), ranges::end(r),
+                            [&](auto&& x) { return std::invoke(pred, std::invoke(proj, x)); });
+    }
+};
+struct MaxElement {
+    template <class R, class Comp = std::less<>, class Proj = identity>
+    auto operator()(R&& r, Comp comp = {}, Proj proj = {}) const {
+        return std::max_element(ranges::begin(r), ranges::end(r), [&](auto&& a, auto&& b) {
+            return std::invoke(comp, std::invoke(proj, a), std::invoke(proj, b));
+        });
+    }
+};
+struct PartitionPoint {
+    template <class R, class Pred, class Proj = identity>
+    auto operator()(R&& r, Pred pred, Proj proj = {}) const {
+        return std::partition_point(ranges::begin(r), ranges::end(r), [&](auto&& x) {
+            return std::invoke(pred, std::invoke(proj, x));
+        });
+    }
+};
 template <class T>
 struct MinMaxResult {
     T min;
@@ -176,6 +156,9 @@ inline constexpr hole_gaps::Sort sort{};
 inline constexpr hole_gaps::StableSort stable_sort{};
 inline constexpr hole_gaps::CopyIf copy_if{};
 inline constexpr hole_gaps::MinMax minmax{};
+inline constexpr hole_gaps::PartitionPoint partition_point{};
+inline constexpr hole_gaps::FindIf find_if{};
+inline constexpr hole_gaps::MaxElement max_element{};
 
 }  // namespace ranges
 }  // namespace std
