@@ -89,8 +89,8 @@ const glm::mat4& Transform::worldToLocalMatrix() const {
     return worldToLocal_;
 }
 
-void Transform::SetPosition(const glm::vec3& p) {
-    position_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+void Transform::SetPositionUnderParent(const glm::vec3& p) {
+    position_ = parent_->InverseTransformPoint(p);
     Changed();
 }
 

@@ -50,7 +50,14 @@ class Transform : public Object {
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
     glm::vec3 position() const { return parent_ ? parent_->TransformPoint(position_) : position_; }
-    void SetPosition(const glm::vec3& p);
+    void SetPosition(const glm::vec3& p) {
+        if (parent_) {
+            SetPositionUnderParent(p);
+            return;
+        }
+        position_ = p;
+        Changed();
+    }
     glm::quat rotation() const { return parent_ ? parent_->rotation() * rotation_ : rotation_; }
     void SetRotation(const glm::quat& q);
     glm::vec3 eulerAngles() const;
@@ -105,6 +112,7 @@ class Transform : public Object {
         }
     }
     void MatrixChanged();
+    void SetPositionUnderParent(const glm::vec3& p);
     // Tells the systems watching the object what changed (ObjectWatch.h). The watches are kept
     // here, where the change they hear most (a move) is made.
     void NoteChange(unsigned change) {

@@ -52,6 +52,11 @@ void BodyRecords::Remove(PhysicsBody& body) {
     extents_.pop_back();
 }
 
+void BodyRecords::ListStale(PhysicsBody& b) {
+    b.staleSlot = stale_.size();
+    stale_.push_back(&b);
+}
+
 void BodyRecords::Clear() {
     bodies_.clear();
     extents_.clear();

@@ -81,8 +81,7 @@ class BodyRecords {
     void MarkStale(PhysicsBody& b) {
         extents_[b.index].stale = true;
         if (b.staleSlot == PhysicsBody::kNotStale) {
-            b.staleSlot = stale_.size();
-            stale_.push_back(&b);
+            ListStale(b);
         }
     }
     // Whether two values are the same to the bit: an edit is noticed, and a NaN is not taken for
@@ -95,6 +94,7 @@ class BodyRecords {
     static Rigidbody* RigidbodyOf(PhysicsBody& body);
 
   private:
+    void ListStale(PhysicsBody& body);
     static PhysicsBody::Motion MotionOf(PhysicsBody& body);
     static const Collider* DriverOf(const GameObject& object);
     static glm::vec3 ShapeCenterOf(const PhysicsBody& body);

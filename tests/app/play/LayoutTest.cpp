@@ -113,8 +113,8 @@ class LayoutTest : public PlayFixture, public ::testing::WithParamInterface<Shap
         return found;
     }
 
-    // The texts on screen with something written in them, but for a button's own label and
-    // what a panel's backdrop, drawn over the whole screen, lies over.
+    // The texts on screen with something written in them, but for a button's label inside it
+    // and what a panel's backdrop, drawn over the whole screen, lies over.
     std::vector<Element> Texts() const {
         std::vector<Element> found;
         const std::vector<engine::Graphic*> drawn = engine::GraphicsInDrawOrder(*world);
@@ -127,10 +127,14 @@ class LayoutTest : public PlayFixture, public ::testing::WithParamInterface<Shap
         for (auto it = first; it != drawn.end(); ++it) {
             engine::Graphic* g = *it;
             const auto* text = dynamic_cast<engine::Text*>(g);
-            if (text && !text->text.empty() && text->color.a > 0.0f &&
-                !engine::PointerTargetOf(*g)) {
-                found.push_back(
-                    {&g->gameObject(), g->GetComponent<engine::RectTransform>()->screenRect()});
+            if (!text || text->text.empty() || text->color.a <= 0.0f) {
+                continue;
+            }
+            const Rect r = g->GetComponent<engine::RectTransform>()->screenRect();
+            const engine::GameObject* button = engine::PointerTargetOf(*g);
+            if (!button ||
+                !Inside(r, button->GetComponent<engine::RectTransform>()->screenRect())) {
+                found.push_back({&g->gameObject(), r});
             }
         }
         return found;
