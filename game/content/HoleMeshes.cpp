@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 // Enough sides that the opening's edge reads as round at the largest the hole grows to.
-constexpr int kSides = 48;
+constexpr int kSides = 32;
 constexpr float kRadius = 0.5f;
 
 // One row of a band around the y axis.
