@@ -1,6 +1,6 @@
 """Writes the page as a web game portal takes it: one folder with the page's files only (the
 page, its script, wasm and data, the manifest, the icons, the service worker and their gzip
-copies; no build leftovers), all linked relatively, and a zip of it beside the folder, then
+and brotli copies; no build leftovers), all linked relatively, and a zip of it beside the folder, then
 prints their sizes.
     python3 web/dist.py PAGE_FOLDER DIR        (DIR must not exist, or be an empty folder)"""
 import sys
@@ -18,7 +18,8 @@ def fail(message):
 def main():
     page, dist = Path(sys.argv[1]), Path(sys.argv[2])
     names = KEPT + ["sw.js"]
-    names += [name + ".gz" for name in names if (page / (name + ".gz")).is_file()]
+    names += [name + packed for name in names for packed in (".gz", ".br")
+              if (page / (name + packed)).is_file()]
     missing = [name for name in names if not (page / name).is_file()]
     if missing:
         fail(f"the page in {page} lacks {', '.join(missing)} (build it: scripts/web --build)")

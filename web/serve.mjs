@@ -1,7 +1,8 @@
 // Serves the page folder on 127.0.0.1 (loopback only) and prints its address.
 //   node web/serve.mjs FOLDER [PORT]      PORT 0 (the default 8080 when absent) picks a free one
-// Only files inside FOLDER are served; anything else is 404. A file with a gzip copy beside it
-// (NAME.gz, web/offline.py) goes out compressed to a browser that takes gzip. Every file has
+// Only files inside FOLDER are served; anything else is 404. A file with a brotli or gzip copy
+// beside it (NAME.br, web/brotli.mjs; NAME.gz, web/offline.py) goes out compressed, brotli to a
+// browser that takes it, else gzip. Every file has
 // validators (ETag, Last-Modified): a browser that has it already gets 304, not the bytes.
 import { createServer } from "node:http";
 import { createReadStream, statSync } from "node:fs";
@@ -46,10 +47,11 @@ export function serve(folder, port, host = "127.0.0.1") {
       response.writeHead(404, { "Content-Type": "text/plain" }).end("not found\n");
       return;
     }
-    const packed = file + ".gz";
-    const gzipped = /\bgzip\b/.test(request.headers["accept-encoding"] || "") && isFile(packed);
-    const sent = gzipped ? statSync(packed) : stat;
-    const etag = `"${gzipped ? "gz-" : ""}${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}"`;
+    const accepted = request.headers["accept-encoding"] || "";
+    const coding = [["br", ".br"], ["gzip", ".gz"]].find(
+        ([name, suffix]) => new RegExp(`\\b${name}\\b`).test(accepted) && isFile(file + suffix));
+    const sent = coding ? file + coding[1] : file;
+    const etag = `"${coding ? coding[1].slice(1) + "-" : ""}${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}"`;
     const headers = {
       "Content-Type": types[extname(file)] || "application/octet-stream",
       "Cache-Control": "no-cache",
@@ -61,10 +63,10 @@ export function serve(folder, port, host = "127.0.0.1") {
       response.writeHead(304, headers).end();
       return;
     }
-    if (gzipped) headers["Content-Encoding"] = "gzip";
-    headers["Content-Length"] = sent.size;
+    if (coding) headers["Content-Encoding"] = coding[0];
+    headers["Content-Length"] = statSync(sent).size;
     response.writeHead(200, headers);
-    createReadStream(gzipped ? packed : file).pipe(response);
+    createReadStream(sent).pipe(response);
   });
   return new Promise((done, fail) => {
     server.once("error", fail);
