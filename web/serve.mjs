@@ -1,6 +1,8 @@
 // Serves the page folder on 127.0.0.1 (loopback only) and prints its address.
 //   node web/serve.mjs FOLDER [PORT]      PORT 0 (the default 8080 when absent) picks a free one
-// Only files inside FOLDER are served; anything else is 404.
+// Only files inside FOLDER are served; anything else is 404. A file with a gzip copy beside it
+// (NAME.gz, web/offline.py) goes out compressed to a browser that takes gzip. Every file has
+// validators (ETag, Last-Modified): a browser that has it already gets 304, not the bytes.
 import { createServer } from "node:http";
 import { createReadStream, statSync } from "node:fs";
 import { extname, join, normalize, resolve, sep } from "node:path";
@@ -11,7 +13,16 @@ const types = {
   ".wasm": "application/wasm",
   ".data": "application/octet-stream",
   ".png": "image/png",
+  ".webmanifest": "application/manifest+json",
 };
+
+function isFile(path) {
+  try {
+    return statSync(path).isFile();
+  } catch {
+    return false;
+  }
+}
 
 export function serve(folder, port, host = "127.0.0.1") {
   const root = resolve(folder);
@@ -35,12 +46,25 @@ export function serve(folder, port, host = "127.0.0.1") {
       response.writeHead(404, { "Content-Type": "text/plain" }).end("not found\n");
       return;
     }
-    response.writeHead(200, {
+    const packed = file + ".gz";
+    const gzipped = /\bgzip\b/.test(request.headers["accept-encoding"] || "") && isFile(packed);
+    const sent = gzipped ? statSync(packed) : stat;
+    const etag = `"${gzipped ? "gz-" : ""}${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}"`;
+    const headers = {
       "Content-Type": types[extname(file)] || "application/octet-stream",
-      "Content-Length": stat.size,
       "Cache-Control": "no-cache",
-    });
-    createReadStream(file).pipe(response);
+      ETag: etag,
+      "Last-Modified": stat.mtime.toUTCString(),
+      Vary: "Accept-Encoding",
+    };
+    if (request.headers["if-none-match"] === etag) {
+      response.writeHead(304, headers).end();
+      return;
+    }
+    if (gzipped) headers["Content-Encoding"] = "gzip";
+    headers["Content-Length"] = sent.size;
+    response.writeHead(200, headers);
+    createReadStream(gzipped ? packed : file).pipe(response);
   });
   return new Promise((done, fail) => {
     server.once("error", fail);

@@ -18,8 +18,8 @@ function findChromium() {
   }
 }
 
-// `viewport` another phone's screen in CSS pixels.
-export async function openGame(pageFolder, { viewport = screen } = {}) {
+// `viewport` another phone's screen in CSS pixels, `deviceScaleFactor` its pixel ratio.
+export async function openGame(pageFolder, { viewport = screen, deviceScaleFactor = 1 } = {}) {
   const server = await serve(pageFolder, 0);
   const url = `http://127.0.0.1:${server.address().port}/`;
   const browser = await chromium.launch({
@@ -29,7 +29,7 @@ export async function openGame(pageFolder, { viewport = screen } = {}) {
            "--disable-sync", "--disable-quic", "--autoplay-policy=no-user-gesture-required"],
   });
   const context = await browser.newContext({
-    viewport, deviceScaleFactor: 1, isMobile: true, hasTouch: true,
+    viewport, deviceScaleFactor, isMobile: true, hasTouch: true,
   });
   const page = await context.newPage();
   const log = [];        // the game's log lines
@@ -102,4 +102,40 @@ export async function logLine(game, pattern, timeout, from = 0) {
     if (Date.now() > end) throw new Error(`no log line ${pattern} in ${timeout} ms`);
     await new Promise((r) => setTimeout(r, 50));
   }
+}
+
+// How far two PNG pictures of the same size are apart, decoded in the page: the share of the
+// pixels that differ by more than `channel` in a colour channel, and the mean difference over all
+// the colour channels.
+export async function comparePictures(page, a, b, channel) {
+  return page.evaluate(async ([a, b, channel]) => {
+    async function decode(data) {
+      const image = new Image();
+      image.src = "data:image/png;base64," + data;
+      await image.decode();
+      const canvas = document.createElement("canvas");
+      canvas.width = image.width;
+      canvas.height = image.height;
+      const context = canvas.getContext("2d");
+      context.drawImage(image, 0, 0);
+      return context.getImageData(0, 0, image.width, image.height);
+    }
+    const [one, two] = [await decode(a), await decode(b)];
+    if (one.width !== two.width || one.height !== two.height) {
+      return { share: 1, mean: 255, size: `${one.width}x${one.height} and ${two.width}x${two.height}` };
+    }
+    let far = 0;
+    let sum = 0;
+    for (let i = 0; i < one.data.length; i += 4) {
+      let most = 0;
+      for (let c = 0; c < 3; c++) {
+        const d = Math.abs(one.data[i + c] - two.data[i + c]);
+        sum += d;
+        most = Math.max(most, d);
+      }
+      if (most > channel) far++;
+    }
+    const pixels = one.width * one.height;
+    return { share: far / pixels, mean: sum / (pixels * 3), size: `${one.width}x${one.height}` };
+  }, [a.toString("base64"), b.toString("base64"), channel]);
 }

@@ -128,7 +128,7 @@ test("a browser that refuses storage says so on the page, and the game plays on"
       const element = document.getElementById("notice");
       return getComputedStyle(element).display === "none" ? "" : element.textContent;
     });
-    assert.match(notice, /does not let the game store data/);
+    assert.match(notice, /不允许游戏保存数据/);
     await game.page.waitForTimeout(500);
     assert.ok(countColour(await pixels(game.page), playButtonYellow) > 5000, "the menu is drawn");
     assert.deepEqual(game.problems, []);
@@ -165,6 +165,46 @@ test("a hidden tab runs no frames, and the game goes on when it shows again", { 
     await game.page.waitForTimeout(300);
     assert.ok(await frames() > hidden, "frames again once shown");
     assert.deepEqual(game.problems, []);
+  } finally {
+    await game.close();
+  }
+});
+
+test("installed to a phone, the game loads again with no network and plays on", { timeout: 120000 }, async () => {
+  const game = await openGame(pageFolder);
+  try {
+    await game.page.goto(game.url);
+    await firstFrame(game.page);
+    const manifest = await game.page.evaluate(async () =>
+      (await fetch(document.querySelector("link[rel=manifest]").href)).json());
+    assert.equal(manifest.name, "吞噬黑洞");
+    assert.equal(manifest.display, "standalone");
+    assert.equal(manifest.orientation, "portrait");
+    assert.ok(["192x192", "512x512"].every((size) => manifest.icons.some((i) => i.sizes === size)),
+              "the icons phones ask for");
+    // The service worker has kept the files once it answers for the page.
+    await game.page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
+                                    { timeout: 30000 });
+    await tap(game.touch, guideSkip.x, guideSkip.y);  // remembered: no guide after the reload
+    await game.page.waitForFunction(() => Module.storageIdle === true, null, { timeout: 10000 });
+    await game.page.context().setOffline(true);
+    const before = game.log.length;
+    await game.page.reload();
+    await firstFrame(game.page);
+    await logLine(game, /GameManagerOnEnable/, 10000, before);
+    await game.page.waitForTimeout(500);
+    const menu = await pixels(game.page);
+    assert.ok(countColour(menu, playButtonYellow) > 3000, "the menu is drawn with no network");
+    await tap(game.touch, play.x, play.y);
+    const start = game.log.length;
+    await touchEvent(game.touch, "touchStart", [{ x: hole.x, y: hole.y }]);
+    for (let step = 0; step < 20; step++) {
+      await touchEvent(game.touch, "touchMove", [{ x: hole.x + step * 4, y: hole.y }]);
+      await game.page.waitForTimeout(50);
+    }
+    await touchEvent(game.touch, "touchEnd", []);
+    assert.ok(game.log.length > start, "the level plays");
+    assert.deepEqual(game.problems, [], "no console errors and no page errors");
   } finally {
     await game.close();
   }

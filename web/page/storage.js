@@ -12,8 +12,7 @@ Module.preRun.push(function () {
     if (refused) return;
     refused = true;
     console.warn("W| storage: " + why);
-    Module.showNotice("This browser does not let the game store data (" + why +
-                      "): progress will not be kept after the page closes.");
+    Module.showNotice("这个浏览器不允许游戏保存数据（" + why + "）：关闭页面后进度不会保留。");
   }
   try {
     if (typeof indexedDB === "undefined" || !indexedDB) throw new Error("no IndexedDB");
