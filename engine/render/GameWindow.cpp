@@ -67,6 +67,10 @@ GameWindow::GameWindow(const WindowSettings& settings) : requestedInsets_(settin
     // The stencil marks the openings cut through the ground (SceneRenderer).
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     for (const int samples : {kSamples, 0}) {
+        if (samples > 0 && !settings.multisampleInSoftware && gl_platform::SoftwareAhead()) {
+            Log::Info("A software renderer: no multisampling");
+            continue;
+        }
         if (!Open(settings, samples)) {
             continue;
         }

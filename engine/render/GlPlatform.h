@@ -8,6 +8,9 @@ namespace engine::gl_platform {
 
 // Sets SDL's context attributes for this platform's context; call before the window opens.
 void RequestContext();
+// Whether the context about to be made will be drawn by a software rasterizer, where that can
+// be known before it is made (in the browser); false when it cannot.
+bool SoftwareAhead();
 // What the context is called in error messages ("an OpenGL 3.3 core context").
 const char* ContextName();
 // A shader written for GLSL 3.30 core, as this platform compiles it.

@@ -35,6 +35,11 @@ void RequestContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
 }
 
+// The desktop knows its renderer once the context is made (GameWindow asks it then).
+bool SoftwareAhead() {
+    return false;
+}
+
 const char* ContextName() {
     return "an OpenGL 3.3 core context";
 }

@@ -2,6 +2,7 @@
 #include "engine/render/GlPlatform.h"
 
 #include <SDL.h>
+#include <emscripten.h>
 
 #include <string_view>
 #include <vector>
@@ -22,6 +23,17 @@ void RequestContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+}
+
+// A page's context keeps the attributes it was made with, so the browser's renderer is asked
+// of a context of a scratch canvas first (its name, where the browser tells it).
+bool SoftwareAhead() {
+    return EM_ASM_INT({
+               const gl = document.createElement("canvas").getContext("webgl2");
+               const info = gl && gl.getExtension("WEBGL_debug_renderer_info");
+               const name = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : "";
+               return name.indexOf("SwiftShader") >= 0 || name.indexOf("llvmpipe") >= 0 ? 1 : 0;
+           }) != 0;
 }
 
 const char* ContextName() {
