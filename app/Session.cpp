@@ -175,6 +175,9 @@ struct ScratchData {
             std::filesystem::remove_all(path, ec);
         }
     }
+    // For frames that go on after the run returns (the browser's loop): the folder stays while
+    // they use it, and the page's memory file system goes with the page.
+    void Keep() { path.clear(); }
 };
 
 // Configures the simulated SDK from the content's settings and the command line.
@@ -306,6 +309,9 @@ int RunSession(const Options& options) {
         static_cast<void>(window.release());
         static_cast<void>(file.release());
         static_cast<void>(console.release());
+        if (scratch) {
+            scratch->Keep();
+        }
         return 0;
     }
     world.reset();

@@ -56,14 +56,14 @@ function desktopPicture(script, frames, settings, folder) {
 }
 
 // The same run in the page: its options and the script go in through window.holegameRun
-// (web/page/arguments.js), the picture comes out of the page's file system. The data folder is
-// named: a scratch folder of the page's temporary file system refuses SQLite's writes.
+// (web/page/arguments.js), the picture comes out of the page's file system. With no data folder
+// named, the run plays in a scratch folder of the page's own, as a tool run on the desktop does.
 async function compareWithBrowser(name, script, frames, settings, desktop) {
   const game = await openGame(pageFolder);
   try {
     await game.page.addInitScript((run) => { window.holegameRun = run; }, {
       arguments: ["--frames", String(frames), "--input", "/tmp/script.txt",
-                  "--screenshot", "/tmp/shot.png", "--data-dir", "/data/run",
+                  "--screenshot", "/tmp/shot.png",
                   ...settings.flatMap((s) => ["--sdk", s])],
       files: { "/tmp/script.txt": readFileSync(join(fixtures, script), "utf8") },
     });
@@ -83,6 +83,8 @@ async function compareWithBrowser(name, script, frames, settings, desktop) {
               `${name}: ${(difference.share * 100).toFixed(2)} % of the pixels differ by more than ` +
               `${tolerance.channel}, mean difference ${difference.mean.toFixed(2)} (${difference.size})`);
     assert.deepEqual(game.problems, [], "no console errors and no page errors");
+    assert.deepEqual(game.log.filter((line) => line.includes("preferences:")), [],
+                     "the scratch folder keeps the preference store for the whole run");
   } finally {
     await game.close();
   }
