@@ -7,8 +7,12 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/core/detail/RetryOnInterrupt.h"
+
 namespace engine {
 namespace {
+
+using detail::RetryOnInterrupt;
 
 const char* KindOf(mode_t mode) {
     if (S_ISDIR(mode)) {
@@ -33,15 +37,6 @@ std::string NotRegular(const std::string& path, mode_t mode, bool link) {
 
 std::string Failure(const char* what, const std::string& path, int error) {
     return std::string("cannot ") + what + " '" + path + "': " + std::strerror(error);
-}
-
-template <class Call>
-auto Retry(Call call) {
-    decltype(call()) result;
-    do {
-        result = call();
-    } while (result < 0 && errno == EINTR);
-    return result;
 }
 
 }  // namespace
@@ -77,7 +72,7 @@ int RegularFile::Open(const std::string& path, Mode mode, std::string& error) {
     flags |= mode == Mode::Read     ? O_RDONLY
              : mode == Mode::Append ? O_WRONLY | O_CREAT | O_APPEND
                                     : O_WRONLY | O_CREAT;
-    const int fd = Retry([&] { return ::open(path.c_str(), flags, 0644); });
+    const int fd = RetryOnInterrupt([&] { return ::open(path.c_str(), flags, 0644); });
     if (fd < 0) {
         error = Failure(mode == Mode::Read ? "read" : "write", path, errno);
         return -1;
@@ -88,8 +83,9 @@ int RegularFile::Open(const std::string& path, Mode mode, std::string& error) {
         ::close(fd);
         return -1;
     }
-    const bool ready = ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0 &&
-                       (mode != Mode::Replace || Retry([&] { return ::ftruncate(fd, 0); }) == 0);
+    const bool ready =
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0 &&
+        (mode != Mode::Replace || RetryOnInterrupt([&] { return ::ftruncate(fd, 0); }) == 0);
     if (!ready) {
         error = Failure("write", path, errno);
         ::close(fd);
@@ -106,7 +102,7 @@ FileRead RegularFile::Read(const std::string& path, std::size_t maxBytes) {
     }
     char buffer[1 << 14];
     for (;;) {
-        const ssize_t got = Retry([&] { return ::read(fd, buffer, sizeof buffer); });
+        const ssize_t got = RetryOnInterrupt([&] { return ::read(fd, buffer, sizeof buffer); });
         if (got < 0) {
             result.error = Failure("read", path, errno);
             break;

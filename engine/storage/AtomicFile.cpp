@@ -12,11 +12,13 @@
 
 #include "engine/core/DataFolder.h"
 #include "engine/core/ProcessState.h"
+#include "engine/core/detail/RetryOnInterrupt.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using detail::RetryOnInterrupt;
 
 std::string Reason() {
     return std::strerror(errno);
@@ -26,19 +28,10 @@ FileStatus Failure(const std::string& what, const std::string& path) {
     return {"cannot " + what + " '" + path + "': " + Reason()};
 }
 
-// Retries interrupted calls so that a signal never turns into a failed save.
-template <class Call>
-auto Retry(Call call) {
-    decltype(call()) result;
-    do {
-        result = call();
-    } while (result < 0 && errno == EINTR);
-    return result;
-}
-
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t written = Retry([&] { return ::write(fd, bytes.data(), bytes.size()); });
+        const ssize_t written =
+            RetryOnInterrupt([&] { return ::write(fd, bytes.data(), bytes.size()); });
         if (written < 0) {
             return false;
         }
@@ -69,11 +62,12 @@ void RemoveStaleTemps(const fs::path& target) {
 
 FileStatus SyncFolder(const fs::path& folder) {
     const std::string name = folder.empty() ? "." : folder.string();
-    const int fd = Retry([&] { return ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+    const int fd =
+        RetryOnInterrupt([&] { return ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
     if (fd < 0) {
         return Failure("open folder", name);
     }
-    const bool synced = Retry([&] { return ::fsync(fd); }) == 0;
+    const bool synced = RetryOnInterrupt([&] { return ::fsync(fd); }) == 0;
     const FileStatus status = synced ? FileStatus{} : Failure("flush folder", name);
     ::close(fd);
     return status;
@@ -102,7 +96,7 @@ FileStatus AtomicFile::Write(const std::string& path, std::string_view bytes) {
     const fs::path temp = target.parent_path() / (TempPrefix(target) + std::to_string(::getpid()) +
                                                   "-" + std::to_string(++counter));
     const std::string tempName = temp.string();
-    const int fd = Retry(
+    const int fd = RetryOnInterrupt(
         [&] { return ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644); });
     if (fd < 0) {
         return Failure("create", tempName);
@@ -110,7 +104,7 @@ FileStatus AtomicFile::Write(const std::string& path, std::string_view bytes) {
     FileStatus status;
     if (!WriteAll(fd, bytes)) {
         status = Failure("write", tempName);
-    } else if (Retry([&] { return ::fsync(fd); }) != 0) {
+    } else if (RetryOnInterrupt([&] { return ::fsync(fd); }) != 0) {
         status = Failure("flush", tempName);
     }
     if (::close(fd) != 0 && status.ok()) {
