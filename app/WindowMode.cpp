@@ -17,9 +17,6 @@ engine::WindowSettings SettingsFor(const Options& options) {
     engine::WindowSettings settings;
     settings.title = "Hole";
     settings.iconFile = options.contentDir + "/icon.png";
-    // A run of a set number of frames is looked at (its screenshot), not played: its edges are
-    // smoothed even by a software renderer.
-    settings.multisampleInSoftware = options.frames.has_value();
     if (options.screenWidth > 0) {
         settings.width = options.screenWidth;
         settings.height = options.screenHeight;

@@ -8,7 +8,11 @@
 // outside; every index is below vertexCount().
 //
 // A mesh may colour its vertices (a low-poly figure of several colours drawn at once); the
-// material's colour multiplies them. Meshes made in code are registered by name in
+// material's colour multiplies them. A mesh may also smooth its own outline where it is seen
+// against what lies behind it (edges): each vertex says how far inside the outline it lies,
+// and vertices below zero lie on a thin fringe beyond it, which the renderer fades out within
+// a pixel of the outline. That smooths the outline on every renderer, multisampling or none.
+// Meshes made in code are registered by name in
 // AssetLibrary<const Mesh>, and a scene's mesh field names a primitive or one of those.
 #include <array>
 #include <cstdint>
@@ -44,6 +48,10 @@ struct Mesh {
     std::vector<glm::vec2> uvs;          // one per position, in 0..1
     std::vector<std::uint32_t> indices;  // three per triangle
     std::vector<glm::vec3> colors;       // one per position, or none (white)
+    // One per position, or none (an outline left as rasterised): how far inside the outline,
+    // in any unit but one over the mesh, changing linearly across each triangle; below zero
+    // on the fringe.
+    std::vector<float> edges;
     static constexpr const char* kAssetKind = "mesh";
 
     std::size_t vertexCount() const { return positions.size(); }

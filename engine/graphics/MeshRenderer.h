@@ -23,7 +23,7 @@ class TypeRegistry;
 enum class Opening {
     None,      // drawn as usual
     Cutter,    // not drawn itself: where it shows, Cuttable surfaces are cut away
-    Cuttable,  // drawn only where no Cutter shows
+    Cuttable,  // drawn only where no Cutter shows (an opaque one: the ground; drawn first)
     Within,    // drawn only where a Cutter shows
 };
 

@@ -18,6 +18,10 @@
 namespace engine {
 namespace {
 
+// The scene's edges are smoothed by multisampling wherever the hardware draws. A software
+// renderer pays for every sample on every pixel (more than twice level 60's frame), so it goes
+// without, in every run alike: the meshes whose outlines show jaggies smooth them themselves
+// (Mesh::edges), which costs every renderer only those few pixels.
 constexpr int kSamples = 4;
 
 // Mesa's and Chromium's software rasterizers.
@@ -67,7 +71,7 @@ GameWindow::GameWindow(const WindowSettings& settings) : requestedInsets_(settin
     // The stencil marks the openings cut through the ground (SceneRenderer).
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     for (const int samples : {kSamples, 0}) {
-        if (samples > 0 && !settings.multisampleInSoftware && gl_platform::SoftwareAhead()) {
+        if (samples > 0 && gl_platform::SoftwareAhead()) {
             Log::Info("A software renderer: no multisampling");
             continue;
         }
@@ -75,7 +79,7 @@ GameWindow::GameWindow(const WindowSettings& settings) : requestedInsets_(settin
             continue;
         }
         const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-        if (samples > 0 && !settings.multisampleInSoftware && InSoftware(renderer)) {
+        if (samples > 0 && InSoftware(renderer)) {
             Log::Info("OpenGL on " + renderer + ", a software renderer: no multisampling");
             Close();
             continue;

@@ -24,11 +24,6 @@ struct WindowSettings {
     std::string title = "holegame";
     std::string iconFile;  // a PNG for the window's icon; none when empty
     bool fullscreen = false;
-    // The scene's edges are smoothed by multisampling (4 samples a pixel; in the browser, the
-    // antialiased context). A software renderer pays for every sample on every pixel, three
-    // times the frame of the largest level, so it goes without unless this is set (for runs
-    // that are looked at rather than played, such as screenshots).
-    bool multisampleInSoftware = false;
     // Strips of the display a notch would hide, in window points (--safe-area): to try how the
     // layout keeps clear of them. The browser adds its page's own.
     ScreenInsets safeInsets;

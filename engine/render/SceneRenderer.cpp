@@ -55,7 +55,7 @@ void SetInterleavedFloats(std::initializer_list<GLint> sizes) {
 // the software renderer pays for every instruction of the fragment shader on each pixel. The
 // fragment shader only picks between the colour in the sun and in shadow by the one shadow
 // comparison, times the texture.
-constexpr const char* kLitVertex = R"(#version 330 core
+constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -75,7 +75,14 @@ out vec2 vUv;
 out vec3 vLit;
 out vec3 vShaded;
 out vec3 vShadow;
+#ifdef EDGED
+layout(location = 4) in float aEdge;
+out float vEdge;
+#endif
 void main() {
+#ifdef EDGED
+    vEdge = aEdge;
+#endif
     vec4 world = uModel * vec4(aPosition, 1.0);
     vec3 n = normalize(uNormalMatrix * aNormal);
     float facing = max(dot(n, uTowardsSun), 0.0);
@@ -95,14 +102,18 @@ void main() {
 }
 )";
 
-// Compiled four times: with TEXTURED for materials with a texture, without it for the plain
+// Compiled six times: with TEXTURED for materials with a texture, without it for the plain
 // colours most of the world has, which then skip the texture fetch on every fragment; with
-// IN_THE_SUN for pixels no shadow can reach, which skip the shadow map's.
+// IN_THE_SUN for pixels no shadow can reach, which skip the shadow map's; with EDGED for meshes
+// that smooth their outline (Mesh::edges), blended over what lies behind.
 constexpr const char* kLitFragment = R"(
 in vec2 vUv;
 in vec3 vLit;
 in vec3 vShaded;
 in vec3 vShadow;
+#ifdef EDGED
+in float vEdge;
+#endif
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
 uniform vec4 uColor;
@@ -119,6 +130,11 @@ void main() {
     fragColor = vec4(min(colour * texel.rgb, vec3(1.0)), uColor.a * texel.a);
 #else
     fragColor = vec4(min(colour, vec3(1.0)), uColor.a);
+#endif
+#ifdef EDGED
+    // The share of the pixel inside the outline, from how far in it lies and how fast that
+    // changes from one pixel to the next: a half at the outline, none a pixel beyond it.
+    fragColor.a *= clamp(0.5 + vEdge / max(fwidth(vEdge), 1e-6), 0.0, 1.0);
 #endif
 }
 )";
@@ -190,6 +206,7 @@ struct SceneRenderer::GpuMesh {
     GLuint vao = 0;
     GLuint buffers[2] = {0, 0};
     GLsizei indexCount = 0;
+    bool edged = false;  // smooths its outline: blended
     Sphere bounds;       // in the mesh's own space
     glm::vec3 lo{0.0f};  // its box, also in its own space
     glm::vec3 hi{0.0f};
@@ -214,19 +231,23 @@ struct SceneRenderer::DrawItem {
 
 namespace {
 
-std::string LitFragment(const char* defines) {
-    return std::string("#version 330 core\n") + defines + kLitFragment;
+std::string Lit(const char* defines, const char* body) {
+    return std::string("#version 330 core\n") + defines + body;
+}
+
+GlProgram LitProgram(const char* name, const char* defines) {
+    return {name, Lit(defines, kLitVertex).c_str(), Lit(defines, kLitFragment).c_str()};
 }
 
 }  // namespace
 
 SceneRenderer::SceneRenderer(TextureCache& textures)
     : textures_(textures),
-      lit_{{"lit", kLitVertex, LitFragment("").c_str()},
-           {"lit textured", kLitVertex, LitFragment("#define TEXTURED\n").c_str()}},
-      inTheSun_{{"in the sun", kLitVertex, LitFragment("#define IN_THE_SUN\n").c_str()},
-                {"in the sun textured", kLitVertex,
-                 LitFragment("#define IN_THE_SUN\n#define TEXTURED\n").c_str()}},
+      lit_{LitProgram("lit", ""), LitProgram("lit textured", "#define TEXTURED\n")},
+      inTheSun_{LitProgram("in the sun", "#define IN_THE_SUN\n"),
+                LitProgram("in the sun textured", "#define IN_THE_SUN\n#define TEXTURED\n")},
+      edged_{LitProgram("edged", "#define EDGED\n"),
+             LitProgram("edged textured", "#define EDGED\n#define TEXTURED\n")},
       depth_("shadow depth", kDepthVertex, kDepthFragment),
       particles_("particles", kParticleVertex, kParticleFragment) {
     glGenTextures(1, &shadowMap_);
@@ -268,8 +289,9 @@ const SceneRenderer::GpuMesh& SceneRenderer::Upload(const std::shared_ptr<const 
         return *slot;
     }
     slot = std::make_unique<GpuMesh>();
+    slot->edged = !mesh->edges.empty() && mesh->edges.size() == mesh->vertexCount();
     std::vector<float> vertices;
-    vertices.reserve(mesh->vertexCount() * 11);
+    vertices.reserve(mesh->vertexCount() * 12);
     for (std::size_t i = 0; i < mesh->vertexCount(); ++i) {
         const glm::vec3 n = i < mesh->normals.size() ? mesh->normals[i] : glm::vec3(0, 1, 0);
         const glm::vec2 uv = i < mesh->uvs.size() ? mesh->uvs[i] : glm::vec2(0.0f);
@@ -277,6 +299,9 @@ const SceneRenderer::GpuMesh& SceneRenderer::Upload(const std::shared_ptr<const 
         vertices.insert(vertices.end(),
                         {mesh->positions[i].x, mesh->positions[i].y, mesh->positions[i].z, n.x, n.y,
                          n.z, uv.x, uv.y, c.r, c.g, c.b});
+        if (slot->edged) {
+            vertices.push_back(mesh->edges[i]);
+        }
     }
     glGenVertexArrays(1, &slot->vao);
     glGenBuffers(2, slot->buffers);
@@ -288,7 +313,11 @@ const SceneRenderer::GpuMesh& SceneRenderer::Upload(const std::shared_ptr<const 
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(std::uint32_t)),
                  mesh->indices.data(), GL_STATIC_DRAW);
-    SetInterleavedFloats({3, 3, 2, 3});  // position, normal, uv, colour
+    if (slot->edged) {
+        SetInterleavedFloats({3, 3, 2, 3, 1});  // position, normal, uv, colour, edge
+    } else {
+        SetInterleavedFloats({3, 3, 2, 3});
+    }
     glBindVertexArray(0);
     slot->indexCount = static_cast<GLsizei>(mesh->indices.size());
     slot->bounds = BoundingSphere(mesh->positions);
@@ -470,19 +499,23 @@ void SceneRenderer::Draw(World& world, int x, int y, int width, int height) {
     std::erase_if(items_, [](const DrawItem& i) { return !i.seen; });
 
     // Openings first, as they decide where the surfaces they cut and what lies within them
-    // show; then opaque near to far, so that the depth test spares the shading of what they
-    // hide; then translucent far to near so what is behind shows through.
+    // show; then the cut surfaces, then the other opaque things near to far, so that the depth
+    // test spares the shading of what they hide; then translucent and edged ones far to near
+    // so what is behind shows through.
     const auto firstDrawn =
         std::stable_partition(items_.begin(), items_.end(),
                               [](const DrawItem& i) { return i.opening == Opening::Cutter; });
-    const auto firstClear = std::stable_partition(
-        firstDrawn, items_.end(), [](const DrawItem& i) { return i.material->color().a >= 1.0f; });
-    std::stable_sort(firstDrawn, firstClear,
+    const auto firstClear = std::stable_partition(firstDrawn, items_.end(), [](const DrawItem& i) {
+        return i.material->color().a >= 1.0f && !i.mesh->edged;
+    });
+    const auto firstUncut = std::stable_partition(
+        firstDrawn, firstClear, [](const DrawItem& i) { return i.opening == Opening::Cuttable; });
+    std::stable_sort(firstUncut, firstClear,
                      [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth; });
     std::stable_sort(firstClear, items_.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
 
-    for (LitPrograms* programs : {&lit_, &inTheSun_}) {
+    for (LitPrograms* programs : {&lit_, &inTheSun_, &edged_}) {
         SetFrameUniforms(programs->plain, viewProj_, lightViewProj_);
         SetFrameUniforms(programs->textured, viewProj_, lightViewProj_);
     }
@@ -493,8 +526,17 @@ void SceneRenderer::Draw(World& world, int x, int y, int width, int height) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     CullBackFaces(viewProj_);
-    const bool opened = MarkOpenings(items_.begin(), firstDrawn);
-    for (auto it = firstDrawn; it != firstClear; ++it) {
+    const bool opened = firstDrawn != items_.begin();
+    if (opened) {
+        CutOpenings(items_.begin(), firstDrawn, Cut::Open);
+    }
+    for (auto it = firstDrawn; it != firstUncut; ++it) {
+        DrawOpaque(*it);
+    }
+    if (opened) {
+        CutOpenings(items_.begin(), firstDrawn, Cut::SeeThrough);
+    }
+    for (auto it = firstUncut; it != firstClear; ++it) {
         if (TestOpenings(it->opening, opened)) {
             DrawOpaque(*it);
         }
@@ -502,10 +544,11 @@ void SceneRenderer::Draw(World& world, int x, int y, int width, int height) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    // What shows through a translucent thing is already drawn: it is drawn whole, shadowed.
+    // What shows through a translucent thing, or beside a smoothed outline, is already drawn:
+    // it is drawn whole, shadowed.
     for (auto it = firstClear; it != items_.end(); ++it) {
         if (TestOpenings(it->opening, opened)) {
-            DrawMesh(*it, lit_);
+            DrawMesh(*it, it->mesh->edged ? edged_ : lit_);
         }
     }
     glDepthMask(GL_TRUE);
@@ -519,17 +562,23 @@ void SceneRenderer::Draw(World& world, int x, int y, int width, int height) {
     camera_ = nullptr;
 }
 
-bool SceneRenderer::MarkOpenings(std::vector<DrawItem>::const_iterator begin,
-                                 std::vector<DrawItem>::const_iterator end) {
-    if (begin == end) {
-        return false;
-    }
-    // An opening marks the stencil (1) where it shows, and nothing else.
+void SceneRenderer::CutOpenings(std::vector<DrawItem>::const_iterator begin,
+                                std::vector<DrawItem>::const_iterator end, Cut cut) {
+    // The openings are drawn into the depth buffer only: first at the nearest depth, so that
+    // the cut surfaces drawn next fail the depth test where an opening shows, and the stencil
+    // marked (1) for what lies within; then, once the cut surfaces are drawn, at the farthest,
+    // so that everything else is seen through them by the depth test alone. The stencil test
+    // is thereby paid for on the few pixels of the openings and of what lies within them, not
+    // over the whole ground.
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_ALWAYS, 1, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glDepthFunc(GL_ALWAYS);
+    const float depth = cut == Cut::Open ? 0.0f : 1.0f;
+    glDepthRange(depth, depth);
+    if (cut == Cut::Open) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_ALWAYS, 1, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    }
     depth_.Use();
     depth_.Set("uLightViewProj", viewProj_);
     for (auto it = begin; it != end; ++it) {
@@ -539,18 +588,16 @@ bool SceneRenderer::MarkOpenings(std::vector<DrawItem>::const_iterator begin,
     }
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     glDisable(GL_STENCIL_TEST);
-    glDepthMask(GL_TRUE);
+    glDepthRange(0.0, 1.0);
+    glDepthFunc(GL_LEQUAL);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    return true;
 }
 
 bool SceneRenderer::TestOpenings(Opening opening, bool opened) {
-    // With no opening on screen, a cuttable surface is drawn whole and nothing within shows:
-    // the stencil test is only paid for where an opening is.
-    const bool tested = opened && (opening == Opening::Cuttable || opening == Opening::Within);
-    if (tested) {
+    // With no opening on screen nothing within shows.
+    if (opened && opening == Opening::Within) {
         glEnable(GL_STENCIL_TEST);
-        glStencilFunc(GL_EQUAL, opening == Opening::Within ? 1 : 0, 0xFF);
+        glStencilFunc(GL_EQUAL, 1, 0xFF);
     } else {
         glDisable(GL_STENCIL_TEST);
     }

@@ -10,8 +10,10 @@
 // reach it (ShadowReach.h), which on the track is a small part of the picture. Behind
 // everything is the sky colour, which the window clears the picture to: the main camera's
 // background colour (a clear costs the software renderer far less than a drawn gradient).
-// Openings (MeshRenderer::opening) are marked in the stencil before anything is drawn: a
-// cuttable surface is then not drawn where one shows, and what lies within only there.
+// A mesh with edges (Mesh::edges) is blended like a translucent one, its outline faded out
+// within a pixel. Openings (MeshRenderer::opening) are drawn into the depth buffer before
+// anything else: the opaque cuttable surfaces, drawn next, are then not drawn where one shows;
+// what lies within is drawn only there (by the stencil, which the openings mark).
 #include <array>
 #include <memory>
 #include <unordered_map>
@@ -72,9 +74,11 @@ class SceneRenderer {
     // Draws an opaque item with the shadow map only where a shadow can reach it.
     void DrawOpaque(const DrawItem& item);
     void DrawShadowMap(const std::vector<DrawItem>& items, const glm::mat4& lightViewProj);
-    // Marks where the openings among [begin, end) show; false when there are none.
-    bool MarkOpenings(std::vector<DrawItem>::const_iterator begin,
-                      std::vector<DrawItem>::const_iterator end);
+    // Draws the openings among [begin, end) into the depth buffer: to cut the surfaces drawn
+    // next (Open), then to let what lies behind them be seen (SeeThrough).
+    enum class Cut { Open, SeeThrough };
+    void CutOpenings(std::vector<DrawItem>::const_iterator begin,
+                     std::vector<DrawItem>::const_iterator end, Cut cut);
     // Sets the stencil test for a mesh of that part in openings; false when it is not drawn.
     static bool TestOpenings(Opening opening, bool opened);
     void DrawParticles(World& world, const Camera& camera, const glm::mat4& viewProj);
@@ -82,6 +86,7 @@ class SceneRenderer {
     TextureCache& textures_;
     LitPrograms lit_;
     LitPrograms inTheSun_;  // where no shadow reaches: no shadow-map look-up
+    LitPrograms edged_;     // meshes that smooth their outline
     GlProgram depth_;
     GlProgram particles_;
     std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;

@@ -10,6 +10,7 @@
 #include "game/content/GameSounds.h"
 #include "game/content/GuideVideo.h"
 #include "game/content/HoleMeshes.h"
+#include "game/content/KerbMesh.h"
 #include "game/content/LevelScene.h"
 
 namespace game_content {
@@ -22,6 +23,7 @@ Levels InstallLevels(engine::World& world, const std::string& contentDir) {
     GameSounds::Register();
     Figures::Register();
     HoleMeshes::Register();
+    KerbMesh::Register();
     GuideVideo::Register((root / "video" / "guide").string());
     world.SetBuildList(level_scene::BuildList(levels));
     return levels;

@@ -20,12 +20,13 @@ struct Row {
     float y;
     float shade;  // the vertex colour, grey
     float v;
+    float edge = 0.0f;  // how far inside the band's outline (Mesh::edges), for an edged band
 };
 
 // Rows of vertices around the y axis joined into quads. Their front faces up where the rows run
 // out from the axis, towards it where they run up and away from it where they run down; the
-// other way round with `inwards`.
-void AddBand(engine::Mesh& m, const Row* rows, int count, bool inwards) {
+// other way round with `inwards`. An `edged` band smooths its outline by its rows' edges.
+void AddBand(engine::Mesh& m, const Row* rows, int count, bool inwards, bool edged = false) {
     const auto base = static_cast<std::uint32_t>(m.positions.size());
     for (int j = 0; j < count; ++j) {
         const Row& r = rows[j];
@@ -45,6 +46,9 @@ void AddBand(engine::Mesh& m, const Row* rows, int count, bool inwards) {
             m.normals.push_back(n);
             m.uvs.emplace_back(static_cast<float>(i) / kSides, r.v);
             m.colors.emplace_back(r.shade);
+            if (edged) {
+                m.edges.push_back(r.edge);
+            }
         }
     }
     const auto stride = static_cast<std::uint32_t>(kSides + 1);
@@ -113,15 +117,20 @@ std::shared_ptr<const engine::Mesh> Well() {
 
 std::shared_ptr<const engine::Mesh> Rim() {
     // From inside the opening's edge, a little down the wall, over a rounded lip to the ground
-    // outside: the edge is seen both from above and from within.
+    // outside: the edge is seen both from above and from within. Both of its outlines, against
+    // the ground and against the well, are smoothed: a fringe runs on down the wall from the
+    // inner one and on over the ground from the outer one (a hair above it, so that the ground
+    // never hides it), its edge the distance along the lip's profile.
     const Row lip[] = {
-        {kRadius * 0.985f, -0.12f, 0.55f, 0.0f},
-        {kRadius * 0.995f, 0.05f, 0.85f, 0.0f},
-        {kRadius * 1.04f, 0.07f, 1.0f, 0.0f},
-        {kRadius * 1.1f, 0.0f, 0.9f, 0.0f},
+        {kRadius * 0.9835f, -0.17f, 0.5f, 0.0f, -0.05f},
+        {kRadius * 0.985f, -0.12f, 0.55f, 0.0f, 0.0f},
+        {kRadius * 0.995f, 0.05f, 0.85f, 0.0f, 0.17f},
+        {kRadius * 1.04f, 0.07f, 1.0f, 0.0f, 0.076f},
+        {kRadius * 1.1f, 0.002f, 0.9f, 0.0f, 0.0f},
+        {kRadius * 1.16f, 0.004f, 0.9f, 0.0f, -0.03f},
     };
     engine::Mesh m;
-    AddBand(m, lip, 4, false);
+    AddBand(m, lip, 6, false, true);
     return Done(std::move(m), "HoleRim");
 }
 

@@ -7,7 +7,8 @@
 //   "HoleWell"     what is seen through it (opening Within): walls facing inwards that narrow
 //                  a little and darken as they go down, to a black floor; u runs around, v down
 //                  the wall, so a texture scrolled along v flows into the depth
-//   "HoleRim"      the lip around the opening, a little above the ground and over its edge
+//   "HoleRim"      the lip around the opening, a little above the ground and over its edge,
+//                  its two outlines smoothed (Mesh::edges)
 #include <memory>
 
 #include "engine/graphics/Mesh.h"

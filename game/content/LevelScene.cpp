@@ -139,9 +139,13 @@ void AddEdges(const TrackTheme& theme, float start, float end, const std::string
     for (float side : {-1.0f, 1.0f}) {
         Value edge = PrefabCopy("TrackEdge", scene);
         edge.Set("name", side < 0 ? "EdgeLeft" : "EdgeRight");
-        edge.Set("transform",
-                 Transform(Vec3((start + end) / 2, 0.0f, side * (track::kHalfWidth + 0.15f)),
-                           Vec3(end - start, 0.4f, 0.3f)));
+        Value at = Transform(Vec3((start + end) / 2, 0.0f, side * (track::kHalfWidth + 0.15f)),
+                             Vec3(end - start, 0.4f, 0.3f));
+        // The kerb's mesh faces the track from +z: the near side's is turned round.
+        if (side < 0) {
+            at.Set("rotation", Vec3(0.0f, 180.0f, 0.0f));
+        }
+        edge.Set("transform", std::move(at));
         SetField(edge, "MeshRenderer", "material", Material("TrackEdge", theme.edge), scene);
         objects.Push(std::move(edge));
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "engine/core/ProcessState.h"
@@ -138,7 +139,17 @@ TEST_F(LevelSceneTest, EachGroupOfTenLevelsWearsItsOwnThemeFromTheLevelNumberAlo
 
     // Kerbs along both sides, and scenery beside the track, never on it.
     const Value doc = level_scene::BuildDocument(TwoGroups());
-    EXPECT_TRUE(Child(doc, "EdgeLeft") && Child(doc, "EdgeRight"));
+    for (const char* name : {"EdgeLeft", "EdgeRight"}) {
+        const Value* kerb = Child(doc, name);
+        ASSERT_TRUE(kerb) << name;
+        EXPECT_EQ(Fields(*kerb, "MeshFilter").Find("mesh")->asString(), "Kerb");
+        // The kerb's mesh faces the track from +z (its side towards the track is -z): turned
+        // by y degrees, that side faces (-sin y, 0, -cos y), which must point at the track.
+        const Value* rotation = kerb->Find("transform")->Find("rotation");
+        const double y =
+            rotation ? rotation->asArray()[1].asNumber() * std::numbers::pi / 180.0 : 0.0;
+        EXPECT_LT(-std::cos(y) * At(*kerb, 2), 0.0) << name;
+    }
     const Value::Array& scenery = Child(doc, "Scenery")->Find("children")->asArray();
     ASSERT_FALSE(scenery.empty());
     for (const Value& item : scenery) {
