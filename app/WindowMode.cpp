@@ -9,13 +9,14 @@
 #include "engine/render/GameWindow.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/WindowRunner.h"
+#include "game/content/GameSounds.h"
 #include "sdk/window/SdkScreens.h"
 
 namespace {
 
 engine::WindowSettings SettingsFor(const Options& options) {
     engine::WindowSettings settings;
-    settings.title = "Hole";
+    settings.title = HOLE_NAME;  // the browser shows it as the tab's title too
     settings.iconFile = options.contentDir + "/icon.png";
     if (options.screenWidth > 0) {
         settings.width = options.screenWidth;
@@ -33,7 +34,7 @@ class OpenWindow : public WindowMode {
         engine::RenderSystem& render = engine::InstallRender(world, window_);
         PublisherSdk::InstallSdkScreens(render);
         InstallDevOverlay(render);  // over everything, the SDK's views included
-        engine::InstallAudio(world, engine::MakeMixerAudioBackend());
+        engine::InstallAudio(world, engine::MakeMixerAudioBackend(GameSounds::kFrequency));
     }
 
     int Run(engine::World& world, const Options& options,
