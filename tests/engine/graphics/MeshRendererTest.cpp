@@ -76,7 +76,7 @@ TEST(MeshRenderer, SceneFieldsDescribeMeshAndMaterial) {
     EXPECT_EQ(hole.GetComponent<MeshRenderer>()->opening, Opening::Cutter);
 
     // A mesh the game made and registered is named like a primitive.
-    auto figure = std::make_shared<const Mesh>(Mesh{"Figure", {}, {}, {}, {}, {}});
+    auto figure = std::make_shared<const Mesh>(Mesh{"Figure", {}, {}, {}, {}, {}, {}});
     AssetLibrary<const Mesh>::Add("Figure", figure);
     world.LoadDocumentNow(ParseJson(R"({"objects": [{"name": "F", "components": [
         {"type": "MeshFilter", "fields": {"mesh": "Figure"}}]}]})",
