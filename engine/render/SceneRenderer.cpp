@@ -206,7 +206,18 @@ struct SceneRenderer::GpuMesh {
     GLuint vao = 0;
     GLuint buffers[2] = {0, 0};
     GLsizei indexCount = 0;
-    bool edged = false;  // smooths its outline: blended
+    // The triangles of a mesh that smooths its outline: the solid ones first, drawn as any
+    // other, then those of its fringe (a vertex beyond the outline), drawn blended.
+    GLsizei solidCount = 0;
+    bool edged = false;
+    GLsizei Count(Part part) const {
+        return part == Part::Whole ? indexCount
+                                   : (part == Part::Solid ? solidCount : indexCount - solidCount);
+    }
+    const void* First(Part part) const {
+        const std::size_t first = part == Part::Fringe ? static_cast<std::size_t>(solidCount) : 0;
+        return reinterpret_cast<const void*>(first * sizeof(std::uint32_t));
+    }
     Sphere bounds;       // in the mesh's own space
     glm::vec3 lo{0.0f};  // its box, also in its own space
     glm::vec3 hi{0.0f};
@@ -309,10 +320,24 @@ const SceneRenderer::GpuMesh& SceneRenderer::Upload(const std::shared_ptr<const 
     glBindBuffer(GL_ARRAY_BUFFER, slot->buffers[0]);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)),
                  vertices.data(), GL_STATIC_DRAW);
+    // The solid triangles first, then the fringe's: those with a vertex beyond the outline.
+    std::vector<std::uint32_t> indices;
+    std::vector<std::uint32_t> fringe;
+    indices.reserve(mesh->indices.size());
+    for (std::size_t t = 0; t + 3 <= mesh->indices.size(); t += 3) {
+        const std::uint32_t* corners = mesh->indices.data() + t;
+        const bool beyond = slot->edged && std::any_of(corners, corners + 3, [&](std::uint32_t v) {
+                                return mesh->edges[v] < 0.0f;
+                            });
+        std::vector<std::uint32_t>& part = beyond ? fringe : indices;
+        part.insert(part.end(), corners, corners + 3);
+    }
+    slot->solidCount = static_cast<GLsizei>(indices.size());
+    indices.insert(indices.end(), fringe.begin(), fringe.end());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, slot->buffers[1]);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(std::uint32_t)),
-                 mesh->indices.data(), GL_STATIC_DRAW);
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
     if (slot->edged) {
         SetInterleavedFloats({3, 3, 2, 3, 1});  // position, normal, uv, colour, edge
     } else {
@@ -505,9 +530,8 @@ void SceneRenderer::Draw(World& world, int x, int y, int width, int height) {
     const auto firstDrawn =
         std::stable_partition(items_.begin(), items_.end(),
                               [](const DrawItem& i) { return i.opening == Opening::Cutter; });
-    const auto firstClear = std::stable_partition(firstDrawn, items_.end(), [](const DrawItem& i) {
-        return i.material->color().a >= 1.0f && !i.mesh->edged;
-    });
+    const auto firstClear = std::stable_partition(
+        firstDrawn, items_.end(), [](const DrawItem& i) { return i.material->color().a >= 1.0f; });
     const auto firstUncut = std::stable_partition(
         firstDrawn, firstClear, [](const DrawItem& i) { return i.opening == Opening::Cuttable; });
     std::stable_sort(firstUncut, firstClear,
@@ -544,11 +568,16 @@ void SceneRenderer::Draw(World& world, int x, int y, int width, int height) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    // What shows through a translucent thing, or beside a smoothed outline, is already drawn:
-    // it is drawn whole, shadowed.
+    // What lies beside a smoothed outline is drawn: the opaque things' fringes over it. What
+    // shows through a translucent thing is drawn too: it is drawn whole, shadowed.
+    for (auto it = firstDrawn; it != firstClear; ++it) {
+        if (it->mesh->edged && TestOpenings(it->opening, opened)) {
+            DrawMesh(*it, edged_, Part::Fringe);
+        }
+    }
     for (auto it = firstClear; it != items_.end(); ++it) {
         if (TestOpenings(it->opening, opened)) {
-            DrawMesh(*it, it->mesh->edged ? edged_ : lit_);
+            DrawMesh(*it, it->mesh->edged ? edged_ : lit_, Part::Whole);
         }
     }
     glDepthMask(GL_TRUE);
@@ -618,7 +647,7 @@ void SceneRenderer::SetFrameUniforms(GlProgram& program, const glm::mat4& viewPr
     program.Set("uShadowMap", 1);
 }
 
-void SceneRenderer::DrawMesh(const DrawItem& item, LitPrograms& programs) {
+void SceneRenderer::DrawMesh(const DrawItem& item, LitPrograms& programs, Part part) {
     const Material& m = *item.material;
     const std::shared_ptr<Texture> texture = m.mainTexture();
     GlProgram& program = texture ? programs.textured : programs.plain;
@@ -632,7 +661,7 @@ void SceneRenderer::DrawMesh(const DrawItem& item, LitPrograms& programs) {
         glBindTexture(GL_TEXTURE_2D, textures_.Get(texture));
     }
     glBindVertexArray(item.mesh->vao);
-    glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, item.mesh->Count(part), GL_UNSIGNED_INT, item.mesh->First(part));
 }
 
 void SceneRenderer::DrawOpaque(const DrawItem& item) {
@@ -647,7 +676,7 @@ void SceneRenderer::DrawOpaque(const DrawItem& item) {
         }
     }
     if (shaded.empty()) {
-        DrawMesh(item, inTheSun_);
+        DrawMesh(item, inTheSun_, Part::Solid);
         return;
     }
     // A thing mostly in reach of a shadow (an enemy always is, of its own) is drawn once with
@@ -655,10 +684,10 @@ void SceneRenderer::DrawOpaque(const DrawItem& item) {
     // the shadow map inside each shadow's reach, where the depth test lets its own pixels
     // through again.
     if (shadedArea >= 0.5f * item.box.Area()) {
-        DrawMesh(item, lit_);
+        DrawMesh(item, lit_, Part::Solid);
         return;
     }
-    DrawMesh(item, inTheSun_);
+    DrawMesh(item, inTheSun_, Part::Solid);
     glEnable(GL_SCISSOR_TEST);
     for (const ScreenBox& part : shaded) {
         const auto pixel = [](float clip, int origin, int size, float round) {
@@ -673,7 +702,7 @@ void SceneRenderer::DrawOpaque(const DrawItem& item) {
         const int y1 = pixel(part.hi.y, viewport_[1], viewport_[3], 1.0f);
         if (x1 > x0 && y1 > y0) {
             glScissor(x0, y0, x1 - x0, y1 - y0);
-            DrawMesh(item, lit_);
+            DrawMesh(item, lit_, Part::Solid);
         }
     }
     glDisable(GL_SCISSOR_TEST);

@@ -10,10 +10,11 @@
 // reach it (ShadowReach.h), which on the track is a small part of the picture. Behind
 // everything is the sky colour, which the window clears the picture to: the main camera's
 // background colour (a clear costs the software renderer far less than a drawn gradient).
-// A mesh with edges (Mesh::edges) is blended like a translucent one, its outline faded out
-// within a pixel. Openings (MeshRenderer::opening) are drawn into the depth buffer before
-// anything else: the opaque cuttable surfaces, drawn next, are then not drawn where one shows;
-// what lies within is drawn only there (by the stencil, which the openings mark).
+// A mesh with edges (Mesh::edges) is drawn as any other, but for the triangles of its fringe,
+// which are blended over what lies beyond its outline once every opaque thing is drawn, the
+// outline faded out within a pixel. Openings (MeshRenderer::opening) are drawn into the depth
+// buffer before anything else: the opaque cuttable surfaces, drawn next, are then not drawn where
+// one shows; what lies within is drawn only there (by the stencil, which the openings mark).
 #include <array>
 #include <memory>
 #include <unordered_map>
@@ -70,7 +71,9 @@ class SceneRenderer {
         GlProgram plain;
         GlProgram textured;  // colour times texture
     };
-    void DrawMesh(const DrawItem& item, LitPrograms& programs);
+    // Which of a mesh's triangles (GpuMesh): those of a smoothed outline's fringe or the rest.
+    enum class Part { Solid, Fringe, Whole };
+    void DrawMesh(const DrawItem& item, LitPrograms& programs, Part part);
     // Draws an opaque item with the shadow map only where a shadow can reach it.
     void DrawOpaque(const DrawItem& item);
     void DrawShadowMap(const std::vector<DrawItem>& items, const glm::mat4& lightViewProj);

@@ -43,14 +43,13 @@ std::shared_ptr<const engine::Mesh> Make() {
     m.name = "Kerb";
     const glm::vec3 up{0, 1, 0};
     const glm::vec3 towardsTrack{0, 0, -1};
-    // Drawn in this order, each fringe over what lies behind it. The side towards the track:
-    // its edge is the height above the track, and it goes on as a fringe over the track, lit
-    // as the side is.
+    // The side towards the track, above it (below, the track hides it): its edge is the height
+    // above the track, and it goes on as a fringe over the track, lit as the side is.
     AddQuad(m, towardsTrack,
-            {{{-0.5f, -0.5f, -0.5f}, -0.5f},
+            {{{-0.5f, 0.0f, -0.5f}, 0.0f},
              {{-0.5f, 0.5f, -0.5f}, 0.5f},
              {{0.5f, 0.5f, -0.5f}, 0.5f},
-             {{0.5f, -0.5f, -0.5f}, -0.5f}});
+             {{0.5f, 0.0f, -0.5f}, 0.0f}});
     AddQuad(m, towardsTrack,
             {{{-0.5f, kAboveTrack, -0.5f - kTrackFringe}, -kTrackFringe},
              {{-0.5f, kAboveTrack, -0.5f}, 0.0f},
