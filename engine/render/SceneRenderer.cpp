@@ -523,19 +523,20 @@ void SceneRenderer::Draw(World& world, int x, int y, int width, int height) {
     // What the camera cannot see is not drawn (its shadow may still be, above).
     std::erase_if(items_, [](const DrawItem& i) { return !i.seen; });
 
-    // Openings first, as they decide where the surfaces they cut and what lies within them
-    // show; then the cut surfaces, then the other opaque things near to far, so that the depth
-    // test spares the shading of what they hide; then translucent and edged ones far to near
-    // so what is behind shows through.
+    // Openings first, as they decide where what lies within them shows; then the opaque
+    // things near to far, so that the depth test spares the shading of what they hide, the
+    // surfaces the openings cut last of them; then the fringes of smoothed outlines and the
+    // translucent things far to near, so what is behind shows through.
     const auto firstDrawn =
         std::stable_partition(items_.begin(), items_.end(),
                               [](const DrawItem& i) { return i.opening == Opening::Cutter; });
     const auto firstClear = std::stable_partition(
         firstDrawn, items_.end(), [](const DrawItem& i) { return i.material->color().a >= 1.0f; });
-    const auto firstUncut = std::stable_partition(
-        firstDrawn, firstClear, [](const DrawItem& i) { return i.opening == Opening::Cuttable; });
-    std::stable_sort(firstUncut, firstClear,
-                     [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth; });
+    const auto firstCut = std::stable_partition(
+        firstDrawn, firstClear, [](const DrawItem& i) { return i.opening != Opening::Cuttable; });
+    const auto nearToFar = [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth; };
+    std::stable_sort(firstDrawn, firstCut, nearToFar);
+    std::stable_sort(firstCut, firstClear, nearToFar);
     std::stable_sort(firstClear, items_.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
 
@@ -552,18 +553,18 @@ void SceneRenderer::Draw(World& world, int x, int y, int width, int height) {
     CullBackFaces(viewProj_);
     const bool opened = firstDrawn != items_.begin();
     if (opened) {
-        CutOpenings(items_.begin(), firstDrawn, Cut::Open);
+        DrawOpenings(items_.begin(), firstDrawn, Cut::MarkWithin);
     }
-    for (auto it = firstDrawn; it != firstUncut; ++it) {
-        DrawOpaque(*it);
-    }
-    if (opened) {
-        CutOpenings(items_.begin(), firstDrawn, Cut::SeeThrough);
-    }
-    for (auto it = firstUncut; it != firstClear; ++it) {
+    for (auto it = firstDrawn; it != firstCut; ++it) {
         if (TestOpenings(it->opening, opened)) {
             DrawOpaque(*it);
         }
+    }
+    if (opened) {
+        DrawOpenings(items_.begin(), firstDrawn, Cut::CutSurfaces);
+    }
+    for (auto it = firstCut; it != firstClear; ++it) {
+        DrawOpaque(*it);
     }
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -591,22 +592,26 @@ void SceneRenderer::Draw(World& world, int x, int y, int width, int height) {
     camera_ = nullptr;
 }
 
-void SceneRenderer::CutOpenings(std::vector<DrawItem>::const_iterator begin,
-                                std::vector<DrawItem>::const_iterator end, Cut cut) {
-    // The openings are drawn into the depth buffer only: first at the nearest depth, so that
-    // the cut surfaces drawn next fail the depth test where an opening shows, and the stencil
-    // marked (1) for what lies within; then, once the cut surfaces are drawn, at the farthest,
-    // so that everything else is seen through them by the depth test alone. The stencil test
-    // is thereby paid for on the few pixels of the openings and of what lies within them, not
-    // over the whole ground.
+void SceneRenderer::DrawOpenings(std::vector<DrawItem>::const_iterator begin,
+                                 std::vector<DrawItem>::const_iterator end, Cut cut) {
+    // Neither pass draws colour. The first marks the stencil (1) where an opening shows, for
+    // what lies within, which is tested against it: the few pixels of the well. The second,
+    // once everything but the cut surfaces is drawn, writes the openings' depth a hair nearer
+    // than the surfaces they lie on, where nothing nearer is drawn: the cut surfaces, drawn
+    // next, then fail the depth test there, while what stands over an opening and what lies
+    // within it keep their pixels. No stencil test runs over the cut surfaces, most of the
+    // picture.
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glDepthFunc(GL_ALWAYS);
-    const float depth = cut == Cut::Open ? 0.0f : 1.0f;
-    glDepthRange(depth, depth);
-    if (cut == Cut::Open) {
+    if (cut == Cut::MarkWithin) {
+        glDepthMask(GL_FALSE);
+        glDepthFunc(GL_ALWAYS);
         glEnable(GL_STENCIL_TEST);
         glStencilFunc(GL_ALWAYS, 1, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    } else {
+        glDepthFunc(GL_LESS);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1.0f, -1.0f);
     }
     depth_.Use();
     depth_.Set("uLightViewProj", viewProj_);
@@ -617,8 +622,9 @@ void SceneRenderer::CutOpenings(std::vector<DrawItem>::const_iterator begin,
     }
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     glDisable(GL_STENCIL_TEST);
-    glDepthRange(0.0, 1.0);
+    glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
@@ -681,14 +687,18 @@ void SceneRenderer::DrawOpaque(const DrawItem& item) {
     }
     // A thing mostly in reach of a shadow (an enemy always is, of its own) is drawn once with
     // the shadow map; a large one, such as the track, is drawn in the sun and then again with
-    // the shadow map inside each shadow's reach, where the depth test lets its own pixels
-    // through again.
+    // the shadow map inside each shadow's reach, a hair nearer, where the depth test lets its
+    // own pixels through once: where reaches overlap (a group of enemies), a pixel drawn again
+    // already fails, so it is shaded with the shadow map once, not once per reach.
     if (shadedArea >= 0.5f * item.box.Area()) {
         DrawMesh(item, lit_, Part::Solid);
         return;
     }
     DrawMesh(item, inTheSun_, Part::Solid);
     glEnable(GL_SCISSOR_TEST);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(0.0f, -1.0f);
+    glDepthFunc(GL_LESS);
     for (const ScreenBox& part : shaded) {
         const auto pixel = [](float clip, int origin, int size, float round) {
             const float at = static_cast<float>(origin) +
@@ -705,6 +715,8 @@ void SceneRenderer::DrawOpaque(const DrawItem& item) {
             DrawMesh(item, lit_, Part::Solid);
         }
     }
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);
 }
 

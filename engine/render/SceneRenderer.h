@@ -12,9 +12,10 @@
 // background colour (a clear costs the software renderer far less than a drawn gradient).
 // A mesh with edges (Mesh::edges) is drawn as any other, but for the triangles of its fringe,
 // which are blended over what lies beyond its outline once every opaque thing is drawn, the
-// outline faded out within a pixel. Openings (MeshRenderer::opening) are drawn into the depth
-// buffer before anything else: the opaque cuttable surfaces, drawn next, are then not drawn where
-// one shows; what lies within is drawn only there (by the stencil, which the openings mark).
+// outline faded out within a pixel. Openings (MeshRenderer::opening) mark the stencil before
+// anything is drawn, and what lies within is drawn only where they show; they are drawn into
+// the depth buffer before the opaque cuttable surfaces, drawn last of the opaque things, which
+// are then not drawn where one shows.
 #include <array>
 #include <memory>
 #include <unordered_map>
@@ -77,11 +78,12 @@ class SceneRenderer {
     // Draws an opaque item with the shadow map only where a shadow can reach it.
     void DrawOpaque(const DrawItem& item);
     void DrawShadowMap(const std::vector<DrawItem>& items, const glm::mat4& lightViewProj);
-    // Draws the openings among [begin, end) into the depth buffer: to cut the surfaces drawn
-    // next (Open), then to let what lies behind them be seen (SeeThrough).
-    enum class Cut { Open, SeeThrough };
-    void CutOpenings(std::vector<DrawItem>::const_iterator begin,
-                     std::vector<DrawItem>::const_iterator end, Cut cut);
+    // Draws the openings among [begin, end) without colour: into the stencil, for what lies
+    // within them (MarkWithin); then into the depth buffer, to cut the surfaces drawn next
+    // (CutSurfaces).
+    enum class Cut { MarkWithin, CutSurfaces };
+    void DrawOpenings(std::vector<DrawItem>::const_iterator begin,
+                      std::vector<DrawItem>::const_iterator end, Cut cut);
     // Sets the stencil test for a mesh of that part in openings; false when it is not drawn.
     static bool TestOpenings(Opening opening, bool opened);
     void DrawParticles(World& world, const Camera& camera, const glm::mat4& viewProj);
