@@ -104,8 +104,10 @@ void main() {
 
 // Compiled six times: with TEXTURED for materials with a texture, without it for the plain
 // colours most of the world has, which then skip the texture fetch on every fragment; with
-// IN_THE_SUN for pixels no shadow can reach, which skip the shadow map's; with EDGED for meshes
-// that smooth their outline (Mesh::edges), blended over what lies behind.
+// IN_THE_SUN for pixels no shadow can reach, which skip the shadow map's; with EDGED for the
+// fringes of smoothed outlines (Mesh::edges), blended over what lies behind, and in the sun:
+// a fringe is a pixel wide, where a shadow's soft edge is not seen, and a long thin strip is
+// shaded in whole blocks of pixels, a shadow-map look-up for each.
 constexpr const char* kLitFragment = R"(
 in vec2 vUv;
 in vec3 vLit;
@@ -257,8 +259,8 @@ SceneRenderer::SceneRenderer(TextureCache& textures)
       lit_{LitProgram("lit", ""), LitProgram("lit textured", "#define TEXTURED\n")},
       inTheSun_{LitProgram("in the sun", "#define IN_THE_SUN\n"),
                 LitProgram("in the sun textured", "#define IN_THE_SUN\n#define TEXTURED\n")},
-      edged_{LitProgram("edged", "#define EDGED\n"),
-             LitProgram("edged textured", "#define EDGED\n#define TEXTURED\n")},
+      edged_{LitProgram("edged", "#define EDGED\n#define IN_THE_SUN\n"),
+             LitProgram("edged textured", "#define EDGED\n#define IN_THE_SUN\n#define TEXTURED\n")},
       depth_("shadow depth", kDepthVertex, kDepthFragment),
       particles_("particles", kParticleVertex, kParticleFragment) {
     glGenTextures(1, &shadowMap_);
@@ -687,18 +689,14 @@ void SceneRenderer::DrawOpaque(const DrawItem& item) {
     }
     // A thing mostly in reach of a shadow (an enemy always is, of its own) is drawn once with
     // the shadow map; a large one, such as the track, is drawn in the sun and then again with
-    // the shadow map inside each shadow's reach, a hair nearer, where the depth test lets its
-    // own pixels through once: where reaches overlap (a group of enemies), a pixel drawn again
-    // already fails, so it is shaded with the shadow map once, not once per reach.
+    // the shadow map inside each shadow's reach, where the depth test lets its own pixels
+    // through again.
     if (shadedArea >= 0.5f * item.box.Area()) {
         DrawMesh(item, lit_, Part::Solid);
         return;
     }
     DrawMesh(item, inTheSun_, Part::Solid);
     glEnable(GL_SCISSOR_TEST);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(0.0f, -1.0f);
-    glDepthFunc(GL_LESS);
     for (const ScreenBox& part : shaded) {
         const auto pixel = [](float clip, int origin, int size, float round) {
             const float at = static_cast<float>(origin) +
@@ -715,8 +713,6 @@ void SceneRenderer::DrawOpaque(const DrawItem& item) {
             DrawMesh(item, lit_, Part::Solid);
         }
     }
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);
 }
 

@@ -91,7 +91,7 @@ class SceneRenderer {
     TextureCache& textures_;
     LitPrograms lit_;
     LitPrograms inTheSun_;  // where no shadow reaches: no shadow-map look-up
-    LitPrograms edged_;     // meshes that smooth their outline
+    LitPrograms edged_;     // the fringes of smoothed outlines, in the sun
     GlProgram depth_;
     GlProgram particles_;
     std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;

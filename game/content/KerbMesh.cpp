@@ -11,7 +11,6 @@ namespace {
 // the track as a level's camera sees it.
 constexpr float kOuterFringe = 0.3f;
 constexpr float kTrackFringe = 0.3f;
-constexpr float kInnerFringe = 0.15f;
 // A hair above the track, so that the track never hides the fringe lying on it.
 constexpr float kAboveTrack = 0.01f;
 // An edge no outline is near (the ends' outlines are left as rasterised).
@@ -55,11 +54,11 @@ std::shared_ptr<const engine::Mesh> Make() {
              {{-0.5f, kAboveTrack, -0.5f}, 0.0f},
              {{0.5f, kAboveTrack, -0.5f}, 0.0f},
              {{0.5f, kAboveTrack, -0.5f - kTrackFringe}, -kTrackFringe}});
-    // The top, in two halves: its edge is the way to the nearer long side, and on over a fringe
-    // beyond each, outwards over what lies beyond the track and inwards over the side.
-    const float rows[] = {-0.5f - kInnerFringe, -0.5f, 0.0f, 0.5f, 0.5f + kOuterFringe};
-    const float edges[] = {-kInnerFringe, 0.0f, 0.5f, 0.0f, -kOuterFringe};
-    for (int i = 0; i + 1 < 5; ++i) {
+    // The top: its edge is the way to the outer side, and on over a fringe beyond it, over
+    // what lies beyond the track. (Its inner edge meets the side in the kerb's own colour.)
+    const float rows[] = {-0.5f, 0.5f, 0.5f + kOuterFringe};
+    const float edges[] = {kInside, 0.0f, -kOuterFringe};
+    for (int i = 0; i + 1 < 3; ++i) {
         AddQuad(m, up,
                 {{{-0.5f, 0.5f, rows[i]}, edges[i]},
                  {{-0.5f, 0.5f, rows[i + 1]}, edges[i + 1]},

@@ -6,9 +6,8 @@
 // a kerb on the other side is turned half round about y. Only the faces a camera over the
 // track sees are there (the top, the side towards the track above it, the two ends). Its long
 // outlines are smoothed (Mesh::edges): the top's outer edge against what lies beyond the track,
-// by a fringe that runs on outwards; the top's inner edge over the side below it; and where
-// the kerb stands on the track (y = 0, the ground's height when the kerb is centred on it), by
-// a fringe lying on the track.
+// by a fringe that runs on outwards; and where the kerb stands on the track (y = 0, the ground's
+// height when the kerb is centred on it), by a fringe lying on the track.
 #include <memory>
 
 #include "engine/graphics/Mesh.h"

@@ -49,9 +49,9 @@ TEST(EdgedMeshesTest, TheRimsOutlinesAreItsFootAndItsInnerLipAndItsOuterFringeCl
     EXPECT_GT(outerFringe, 0);
 }
 
-// The kerb's outlines are the top's long edges and the line where it stands on the track
+// The kerb's outlines are the top's outer edge and the line where it stands on the track
 // (y = 0); the fringe on the track lies above it.
-TEST(EdgedMeshesTest, TheKerbsOutlinesAreItsTopsLongEdgesAndWhereItMeetsTheTrack) {
+TEST(EdgedMeshesTest, TheKerbsOutlinesAreItsTopsOuterEdgeAndWhereItMeetsTheTrack) {
     const auto kerb = KerbMesh::Make();
     int onTop = 0;
     int onTrack = 0;
@@ -61,6 +61,7 @@ TEST(EdgedMeshesTest, TheKerbsOutlinesAreItsTopsLongEdgesAndWhereItMeetsTheTrack
         if (edge == 0.0f) {
             EXPECT_FLOAT_EQ(std::abs(p.z), 0.5f);
             if (p.y == 0.5f) {
+                EXPECT_FLOAT_EQ(p.z, 0.5f) << "on the side away from the track";
                 ++onTop;
             } else {
                 EXPECT_LT(std::abs(p.y), 0.05f) << "where the kerb meets the track";
