@@ -20,6 +20,7 @@ void RegisterGraphicsTypes(TypeRegistry& registry) {
     registry.Register<MeshRenderer>("MeshRenderer")
         .Field("material", &MeshRenderer::material_)
         .Field("castShadows", &MeshRenderer::castShadows)
+        .Field("receiveShadows", &MeshRenderer::receiveShadows)
         .Field("opening", &MeshRenderer::opening);
     registry.Register<ParticleSystem>("ParticleSystem")
         .Field("duration", &ParticleSystem::duration)

@@ -49,6 +49,9 @@ class MeshRenderer : public Component {
     // Whether the mesh darkens what lies behind it from the sun. Off for surfaces nothing
     // stands under (a floor over the void), whose shadow no one sees but every frame pays for.
     bool castShadows = true;
+    // Whether shadows darken the mesh. Off for what no shadow is seen on (the inside of a dark
+    // well), which then skips the shadow map's look-up on every pixel.
+    bool receiveShadows = true;
     Opening opening = Opening::None;
 
   private:

@@ -236,6 +236,7 @@ struct SceneRenderer::DrawItem {
     float depth;  // along the camera's forward axis
     Opening opening;
     bool castsShadow;
+    bool receivesShadow;
     Sphere bounds;  // in the world
     bool seen;      // may be in the camera's view
     bool inMap;     // drawn into the shadow map
@@ -478,8 +479,17 @@ void SceneRenderer::DrawShadows(World& world) {
             const float low = HeightRange(mesh.lo, mesh.hi, model).first;
             lowest = std::min(lowest.value_or(low), low);
         }
-        items_.push_back(
-            {&mesh, &drawn, model, depth, renderer->opening, castsShadow, bounds, seen, false, {}});
+        items_.push_back({&mesh,
+                          &drawn,
+                          model,
+                          depth,
+                          renderer->opening,
+                          castsShadow,
+                          renderer->receiveShadows,
+                          bounds,
+                          seen,
+                          false,
+                          {}});
     }
     if (!lowest) {
         return;  // nothing in view: no shadow is seen, and Draw draws none of the items
@@ -580,7 +590,8 @@ void SceneRenderer::Draw(World& world, int x, int y, int width, int height) {
     }
     for (auto it = firstClear; it != items_.end(); ++it) {
         if (TestOpenings(it->opening, opened)) {
-            DrawMesh(*it, it->mesh->edged ? edged_ : lit_, Part::Whole);
+            DrawMesh(*it, it->mesh->edged ? edged_ : (it->receivesShadow ? lit_ : inTheSun_),
+                     Part::Whole);
         }
     }
     glDepthMask(GL_TRUE);
@@ -673,6 +684,10 @@ void SceneRenderer::DrawMesh(const DrawItem& item, LitPrograms& programs, Part p
 }
 
 void SceneRenderer::DrawOpaque(const DrawItem& item) {
+    if (!item.receivesShadow) {
+        DrawMesh(item, inTheSun_, Part::Solid);
+        return;
+    }
     std::vector<ScreenBox>& shaded = overlapping_;
     shaded.clear();
     float shadedArea = 0.0f;
