@@ -178,6 +178,8 @@ test("installed to a phone, the game loads again with no network and plays on", 
     const manifest = await game.page.evaluate(async () =>
       (await fetch(document.querySelector("link[rel=manifest]").href)).json());
     assert.equal(manifest.name, "吞噬黑洞");
+    // The window's title, which the game sets as it starts, is the tab's: the same name.
+    assert.equal(await game.page.title(), manifest.name, "the tab shows the game's name");
     assert.equal(manifest.display, "standalone");
     assert.equal(manifest.orientation, "portrait");
     assert.ok(["192x192", "512x512"].every((size) => manifest.icons.some((i) => i.sizes === size)),
