@@ -6,7 +6,7 @@
 namespace play {
 namespace {
 
-constexpr int kMaxRevives = 3;    // a player revives one level at most this often
+constexpr int kMaxRevives = 3;     // a player revives one level at most this often
 constexpr int kSettleFrames = 20;  // frames without an ad before the lose panel is read
 constexpr int kPatienceFrames = 60 * 60;
 

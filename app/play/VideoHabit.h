@@ -27,8 +27,8 @@ VideoHabit DrawVideoHabit(std::mt19937& random);
 
 // What came of a lost level's lose panel.
 struct AfterLoss {
-    int revives = 0;             // revive videos that paid out (each puts the ball back on)
-    int closedEarly = 0;         // revive videos closed before their end
+    int revives = 0;      // revive videos that paid out (each puts the ball back on)
+    int closedEarly = 0;  // revive videos closed before their end
     bool wonAfterRevive = false;
     bool skipped = false;  // the skip video paid out and the next level was loaded
 };
