@@ -212,9 +212,9 @@ TEST(IncludeGraph, AHeaderAndASourceMakeALoopBetweenComponents) {
         {"game/gameplay/Hole.cpp", "game/gameplay/Hole.h"},
     };
     const Graph components = GraphOf(includes, Component);
-    EXPECT_EQ(FindCycle(components), (std::vector<std::string>{"game/gameplay/Hole",
-                                                               "game/level/LevelFlow",
-                                                               "game/gameplay/Hole"}));
+    EXPECT_EQ(FindCycle(components),
+              (std::vector<std::string>{"game/gameplay/Hole", "game/level/LevelFlow",
+                                        "game/gameplay/Hole"}));
     EXPECT_EQ(Knots(components),
               (std::set<std::set<std::string>>{{"game/gameplay/Hole", "game/level/LevelFlow"}}));
     const Graph headers = GraphOf(includes, [](const std::string& file) {
