@@ -15,7 +15,7 @@ namespace {
 
 engine::WindowSettings SettingsFor(const Options& options) {
     engine::WindowSettings settings;
-    settings.title = "Hole";
+    settings.title = HOLE_NAME;  // the browser shows it as the tab's title too
     settings.iconFile = options.contentDir + "/icon.png";
     // A run of a set number of frames is looked at (its screenshot), not played: its edges are
     // smoothed even by a software renderer.

@@ -12,11 +12,15 @@ if(HOLE_WINDOW)
 endif()
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/ DESTINATION ${hole_content_install}
         PATTERN README.md EXCLUDE)
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/holegame.desktop
+# The menu's entry and the listing carry the game's name (the top CMakeLists.txt).
+foreach(file holegame.desktop org.holegame.Hole.metainfo.xml)
+  configure_file(${CMAKE_SOURCE_DIR}/packaging/${file}.in ${CMAKE_BINARY_DIR}/packaging/${file} @ONLY)
+endforeach()
+install(FILES ${CMAKE_BINARY_DIR}/packaging/holegame.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/content/icon.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps RENAME holegame.png)
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/org.holegame.Hole.metainfo.xml
+install(FILES ${CMAKE_BINARY_DIR}/packaging/org.holegame.Hole.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 set(CPACK_GENERATOR DEB)

@@ -139,3 +139,46 @@ export async function comparePictures(page, a, b, channel) {
     return { share: far / pixels, mean: sum / (pixels * 3), size: `${one.width}x${one.height}` };
   }, [a.toString("base64"), b.toString("base64"), channel]);
 }
+
+// The developer overlay's tabs and buttons, found in the page's picture as Dear ImGui's dark
+// style draws them: boxes of blue (well above red) on the window's dark grey, whatever the
+// overlay's place and font size. The tab bar is the first row of `tabs` boxes; the buttons of
+// the open tab are the boxes that begin below the bar's underline. Each is [left, top, right,
+// bottom] in CSS pixels of the given width.
+export function overlayWidgets(rgba, width, tabs) {
+  const height = rgba.length / 4 / width;
+  const boxes = (y) => {
+    const found = [];
+    let start = -1;
+    for (let x = 0; x <= width; x++) {
+      const i = (y * width + x) * 4;
+      const blue = x < width && rgba[i + 2] - rgba[i] > 60;
+      if (blue && start < 0) start = x;
+      if (!blue && start >= 0) {
+        if (x - start >= 12) found.push([start, x]);  // narrower runs are glyphs' edges
+        start = -1;
+      }
+    }
+    return found;
+  };
+  const wide = (y) => boxes(y).filter(([left, right]) => right - left > width / 2);
+  const narrow = (y) => boxes(y).filter(([left, right]) => right - left <= width / 2);
+  let top = 0;
+  while (top < height && boxes(top).length !== tabs) top++;
+  // The tabs reach down to the bar's underline, one box as wide as the window.
+  let underline = top + 1;
+  while (underline < height && wide(underline).length === 0) underline++;
+  if (underline >= height) throw new Error(`no bar of ${tabs} tabs in the picture`);
+  const bar = boxes(top).map(([left, right]) => [left, top, right, underline - 1]);
+  // Below it the first row of narrower boxes: the buttons, as tall as the tabs.
+  let y = underline + 1;
+  while (y < height && narrow(y).length === 0) y++;
+  const tall = underline - 1 - top;
+  const buttons = y < height ? narrow(y).map(([left, right]) => [left, y, right, y + tall]) : [];
+  return { tabs: bar, buttons };
+}
+
+// The middle of a widget's box.
+export function middle([left, top, right, bottom]) {
+  return { x: Math.round((left + right) / 2), y: Math.round((top + bottom) / 2) };
+}

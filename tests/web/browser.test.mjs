@@ -3,7 +3,9 @@
 //   node --test tests/web/browser.test.mjs   (PAGE=build-web/web by default)
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { countColour, firstFrame, logLine, openGame, pixels, tap, touchEvent } from "./browser.mjs";
+import { readFileSync } from "node:fs";
+import { countColour, firstFrame, logLine, middle, openGame, overlayWidgets, pixels, screen, tap,
+         touchEvent } from "./browser.mjs";
 
 const pageFolder = process.env.PAGE || new URL("../../build-web/web", import.meta.url).pathname;
 // Where the buttons are on the 540x960 picture (content/prefabs/Canvas.json at that scale).
@@ -178,6 +180,8 @@ test("installed to a phone, the game loads again with no network and plays on", 
     const manifest = await game.page.evaluate(async () =>
       (await fetch(document.querySelector("link[rel=manifest]").href)).json());
     assert.equal(manifest.name, "吞噬黑洞");
+    // The window's title, which the game sets as it starts, is the tab's: the same name.
+    assert.equal(await game.page.title(), manifest.name, "the tab shows the game's name");
     assert.equal(manifest.display, "standalone");
     assert.equal(manifest.orientation, "portrait");
     assert.ok(["192x192", "512x512"].every((size) => manifest.icons.some((i) => i.sizes === size)),
@@ -204,6 +208,79 @@ test("installed to a phone, the game loads again with no network and plays on", 
     }
     await touchEvent(game.touch, "touchEnd", []);
     assert.ok(game.log.length > start, "the level plays");
+    assert.deepEqual(game.problems, [], "no console errors and no page errors");
+  } finally {
+    await game.close();
+  }
+});
+
+// The developer overlay's tabs in their order (app/DevOverlay.cpp) and the fields every
+// analytics line starts with, in their order (docs/ANALYTICS.md, schema 1).
+const overlayTabs = ["Frame", "SDK", "Analytics", "Ads", "Prefs", "Game"];
+const analyticsFields = ["time", "session", "install", "schema", "app", "content", "platform",
+                         "frame", "event"];
+const analyticsEvents = ["startLevel", "finishLevel", "failLevel", "customEvent"];
+
+test("the developer overlay hands the page's analytics file out as a download",
+     { timeout: 120000 }, async () => {
+  const game = await openGame(pageFolder);
+  try {
+    await game.page.goto(game.url);
+    await firstFrame(game.page);
+    await game.page.waitForTimeout(500);
+    // A level lost: the finger takes the hole out of the critter's lane, the ball rolls on.
+    await tap(game.touch, guideSkip.x, guideSkip.y);
+    await game.page.waitForTimeout(300);
+    await tap(game.touch, play.x, play.y);
+    const start = game.log.length;
+    await game.page.waitForTimeout(300);
+    for (const x of [270, 150, 30]) {
+      await touchEvent(game.touch, x === 270 ? "touchStart" : "touchMove", [{ x, y: hole.y }]);
+      await game.page.waitForTimeout(50);
+    }
+    await touchEvent(game.touch, "touchEnd", []);
+    await logLine(game, /LoseGame/, 30000, start);
+    await game.page.waitForTimeout(500);
+
+    // F1 opens the overlay; its Analytics tab holds the export button.
+    await game.page.keyboard.press("F1");
+    await game.page.waitForTimeout(500);
+    const { tabs } = overlayWidgets(await pixels(game.page), screen.width, overlayTabs.length);
+    const analyticsTab = middle(tabs[overlayTabs.indexOf("Analytics")]);
+    await tap(game.touch, analyticsTab.x, analyticsTab.y);
+    await game.page.waitForTimeout(500);
+    const { buttons } = overlayWidgets(await pixels(game.page), screen.width, overlayTabs.length);
+    assert.equal(buttons.length, 1, "the Analytics tab has one button, the export");
+    const exportButton = middle(buttons[0]);
+    const [download] = await Promise.all([game.page.waitForEvent("download", { timeout: 10000 }),
+                                          tap(game.touch, exportButton.x, exportButton.y)]);
+    assert.equal(download.suggestedFilename(), "analytics.jsonl");
+    const exported = readFileSync(await download.path(), "utf8");
+
+    // The download is the page's file as it stands, and its lines are the schema's.
+    const kept = await game.page.evaluate(
+      () => Module.FS.readFile("/data/analytics.jsonl", { encoding: "utf8" }));
+    assert.equal(exported, kept, "the download holds the page's analytics file");
+    const lines = exported.trimEnd().split("\n").map((line) => JSON.parse(line));
+    for (const line of lines) {
+      assert.deepEqual(Object.keys(line).slice(0, analyticsFields.length), analyticsFields);
+      assert.match(line.time, /^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z$/);
+      assert.match(line.session, /^[0-9a-f]{32}$/);
+      assert.match(line.install, /^[0-9a-f]{32}$/);
+      assert.equal(line.schema, 1);
+      assert.match(line.app, /^\d+\.\d+\.\d+/);
+      assert.match(line.content, /^[0-9a-f]{8}$/);
+      assert.equal(line.platform, "android");
+      assert.ok(Number.isInteger(line.frame) && line.frame >= 0, `frame ${line.frame}`);
+      assert.ok(analyticsEvents.includes(line.event), `event ${line.event}`);
+    }
+    assert.equal(new Set(lines.map((line) => line.session)).size, 1, "one run, one session");
+    const frames = lines.map((line) => line.frame);
+    assert.deepEqual(frames, [...frames].sort((a, b) => a - b), "the lines in the order sent");
+    const lost = lines.find((line) => line.event === "failLevel");
+    assert.ok(lost, `the lost level is among the lines: ${lines.map((line) => line.event)}`);
+    assert.equal(lost.level, "Level0", "level 1 by its build index");
+    assert.equal(typeof lost.score, "string");
     assert.deepEqual(game.problems, [], "no console errors and no page errors");
   } finally {
     await game.close();

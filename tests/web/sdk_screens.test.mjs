@@ -26,6 +26,8 @@ const tolerance = { channel: 32, share: 0.005, mean: 1.5 };
 
 // Skin videos of 2 s that fill 3 s after start-up and after each show; the store's exit dialog.
 const menu = ["placements.skin.seconds=2", "placements.skin.ready=3", "exitDialog=true"];
+// The Oppo store's build, whose main menu has the more-games button.
+const oppo = ["channel=oppo"];
 // Interstitials from the first level on; the revive and skip videos 2 s long and always ready.
 const lose = ["pacing.firstLevel=0", "placements.dj_mfzs.seconds=2", "placements.dj_mfzs.ready=always",
               "placements.level_fail_mfzs.seconds=2", "placements.level_fail_mfzs.ready=always"];
@@ -35,6 +37,8 @@ const screens = [
   ["the skin video near its end", "web_sdk_menu.txt", 315, menu],
   ["the menu after the next skin video closed early", "web_sdk_menu.txt", 575, menu],
   ["the privacy policy page", "web_sdk_menu.txt", 620, menu],
+  ["the user agreement page", "web_sdk_menu.txt", 660, menu],
+  ["the more-games page", "web_sdk_more_games.txt", 45, oppo],
   ["the store's exit dialog", "web_sdk_menu.txt", 730, menu],
   ["the developer overlay", "web_sdk_menu.txt", 790, menu],
   ["the interstitial of the loss", "web_sdk_lose.txt", 335, lose],
