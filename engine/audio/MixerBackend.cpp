@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/audio/AlsaErrorRoute.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ class MixerBackend : public AudioBackend {
         : frequency_(frequency), format_(format), channels_(channels), voices_(kChannels, 0) {}
 
     ~MixerBackend() override {
+        const AlsaErrorRoute alsaErrors;
         Mix_HaltChannel(-1);
         for (auto& [key, chunk] : chunks_) {
             Mix_FreeChunk(chunk.chunk);
@@ -141,17 +143,21 @@ bool OpenDevice() {
 }  // namespace
 
 std::unique_ptr<AudioBackend> MakeMixerAudioBackend() {
+    const AlsaErrorRoute alsaErrors;
     if (!OpenDevice()) {
         const std::string first = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        // Over SDL_AUDIODRIVER too: the driver it names is the one that just failed.
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         if (!OpenDevice()) {
             Log::Notice(LogLevel::Error, "No audio device could be opened (" + first +
                                              "; dummy driver: " + SDL_GetError() + ")");
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return nullptr;
         }
-        Log::Notice(LogLevel::Warning,
+        // Said by default but not on a quiet console: the game plays on, and nothing a run
+        // makes (its frames, screenshots, saves and logs) differs without sound.
+        Log::Notice(LogLevel::Info,
                     "Audio device unavailable (" + first + "); playing into the dummy driver");
     }
     Mix_AllocateChannels(kChannels);
