@@ -9,6 +9,7 @@
 #include "engine/render/GameWindow.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/WindowRunner.h"
+#include "game/content/GameSounds.h"
 #include "sdk/window/SdkScreens.h"
 
 namespace {
@@ -36,7 +37,7 @@ class OpenWindow : public WindowMode {
         engine::RenderSystem& render = engine::InstallRender(world, window_);
         PublisherSdk::InstallSdkScreens(render);
         InstallDevOverlay(render);  // over everything, the SDK's views included
-        engine::InstallAudio(world, engine::MakeMixerAudioBackend());
+        engine::InstallAudio(world, engine::MakeMixerAudioBackend(GameSounds::kFrequency));
     }
 
     int Run(engine::World& world, const Options& options,

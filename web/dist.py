@@ -1,13 +1,13 @@
 """Writes the page as a web game portal takes it: one folder with the page's files only (the
 page, its script, wasm and data, the manifest, the icons, the service worker and their gzip
-and brotli copies; no build leftovers), all linked relatively, and a zip of it beside the folder, then
-prints their sizes.
+and brotli copies, under the names the build gave them; no build leftovers), all linked
+relatively, and a zip of it beside the folder, then prints their sizes.
     python3 web/dist.py PAGE_FOLDER DIR        (DIR must not exist, or be an empty folder)"""
 import sys
 import zipfile
 from pathlib import Path
 
-from offline import KEPT
+from offline import HASHED, page_files
 
 
 def fail(message):
@@ -17,12 +17,14 @@ def fail(message):
 
 def main():
     page, dist = Path(sys.argv[1]), Path(sys.argv[2])
-    names = KEPT + ["sw.js"]
-    names += [name + packed for name in names for packed in (".gz", ".br")
-              if (page / (name + packed)).is_file()]
-    missing = [name for name in names if not (page / name).is_file()]
+    files = page_files(page) if page.is_dir() else {}
+    missing = [name for name in HASHED if name not in files]
+    missing += [name for name in files.values() if not (page / name).is_file()]
     if missing:
         fail(f"the page in {page} lacks {', '.join(missing)} (build it: scripts/web --build)")
+    names = list(files.values())
+    names += [name + packed for name in names for packed in (".gz", ".br")
+              if (page / (name + packed)).is_file()]
     if dist.is_symlink() or (dist.exists() and (not dist.is_dir() or any(dist.iterdir()))):
         fail(f"'{dist}' is not an empty folder: give a new one, nothing is written over")
     archive = dist.with_name(dist.name + ".zip")

@@ -2,8 +2,11 @@
 //   node web/serve.mjs FOLDER [PORT]      PORT 0 (the default 8080 when absent) picks a free one
 // Only files inside FOLDER are served; anything else is 404. A file with a brotli or gzip copy
 // beside it (NAME.br, web/brotli.mjs; NAME.gz, web/offline.py) goes out compressed, brotli to a
-// browser that takes it, else gzip. Every file has
-// validators (ETag, Last-Modified): a browser that has it already gets 304, not the bytes.
+// browser that takes it, else gzip. A file whose name carries a hash of its content
+// (holegame.0123456789abcdef.wasm, web/offline.py) never changes: a browser keeps it for a year
+// without asking again. Every other file (the page, its manifest, the service worker) is asked
+// for again each time, with validators (ETag, Last-Modified): a browser that has it already
+// gets 304, not the bytes.
 import { createServer } from "node:http";
 import { createReadStream, statSync } from "node:fs";
 import { extname, join, normalize, resolve, sep } from "node:path";
@@ -16,6 +19,10 @@ const types = {
   ".png": "image/png",
   ".webmanifest": "application/manifest+json",
 };
+
+// A name with the 16 hex digits of its content's hash before the extension.
+export const hashedName = /\.[0-9a-f]{16}\.[a-z]+$/;
+const forGood = "public, max-age=31536000, immutable";
 
 function isFile(path) {
   try {
@@ -54,7 +61,7 @@ export function serve(folder, port, host = "127.0.0.1") {
     const etag = `"${coding ? coding[1].slice(1) + "-" : ""}${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}"`;
     const headers = {
       "Content-Type": types[extname(file)] || "application/octet-stream",
-      "Cache-Control": "no-cache",
+      "Cache-Control": hashedName.test(file) ? forGood : "no-cache",
       ETag: etag,
       "Last-Modified": stat.mtime.toUTCString(),
       Vary: "Accept-Encoding",

@@ -5,7 +5,7 @@
 // backend holds its voices and the sources' clocks stand still; both go on when it returns.
 //
 //     InstallAudio(world);                              // silent (headless, tests)
-//     InstallAudio(world, MakeMixerAudioBackend());     // heard (the game with sound)
+//     InstallAudio(world, MakeMixerAudioBackend(22050));  // heard (the game with sound)
 #include <memory>
 #include <vector>
 

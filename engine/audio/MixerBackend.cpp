@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -72,7 +73,9 @@ class MixerBackend : public AudioBackend {
   private:
     struct Converted {
         std::shared_ptr<const AudioClip> clip;  // keeps the source alive with its conversion
-        std::vector<Uint8> bytes;
+        // Left uninitialised: the conversion fills what the chunk plays, and clearing a minute
+        // of music's megabytes first cost as much as converting them.
+        std::unique_ptr<Uint8[]> bytes;
         Mix_Chunk* chunk = nullptr;
     };
 
@@ -107,17 +110,17 @@ class MixerBackend : public AudioBackend {
         Converted c;
         c.clip = clip;
         const int length = static_cast<int>(clip->samples().size() * sizeof(std::int16_t));
-        c.bytes.resize(static_cast<std::size_t>(length) *
-                       static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
-        std::memcpy(c.bytes.data(), clip->samples().data(), static_cast<std::size_t>(length));
-        cvt.buf = c.bytes.data();
+        c.bytes.reset(new Uint8[static_cast<std::size_t>(length) *
+                                static_cast<std::size_t>(std::max(cvt.len_mult, 1))]);
+        std::memcpy(c.bytes.get(), clip->samples().data(), static_cast<std::size_t>(length));
+        cvt.buf = c.bytes.get();
         cvt.len = length;
         if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
             Log::Error("Audio clip '" + clip->name + "' cannot be converted: " + SDL_GetError());
             return nullptr;
         }
-        c.bytes.resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : length));
-        c.chunk = Mix_QuickLoad_RAW(c.bytes.data(), static_cast<Uint32>(c.bytes.size()));
+        c.chunk = Mix_QuickLoad_RAW(c.bytes.get(),
+                                    static_cast<Uint32>(cvt.needed ? cvt.len_cvt : length));
         if (!c.chunk) {
             Log::Error("Audio clip '" + clip->name + "' cannot be loaded: " + Mix_GetError());
             return nullptr;
@@ -135,36 +138,45 @@ class MixerBackend : public AudioBackend {
     Voice last_ = 0;
 };
 
-bool OpenDevice() {
+// The mix runs at `frequency` and SDL converts it to the device's rate as it plays: a clip made
+// at the mix's rate goes in as it is. Converting each clip whole to the device's rate when it
+// first played held the browser's first frame up by a sixth of a second for the minute of music
+// (and kept 25 MB of it). A buffer of about 21 ms, whatever the rate.
+bool OpenDevice(int frequency) {
+    int samples = 256;
+    while (samples < frequency / 48) {
+        samples *= 2;
+    }
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-           Mix_OpenAudio(48000, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+           Mix_OpenAudioDevice(frequency, MIX_DEFAULT_FORMAT, 2, samples, nullptr,
+                               SDL_AUDIO_ALLOW_CHANNELS_CHANGE) == 0;
 }
 
 }  // namespace
 
-std::unique_ptr<AudioBackend> MakeMixerAudioBackend() {
+std::unique_ptr<AudioBackend> MakeMixerAudioBackend(int frequency) {
     const AlsaErrorRoute alsaErrors;
-    if (!OpenDevice()) {
+    if (!OpenDevice(frequency)) {
         const std::string first = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         // Over SDL_AUDIODRIVER too: the driver it names is the one that just failed.
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        if (!OpenDevice()) {
+        if (!OpenDevice(frequency)) {
             Log::Notice(LogLevel::Error, "No audio device could be opened (" + first +
                                              "; dummy driver: " + SDL_GetError() + ")");
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return nullptr;
         }
         // Said by default but not on a quiet console: the game plays on, and nothing a run
-        // makes (its frames, screenshots, saves and logs) differs without sound.
+        // makes (its frames, screenshots and saves) differs without sound.
         Log::Notice(LogLevel::Info,
                     "Audio device unavailable (" + first + "); playing into the dummy driver");
     }
     Mix_AllocateChannels(kChannels);
-    int frequency = 0, channels = 0;
+    int mixed = 0, channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    return std::make_unique<MixerBackend>(frequency, format, channels);
+    Mix_QuerySpec(&mixed, &format, &channels);
+    return std::make_unique<MixerBackend>(mixed, format, channels);
 }
 
 }  // namespace engine

@@ -11,6 +11,8 @@
 
 namespace engine {
 
-std::unique_ptr<AudioBackend> MakeMixerAudioBackend();
+// Mixes at `frequency` (that of the clips it plays, best; the device's own rate is SDL's to
+// reach).
+std::unique_ptr<AudioBackend> MakeMixerAudioBackend(int frequency);
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <numbers>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -80,49 +81,51 @@ float Wave(Timbre timbre, float hz, float t, std::uint32_t& noise) {
     return 0.0f;
 }
 
-// Appends a note with a short attack and an exponential release, so notes never click.
-void Tone(std::vector<float>& out, const Note& note, const Phrase& phrase, std::uint32_t& noise) {
-    const int n = FramesOf(note);
+// Adds a note, with a short attack and an exponential release so that notes never click, into
+// `out` (the samples from the note's start on; what lies past its end is cut).
+void Tone(std::span<float> out, const Note& note, const Phrase& phrase, std::uint32_t& noise) {
+    const int n = std::min(FramesOf(note), static_cast<int>(out.size()));
     if (note.hz <= 0) {
-        out.insert(out.end(), static_cast<std::size_t>(n), 0.0f);
         return;
     }
+    const int whole = FramesOf(note);
     // The decay exp(-decay t), stepped from one sample to the next.
     const float step = std::exp(-phrase.decay / kFrequency);
     float decay = 1.0f;
     for (int i = 0; i < n; ++i, decay *= step) {
         const float t = static_cast<float>(i) / kFrequency;
         const float attack = std::min(1.0f, t / 0.005f);
-        const float release = std::min(1.0f, static_cast<float>(n - i) / (0.01f * kFrequency));
-        out.push_back(phrase.volume * attack * release * decay *
-                      Wave(phrase.timbre, note.hz, t, noise));
+        const float release = std::min(1.0f, static_cast<float>(whole - i) / (0.01f * kFrequency));
+        out[static_cast<std::size_t>(i)] +=
+            phrase.volume * attack * release * decay * Wave(phrase.timbre, note.hz, t, noise);
     }
 }
 
-std::vector<float> Play(const Voice& voice) {
-    std::vector<float> wave;
+// Adds a voice into the mix, as far as the mix reaches.
+void Play(std::span<float> mix, const Voice& voice) {
     std::uint32_t noise = 12345u;
+    std::size_t at = 0;
     for (const Phrase& phrase : voice) {
         for (const Note& note : phrase.notes) {
-            Tone(wave, note, phrase, noise);
+            if (at >= mix.size()) {
+                return;
+            }
+            Tone(mix.subspan(at), note, phrase, noise);
+            at += static_cast<std::size_t>(FramesOf(note));
         }
     }
-    return wave;
 }
 
+// The voices mixed in one buffer as long as the first voice, each added in place: a minute of
+// music is millions of samples, made when it first plays.
 std::vector<std::int16_t> Synthesise(const std::vector<Voice>& voices) {
-    std::vector<float> mix = Play(voices.front());
-    for (std::size_t v = 1; v < voices.size(); ++v) {
-        std::vector<float> wave = Play(voices[v]);
-        wave.resize(mix.size(), 0.0f);
-        for (std::size_t i = 0; i < mix.size(); ++i) {
-            mix[i] += wave[i];
-        }
+    std::vector<float> mix(static_cast<std::size_t>(FramesOf(voices.front())), 0.0f);
+    for (const Voice& voice : voices) {
+        Play(mix, voice);
     }
-    std::vector<std::int16_t> samples;
-    samples.reserve(mix.size());
-    for (float s : mix) {
-        samples.push_back(static_cast<std::int16_t>(std::clamp(s, -1.0f, 1.0f) * 32000.0f));
+    std::vector<std::int16_t> samples(mix.size());
+    for (std::size_t i = 0; i < mix.size(); ++i) {
+        samples[i] = static_cast<std::int16_t>(std::clamp(mix[i], -1.0f, 1.0f) * 32000.0f);
     }
     return samples;
 }

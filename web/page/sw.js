@@ -2,7 +2,9 @@
 // network plays on (the progress lives in the browser's storage, web/page/storage.js). Each
 // file is kept under the hash of its content, which the build writes into `files` below
 // (web/offline.py): a new build downloads only the files whose content changed, and the old
-// ones are dropped once it takes over.
+// ones are dropped once it takes over. The game's code, data and icons carry that hash in their
+// names as well, so they come from the browser's own cache when the page has just fetched them;
+// the page and the manifest, which keep their names, are asked of the server again.
 const files = {/* the build's files and their hashes */};
 const cacheName = "holegame";
 
@@ -15,7 +17,8 @@ self.addEventListener("install", (event) => {
     const cache = await caches.open(cacheName);
     for (const path of Object.keys(files)) {
       if (await cache.match(key(path))) continue;  // unchanged since the last build
-      const response = await fetch(path, { cache: "no-cache" });
+      const named = path.includes(`.${files[path]}.`);
+      const response = await fetch(path, { cache: named ? "default" : "no-cache" });
       if (!response.ok) throw new Error(`cannot fetch ${path}: ${response.status}`);
       await cache.put(key(path), response);
     }
