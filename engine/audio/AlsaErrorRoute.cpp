@@ -74,8 +74,8 @@ __attribute__((format(printf, 5, 6))) static void ToLog(const char* file, int li
         std::vsnprintf(text.data(), text.size() + 1, format, args);
     }
     va_end(args);
-    std::string entry = "ALSA lib " + std::string(file ? file : "?") + ":" +
-                        std::to_string(line) + ":(" + (function ? function : "?") + ") " + text;
+    std::string entry = "ALSA lib " + std::string(file ? file : "?") + ":" + std::to_string(line) +
+                        ":(" + (function ? function : "?") + ") " + text;
     if (const int code = std::abs(err); code != 0) {
         entry += ": ";
         entry += code < kAlsaErrorBegin ? std::strerror(code) : "error " + std::to_string(code);
