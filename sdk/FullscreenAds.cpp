@@ -78,6 +78,7 @@ void FullscreenAds::PutOnScreen(SdkBackend& backend, const PlacementConfig& plac
                                 AdParams params, AdCallback callback, std::function<void()> closed,
                                 float endsAfter, bool watched, VideoEnding ending) {
     const int showId = nextShowId_++;
+    backend.JournalShown(placement.name, placement.kind);
     shown_ = Shown{placement.name,    placement.kind, SdkBackend::Now(),
                    placement.seconds, params,         std::move(callback),
                    std::move(closed), showId,         ending};

@@ -168,9 +168,15 @@ int SdkBackend::OpenAd(const std::string& name, AdCallback callback) {
     }
     switch (placement->kind) {
         case PlacementKind::Banner:
+            if (!OnScreen(name)) {
+                JournalShownWhenFilled(*placement);
+            }
             banners_.Show({name, placement->position, BannerType::Banner});
             break;
         case PlacementKind::Native:
+            if (!OnScreen(name)) {
+                JournalShownWhenFilled(*placement);
+            }
             // Opened without a rectangle: the bottom quarter of the screen.
             natives_.Add(name, {0, 0, engine::Screen::width(), engine::Screen::height() / 4}, {},
                          true);
@@ -247,11 +253,44 @@ void SdkBackend::Later(float seconds, std::function<void(SdkBackend&)> call) {
         });
 }
 
+// ---------------------------------------------------------------- what the player saw
+
+bool SdkBackend::OnScreen(std::string_view placement) const {
+    const auto named = [placement](const auto& view) { return view.placement == placement; };
+    return std::ranges::any_of(banners(), named) || std::ranges::any_of(nativeAds(), named);
+}
+
+void SdkBackend::JournalShown(std::string_view placement, PlacementKind kind) {
+    journal_.Record(std::string(SdkJournal::kShown), engine::EnumText(kind),
+                    {std::string(placement)});
+}
+
+void SdkBackend::JournalShownWhenFilled(const PlacementConfig& placement) {
+    if (IsReady(placement)) {
+        JournalShown(placement.name, placement.kind);
+        return;
+    }
+    if (placement.ready != ReadyMode::AfterDelay) {
+        return;  // never filled
+    }
+    const auto it = readyAt_.find(placement.name);
+    const double filled = it == readyAt_.end() ? placement.fillDelay : it->second;
+    Later(static_cast<float>(filled - Now()),
+          [name = placement.name, kind = placement.kind](SdkBackend& b) {
+              if (b.OnScreen(name)) {
+                  b.JournalShown(name, kind);
+              }
+          });
+}
+
 // ---------------------------------------------------------------- native ads
 
 void SdkBackend::OpenNativeAt(const std::string& name, PixelRect rect) {
     const PlacementConfig* placement = Placement(name);
     if (placement && IsReady(*placement)) {
+        if (!OnScreen(name)) {
+            JournalShown(name, placement->kind);
+        }
         natives_.Add(name, rect, {}, false);
     }
 }
@@ -270,6 +309,9 @@ void SdkBackend::OpenNativeInRect(const std::string& name, const std::optional<A
                                   bool whenReady) {
     const PlacementConfig* placement = Placement(name);
     if (placement && rect && (whenReady || IsReady(*placement))) {
+        if (!OnScreen(name)) {
+            JournalShownWhenFilled(*placement);
+        }
         natives_.Add(name, rect->rect, rect->owner, whenReady);
     }
 }
@@ -277,6 +319,9 @@ void SdkBackend::OpenNativeInRect(const std::string& name, const std::optional<A
 // ---------------------------------------------------------------- mediation
 
 void SdkBackend::ShowMediationBanner(BannerPosition position, BannerType type) {
+    if (!OnScreen(Banners::kMediation)) {
+        JournalShown(Banners::kMediation, PlacementKind::Banner);
+    }
     banners_.Show({Banners::kMediation, position, type});
 }
 

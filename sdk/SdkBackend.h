@@ -134,6 +134,13 @@ class SdkBackend {
     // unscaled time have passed; a call still waiting when its world goes goes with it, and so
     // does one whose backend a reset replaced.
     void Later(float seconds, std::function<void(SdkBackend&)> call);
+    // An ad that comes on screen is journaled as shown (SdkJournal::kShown): a request says what
+    // the game asked for, this what the player saw. A banner or native card counts when it comes
+    // where its placement showed none; one asked for before its fill counts once the fill brings
+    // it, if it is still asked for then.
+    bool OnScreen(std::string_view placement) const;
+    void JournalShown(std::string_view placement, PlacementKind kind);
+    void JournalShownWhenFilled(const PlacementConfig& placement);
 
     SdkConfig config_;
     SdkJournal journal_;

@@ -2,7 +2,9 @@
 // SdkJournal: every call the game makes to the SDK, the mediation plug-in and camera shake, in
 // order, with the frame it happened in, its arguments as given and what it returned (null for
 // calls that return nothing). Results the backend delivers later are journaled too, with facet
-// "callback" and the call they answer.
+// "callback" and the call they answer. An ad that came on screen is journaled with facet
+// "shown" (kShown), its kind as the call and its placement as the argument: what the player saw,
+// beside what the game asked for.
 //
 // With a file attached each entry is also written as one JSON object a line, with the wall time
 // and the analytics session it belongs to, so the two files join (docs/ANALYTICS.md):
@@ -33,6 +35,8 @@ struct JournalEntry {
 
 class SdkJournal {
   public:
+    static constexpr std::string_view kShown = "shown";
+
     void Record(std::string facet, std::string call, engine::Value::Array args,
                 engine::Value result = {});
 

@@ -21,8 +21,9 @@ constexpr float kTurnSeconds = 1.0f;  // an enemy's motion is trusted this long:
 constexpr float kPredictStep = 1.0f / 15.0f;  // seconds between two looks into the future
 constexpr float kLead = 0.1f;                 // seconds ahead an enemy is met
 constexpr int kClickGap = 6;                  // frames between two clicks
-constexpr float kWaitBehind = 1.2f;    // where the hole waits behind the ball (it can go 1.25)
-constexpr float kSwallowReach = 2.5f;  // an enemy vanishing nearer the hole than this fell in
+constexpr float kWaitBehind = 1.2f;        // where the hole waits behind the ball (it can go 1.25)
+constexpr float kSwallowReach = 2.5f;      // an enemy vanishing nearer the hole than this fell in
+constexpr int kCloseEarlyFrames = 4 * 60;  // a video closed early is closed this far in
 
 std::uint64_t KeyOf(const engine::GameObject& o) {
     return (static_cast<std::uint64_t>(o.handle().index) << 32) | o.handle().generation;
@@ -147,12 +148,10 @@ const Sight& Bot::Act(engine::World& world) {
     }
     if (sight_.adOnScreen) {
         Lift();
-        const auto ad = PublisherSdk::SdkBackend::Instance().fullscreen();
-        if (ad->kind != PublisherSdk::PlacementKind::RewardedVideo) {
-            PublisherSdk::SdkBackend::Instance().CloseFullscreen();  // the ad's close button
-        }
+        OnFullscreenAd();
         return sight_;
     }
+    videoFrames_ = 0;
     if (sight_.playing) {
         ++playFrames_;
         if (steer_) {
@@ -170,16 +169,55 @@ const Sight& Bot::Act(engine::World& world) {
     } else if (sight_.won) {
         ClickAt(ButtonPoint(world, "Canvas/WinPanel/BtnNext"));
     } else if (sight_.lost) {
-        // One skip a loss: a video that paid nothing is not asked for again, the bot gives up.
-        const auto skip =
-            skipped_ ? std::nullopt : ButtonPoint(world, "Canvas/LosePanel/BtnSkipLev");
-        if (skip) {
-            skipped_ = ClickAt(skip);
-        } else {
-            ClickAt(ButtonPoint(world, "Canvas/LosePanel/giveup"));
-        }
+        OnLosePanel(world);
     }
     return sight_;
+}
+
+void Bot::DecideOnLose(OnLose choice, bool closeVideoEarly) {
+    onLose_ = choice;
+    closeVideoEarly_ = closeVideoEarly;
+}
+
+// An interstitial is closed at once with its close button; a rewarded video is watched to its
+// end, or closed early when so decided.
+void Bot::OnFullscreenAd() {
+    PublisherSdk::SdkBackend& sdk = PublisherSdk::SdkBackend::Instance();
+    if (sdk.fullscreen()->kind != PublisherSdk::PlacementKind::RewardedVideo) {
+        sdk.CloseFullscreen();
+    } else if (closeVideoEarly_ && ++videoFrames_ >= kCloseEarlyFrames) {
+        closeVideoEarly_ = false;
+        sdk.CloseFullscreen();
+    }
+}
+
+void Bot::OnLosePanel(const engine::World& world) {
+    switch (onLose_) {
+        case OnLose::SkipElseRestart: {
+            // One skip a loss: a video that paid nothing is not asked for again, the bot gives
+            // up.
+            const auto skip =
+                skipped_ ? std::nullopt : ButtonPoint(world, "Canvas/LosePanel/BtnSkipLev");
+            if (skip) {
+                skipped_ = ClickAt(skip);
+            } else {
+                ClickAt(ButtonPoint(world, "Canvas/LosePanel/giveup"));
+            }
+            break;
+        }
+        case OnLose::Revive:
+            if (ClickAt(ButtonPoint(world, "Canvas/LosePanel/ContinueButton"))) {
+                onLose_ = OnLose::Stay;
+            }
+            break;
+        case OnLose::Skip:
+            if (ClickAt(ButtonPoint(world, "Canvas/LosePanel/BtnSkipLev"))) {
+                onLose_ = OnLose::Stay;
+            }
+            break;
+        case OnLose::Stay:
+            break;
+    }
 }
 
 bool Bot::ClickAt(std::optional<glm::vec2> point) {

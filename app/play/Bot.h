@@ -17,9 +17,10 @@
 // error and shakes, and keeps in mind for a while an enemy that went off screen behind the ball;
 // a blind style never looks at the enemies (a hold at a distance ahead of the
 // ball, or a sine sweep across the track). An ad on screen is closed with its close button (a
-// rewarded video is watched to its end). On the win panel it presses the next-level button; on
-// the lose panel the level-skip button when offered (once: a video that paid nothing is not
-// asked for again), else "giveup".
+// rewarded video is watched to its end, unless it was told to close the next one early). On the
+// win panel it presses the next-level button; on the lose panel, by default, the level-skip
+// button when offered (once: a video that paid nothing is not asked for again), else "giveup";
+// it can be told to press the revive or the skip button instead, or nothing.
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -90,6 +91,16 @@ class Bot {
     explicit Bot(bool steer = true) : steer_(steer) {}
     explicit Bot(const Style& style) : style_(style), random_(style.seed) {}
 
+    // What it does on the lose panel.
+    enum class OnLose {
+        SkipElseRestart,  // the skip when offered (once a loss), else "giveup"
+        Revive,           // presses the revive button once, then nothing
+        Skip,             // presses the skip button once, then nothing
+        Stay,             // presses nothing: the player puts the game away there
+    };
+    // From now on; with `closeVideoEarly`, the next rewarded video is closed a few seconds in.
+    void DecideOnLose(OnLose choice, bool closeVideoEarly = false);
+
     // Looks, then queues this frame's input; returns what it saw.
     const Sight& Act(engine::World& world);
     // Forget the finger and the enemies seen (a new scene was loaded).
@@ -97,6 +108,8 @@ class Bot {
 
   private:
     void Steer();
+    void OnLosePanel(const engine::World& world);
+    void OnFullscreenAd();
     // Queues a press at `point` (its release follows next frame); false when none was queued.
     bool ClickAt(std::optional<glm::vec2> point);
     void Lift();
@@ -115,6 +128,9 @@ class Bot {
     glm::vec2 clickPoint_{0.0f};
     int cooldown_ = 0;      // frames to wait before the next click
     bool skipped_ = false;  // the skip video was asked for on the lose panel now shown
+    OnLose onLose_ = OnLose::SkipElseRestart;
+    bool closeVideoEarly_ = false;
+    int videoFrames_ = 0;   // frames the rewarded video now on screen has been up
     int playFrames_ = 0;    // frames of play so far in this level
     int menuFrames_ = 0;    // frames the main menu has been seen
     glm::vec2 aim_{0.0f};   // the aim's current error on the track (x, z)

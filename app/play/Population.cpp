@@ -72,7 +72,9 @@ std::vector<NamedStyle> HumanPlayers(int count, std::uint32_t seed) {
         s.ahead = Around(random, 1.8f, 0.3f);
         s.playDelayFrames = static_cast<int>(Around(random, 60.0f, 0.6f));
         s.seed = Mix(seed, static_cast<std::uint64_t>(p), 1);
-        players.push_back({std::string(kind.name) + std::to_string(p + 1), s});
+        std::mt19937 habit(Mix(seed, static_cast<std::uint64_t>(p), 3));
+        players.push_back(
+            {std::string(kind.name) + std::to_string(p + 1), s, DrawVideoHabit(habit)});
     }
     return players;
 }
@@ -82,7 +84,7 @@ std::vector<NamedStyle> BlindPlayers() {
         Style s;
         s.plan = Style::Plan::Hold;
         s.ahead = ahead;
-        return NamedStyle{"hold" + Fixed(ahead, 1), s};
+        return NamedStyle{"hold" + Fixed(ahead, 1), s, {}};
     };
     const auto sweep = [](const char* name, float ahead, float amplitude, float period) {
         Style s;
@@ -90,7 +92,7 @@ std::vector<NamedStyle> BlindPlayers() {
         s.ahead = ahead;
         s.amplitude = amplitude;
         s.period = period;
-        return NamedStyle{name, s};
+        return NamedStyle{name, s, {}};
     };
     return {hold(1.5f),
             hold(3.0f),
@@ -100,18 +102,25 @@ std::vector<NamedStyle> BlindPlayers() {
             sweep("sweep-slow", 4.0f, 4.0f, 4.0f)};
 }
 
-LevelResult PlayOnce(game_content::GameWorld& game, int level, const Style& style) {
+Trial PlayOnce(game_content::GameWorld& game, int level, const Style& style,
+               const VideoHabit& videos, int lossesInARow) {
     engine::PlayerPrefs::SetString("last", level_scene::SceneName(level));
     engine::PlayerPrefs::SetInt("Guidestate", 1);  // a returning player: the guide was answered
     game.world.LoadNow(0);
     game.world.Step();  // the level flow's resume takes effect at the end of the first frame
     Bot bot(style);
-    const LevelResult result = PlayLevel(game, bot);
-    if (result.won) {
+    bot.DecideOnLose(Bot::OnLose::Stay);
+    Trial trial{PlayLevel(game, bot), {}};
+    if (trial.play.won) {
         // A winner goes on to the next level, as a player does, and so reports the finish.
         LeaveLevel(game.world, bot);
+    } else {
+        // The choices on the lose panel draw from a stream of their own, so the first try plays
+        // the same with the videos as without them.
+        std::mt19937 random(Mix(style.seed, 0, 4));
+        trial.afterLoss = MeetLosePanel(game, bot, videos, lossesInARow, random);
     }
-    return result;
+    return trial;
 }
 
 std::string PlayerAnalyticsFile(const std::string& folder, int player) {
@@ -126,6 +135,7 @@ std::vector<LevelWinRate> RunPopulation(game_content::GameWorld& game, int from,
                                         const std::string& analyticsFolder) {
     PublisherSdk::SdkBackend& sdk = PublisherSdk::SdkBackend::Instance();
     std::vector<LevelWinRate> rates;
+    std::vector<int> lossesInARow(players.size(), 0);
     for (int level = from; level <= to; ++level) {
         LevelWinRate rate;
         rate.level = level;
@@ -139,8 +149,16 @@ std::vector<LevelWinRate> RunPopulation(game_content::GameWorld& game, int from,
             }
             Style s = players[p].style;
             s.seed = Mix(s.seed, static_cast<std::uint64_t>(level), 2);
+            int& losses = lossesInARow[p];
+            const Trial trial = PlayOnce(game, level, s, players[p].videos, losses + 1);
+            const AfterLoss& after = trial.afterLoss;
+            const bool gotPast = trial.play.won || after.wonAfterRevive || after.skipped;
+            losses = gotPast ? 0 : losses + 1;
             ++rate.players;
-            rate.won += PlayOnce(game, level, s).won;
+            rate.won += trial.play.won;
+            rate.revived += after.revives;
+            rate.wonAfterRevive += after.wonAfterRevive;
+            rate.skipped += after.skipped;
         }
         rates.push_back(rate);
         if (onLevel) {
@@ -159,7 +177,7 @@ std::vector<BlindRun> RunBlind(game_content::GameWorld& game, int from, int to) 
     for (const NamedStyle& player : BlindPlayers()) {
         BlindRun run{player.name, {}};
         for (int level = from; level <= to; ++level) {
-            if (PlayOnce(game, level, player.style).won) {
+            if (PlayOnce(game, level, player.style).play.won) {
                 run.levelsWon.push_back(level);
             }
         }
@@ -171,7 +189,9 @@ std::vector<BlindRun> RunBlind(game_content::GameWorld& game, int from, int to) 
 std::string WinRateLine(const LevelWinRate& r) {
     return "population level=" + std::to_string(r.level) + " won=" + std::to_string(r.won) +
            " of=" + std::to_string(r.players) + " rate=" + Fixed(r.rate(), 2) +
-           " difficulty=" + Fixed(r.difficulty, 3);
+           " difficulty=" + Fixed(r.difficulty, 3) + " revived=" + std::to_string(r.revived) +
+           " won_after_revive=" + std::to_string(r.wonAfterRevive) +
+           " skipped=" + std::to_string(r.skipped);
 }
 
 std::string BlindLine(const BlindRun& run) {

@@ -16,18 +16,21 @@ holegame, scripts, work = sys.argv[1:4]
 shutil.rmtree(work, ignore_errors=True)
 players = os.path.join(work, "players")
 os.makedirs(players)
-run = subprocess.run([holegame, "--headless", "--autoplay", "--levels", "3-6", "--players", "12",
+run = subprocess.run([holegame, "--headless", "--autoplay", "--levels", "39-42", "--players", "16",
                       "--seed", "7", "--analytics-dir", players,
                       "--journal", os.path.join(work, "journal.jsonl")],
                      check=True, capture_output=True, text=True)
 printed = {}
+videos = {}
 for line in run.stdout.splitlines():
     if line.startswith("population "):
         fields = dict(f.split("=") for f in line.split()[1:])
         printed[int(fields["level"])] = (int(fields["won"]), int(fields["of"]), fields["rate"])
-assert sorted(printed) == [3, 4, 5, 6], run.stdout
+        for count in ("revived", "won_after_revive", "skipped"):
+            videos[count] = videos.get(count, 0) + int(fields[count])
+assert sorted(printed) == [39, 40, 41, 42], run.stdout
 files = sorted(os.path.join(players, f) for f in os.listdir(players))
-assert len(files) == 12, files
+assert len(files) == 16, files
 
 db_path = os.path.join(work, "analytics.sqlite")
 dashboard = os.path.join(work, "dashboard.html")
@@ -41,7 +44,16 @@ for level, (won, of, rate) in printed.items():
     wins, played, funnel_rate = found[level]
     assert (wins, played) == (won, of), (level, found[level], printed[level])
     assert f"{funnel_rate:.2f}" == rate, (level, funnel_rate, rate)
-assert sum(won for won, _, _ in printed.values()) < 4 * 12, "some level must have losses"
+assert sum(won for won, _, _ in printed.values()) < 4 * 16, "some level must have losses"
+
+with open(os.path.join(scripts, "analytics-queries", "revive_skip.sql")) as f:
+    rows = sqlite3.connect(db_path).execute(f.read()).fetchall()
+found = {video: (opened, succeeded, won_after) for video, _, opened, succeeded, _, _, _, won_after
+         in rows}
+assert found["revive"][1:] == (videos["revived"], videos["won_after_revive"]), (found, videos)
+assert found["skip"][1] == videos["skipped"], (found, videos)
+assert found["revive"][0] > found["revive"][1] > 0, "some revive videos closed early, some watched"
+assert videos["skipped"] > 0, videos
 with open(dashboard) as f:
     page = f.read()
 assert "<svg" in page and "Level funnel" in page

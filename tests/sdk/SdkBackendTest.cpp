@@ -472,3 +472,39 @@ TEST_F(SdkBackendTest, AWaitingAnswerDiesWithTheBackendThatPostedIt) {
     ASSERT_EQ(after.answers.size(), 1u);
     EXPECT_EQ(Backend().journal().Find("callback", "openAd").size(), 1u);
 }
+
+// The journal tells a request from an ad on screen: a "shown" line for each interstitial and
+// video that reached the screen, none for one the pacing held back or no fill had; a banner
+// counts once while it stays up, and one asked for before its fill when the fill brings it.
+TEST_F(SdkBackendTest, TheJournalSaysWhichAdsCameOnScreen) {
+    Configure(With(kVideo, {"placements.level_win.kind=interstitial", "pacing.firstLevel=0",
+                            "placements.empty.kind=interstitial", "placements.empty.ready=never",
+                            "placements.banner.kind=banner", "placements.late.kind=banner",
+                            "placements.late.ready=2", "placements.gone.kind=banner",
+                            "placements.gone.ready=2"}));
+    const auto shown = [] {
+        std::vector<std::string> names;
+        for (const JournalEntry& e : Backend().journal().entries()) {
+            if (e.facet == "shown") {
+                names.push_back(e.call + " " + e.args.asArray().at(0).asString());
+            }
+        }
+        return names;
+    };
+    SdkAds::openAd("level_win");
+    Backend().CloseFullscreen();
+    SdkAds::openAd("level_win");  // held back: less than the pacing's seconds after the last
+    SdkAds::openAd("empty");
+    Request video;
+    video.Open("dj_mfzs");
+    SdkAds::openAd("banner");
+    SdkAds::openAd("banner");  // already up
+    SdkAds::openAd("late");
+    SdkAds::openAd("gone");
+    SdkAds::closeAd("gone");  // closed before its fill: never seen
+    EXPECT_EQ(shown(), (std::vector<std::string>{"interstitial level_win", "rewardedVideo dj_mfzs",
+                                                 "banner banner"}));
+    RunSeconds(2.05f);
+    EXPECT_EQ(shown().back(), "banner late");
+    EXPECT_EQ(shown().size(), 4u);
+}

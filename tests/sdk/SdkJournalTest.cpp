@@ -35,10 +35,12 @@ TEST_F(SdkJournalTest, AdSessionReadsBackFromTheJournalFile) {
     for (std::string line; std::getline(in, line);) {
         lines.push_back(engine::ParseJson(line, path));
     }
-    ASSERT_EQ(lines.size(), 3u);
     const auto text = [](const engine::Value& line, const char* key) {
         return line.Find(key)->isString() ? line.Find(key)->asString() : std::string();
     };
+    ASSERT_EQ(lines.size(), 4u);  // the video's "shown" line between the request and the answer
+    EXPECT_EQ(text(lines[2], "facet"), "shown");
+    lines.erase(lines.begin() + 2);
     EXPECT_EQ(text(lines[0], "call"), "isAdReady");
     EXPECT_EQ(*lines[0].Find("result"), engine::Value(true));
     EXPECT_EQ(*lines[1].Find("args"),
@@ -64,7 +66,7 @@ TEST_F(SdkJournalTest, EveryFacetJournalsItsArgumentsAndResult) {
     MediationAds::showBanner(BannerPosition::Bottom, BannerType::Banner);
     CameraShake::Instance().shakeOnce(4, 4, 0.1f, 1);
     const auto& e = Backend().journal().entries();
-    ASSERT_EQ(e.size(), 5u);
+    ASSERT_EQ(e.size(), 6u);
     // The wall time differs run to run: a fixed one stands in for it.
     const auto line = [](JournalEntry entry) {
         entry.time = "2024-05-01T12:00:00.250Z";
@@ -78,8 +80,12 @@ TEST_F(SdkJournalTest, EveryFacetJournalsItsArgumentsAndResult) {
         R"({"time":"2024-05-01T12:00:00.250Z","session":"","frame":0,"facet":"SdkCore","call":"getChannel","args":[],"result":"vivo"})");
     EXPECT_EQ(e[2].args, engine::Value(engine::Value::Array{"mini_video", 450, 540, 10, 134}));
     EXPECT_EQ(e[3].args, engine::Value(engine::Value::Array{"bottom", "banner"}));
+    // The plug-in's banner came on screen (the native card named no placement: it did not).
     EXPECT_EQ(
         line(e[4]),
+        R"({"time":"2024-05-01T12:00:00.250Z","session":"","frame":0,"facet":"shown","call":"banner","args":["MediationAds"],"result":null})");
+    EXPECT_EQ(
+        line(e[5]),
         R"({"time":"2024-05-01T12:00:00.250Z","session":"","frame":0,"facet":"CameraShake","call":"shakeOnce","args":[4,4,0.10000000149011612,1],"result":null})");
     EXPECT_EQ(Backend().journal().Find("SdkCore", "getChannel").size(), 1u);
 }

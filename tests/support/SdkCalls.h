@@ -14,11 +14,15 @@
 
 namespace testing_support {
 
-// The calls of the listed facets (all of them when none is listed), in order.
+// The calls of the listed facets (all of them when none is listed), in order; the records of
+// the ads that came on screen only when their facet is listed.
 inline std::vector<std::string> SdkCalls(std::initializer_list<std::string_view> facets = {}) {
     std::vector<std::string> out;
     for (const auto& entry : PublisherSdk::SdkBackend::Instance().journal().entries()) {
-        if (facets.size() != 0 && std::ranges::find(facets, entry.facet) == facets.end()) {
+        const bool listed = facets.size() == 0
+                                ? entry.facet != PublisherSdk::SdkJournal::kShown
+                                : std::ranges::find(facets, entry.facet) != facets.end();
+        if (!listed) {
             continue;
         }
         std::string text =

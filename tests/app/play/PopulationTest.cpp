@@ -44,8 +44,8 @@ TEST_F(PopulationTest, AHoldInFrontOfTheBallLosesToAChaserThatTheBotStops) {
     play::Style hold;
     hold.plan = play::Style::Plan::Hold;
     hold.ahead = 1.5f;
-    EXPECT_FALSE(play::PlayOnce(g, 6, hold).won);
-    EXPECT_TRUE(play::PlayOnce(g, 6, play::Style{}).won);
+    EXPECT_FALSE(play::PlayOnce(g, 6, hold).play.won);
+    EXPECT_TRUE(play::PlayOnce(g, 6, play::Style{}).play.won);
 }
 
 TEST_F(PopulationTest, ALateEyeThatRemembersTheChasersGoneByWaitsForThemBehindTheBall) {
@@ -58,8 +58,8 @@ TEST_F(PopulationTest, ALateEyeThatRemembersTheChasersGoneByWaitsForThemBehindTh
     play::Style remembers = forgets;
     remembers.memory = 4.0f;
     for (int level : {6, 8, 9}) {
-        EXPECT_FALSE(play::PlayOnce(g, level, forgets).won) << "level " << level;
-        EXPECT_TRUE(play::PlayOnce(g, level, remembers).won) << "level " << level;
+        EXPECT_FALSE(play::PlayOnce(g, level, forgets).play.won) << "level " << level;
+        EXPECT_TRUE(play::PlayOnce(g, level, remembers).play.won) << "level " << level;
     }
     for (const play::NamedStyle& p : play::HumanPlayers(3, 7)) {
         EXPECT_GT(p.style.memory, 0.0f) << p.name;

@@ -59,10 +59,13 @@ class LevelFlowCallsTest : public LevelWorld, public ::testing::WithParamInterfa
         ASSERT_TRUE(FramesUntilActive("Canvas/WinPanel", 900));
     }
 
-    // The journal as text; the SDK's answer to a video shows its placement only.
+    // The journal's calls as text; the SDK's answer to a video shows its placement only.
     Texts CallTexts() {
         Texts out;
         for (const auto& e : Journal().entries()) {
+            if (e.facet == PublisherSdk::SdkJournal::kShown) {
+                continue;  // what came on screen, not a call
+            }
             out.push_back(e.facet == "callback"
                               ? "callback." + e.call + "(" + e.args.asArray()[0].asString() + ")"
                               : testing_support::CallText(e));

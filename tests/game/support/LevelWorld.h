@@ -197,11 +197,12 @@ class LevelWorld : public ::testing::Test {
     }
 
     PublisherSdk::SdkJournal& Journal() { return PublisherSdk::SdkBackend::Instance().journal(); }
-    // The journal's calls as text, optionally only those of one facet.
+    // The journal's calls as text, optionally only those of one facet; the records of the ads
+    // that came on screen only when asked for by their facet.
     std::vector<std::string> Calls(const std::string& facet = {}) {
         std::vector<std::string> out;
         for (const auto& e : Journal().entries()) {
-            if (facet.empty() || e.facet == facet) {
+            if (facet.empty() ? e.facet != PublisherSdk::SdkJournal::kShown : e.facet == facet) {
                 out.push_back(CallText(e));
             }
         }
