@@ -24,7 +24,7 @@ function(hole_web_target name)
   target_include_directories(${name} SYSTEM INTERFACE "${prefix}/include" ${ARGN})
 endfunction()
 
-foreach(header_only glm::glm nlohmann_json::nlohmann_json CLI11::CLI11 PkgConfig::STB)
+foreach(header_only glm::glm CLI11::CLI11 PkgConfig::STB)
   hole_web_target(${header_only})
 endforeach()
 

@@ -11,8 +11,11 @@
 // as won only when it is won on the first try, before any revive: that is what the level asks
 // of a player; what the videos then make of a loss is counted beside it.
 //
-// Every trial starts the level afresh the way a returning player resumes it, so trials do not
-// depend on one another; a seed gives the same players and the same outcomes on every run.
+// Every trial starts the level afresh the way a returning player resumes it; a seed gives the
+// same players and the same outcomes on every run of the same levels. An outcome still depends
+// a little on the trials before it, through what the process keeps between them (its clocks,
+// the SDK's fill and pacing): a level played alone and the same level in a range of levels are
+// two samples of the same players, not one.
 #include <cstdint>
 #include <functional>
 #include <string>

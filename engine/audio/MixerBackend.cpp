@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/audio/AlsaErrorRoute.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ class MixerBackend : public AudioBackend {
         : frequency_(frequency), format_(format), channels_(channels), voices_(kChannels, 0) {}
 
     ~MixerBackend() override {
+        const AlsaErrorRoute alsaErrors;
         Mix_HaltChannel(-1);
         for (auto& [key, chunk] : chunks_) {
             Mix_FreeChunk(chunk.chunk);
@@ -153,17 +155,21 @@ bool OpenDevice(int frequency) {
 }  // namespace
 
 std::unique_ptr<AudioBackend> MakeMixerAudioBackend(int frequency) {
+    const AlsaErrorRoute alsaErrors;
     if (!OpenDevice(frequency)) {
         const std::string first = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        // Over SDL_AUDIODRIVER too: the driver it names is the one that just failed.
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         if (!OpenDevice(frequency)) {
             Log::Notice(LogLevel::Error, "No audio device could be opened (" + first +
                                              "; dummy driver: " + SDL_GetError() + ")");
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return nullptr;
         }
-        Log::Notice(LogLevel::Warning,
+        // Said by default but not on a quiet console: the game plays on, and nothing a run
+        // makes (its frames, screenshots and saves) differs without sound.
+        Log::Notice(LogLevel::Info,
                     "Audio device unavailable (" + first + "); playing into the dummy driver");
     }
     Mix_AllocateChannels(kChannels);

@@ -3,15 +3,12 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <unordered_set>
 #include <utility>
+
+#include "engine/core/MemberKeys.h"
 
 namespace engine {
 namespace {
-
-// Objects with more members than this check a new key in a hash set, not by a scan of the keys
-// so far: a hostile object of a million keys must not take a million squared steps.
-constexpr std::size_t kScannedKeys = 32;
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -45,7 +42,7 @@ void AppendUtf8(std::string& out, unsigned code) {
 
 class Reader {
   public:
-    Reader(std::string_view text, const JsonLimits& limits) : text_(text), limits_(limits) {}
+    Reader(std::string_view text, const DocumentLimits& limits) : text_(text), budget_(limits) {}
 
     Value Document() {
         if (text_.substr(0, 3) == "\xEF\xBB\xBF") {
@@ -62,7 +59,7 @@ class Reader {
   private:
     [[noreturn]] void Fail(std::string message) const { Fail(at_, std::move(message)); }
     [[noreturn]] static void Fail(std::size_t offset, std::string message) {
-        throw JsonFailure{offset, std::move(message)};
+        throw DocumentFailure{offset, std::move(message)};
     }
 
     bool AtEnd() const { return at_ >= text_.size(); }
@@ -82,15 +79,9 @@ class Reader {
         ++at_;
     }
 
-    void Counted() {
-        if (++values_ > limits_.maxValues) {
-            Fail("more than " + std::to_string(limits_.maxValues) + " values");
-        }
-    }
-
     Value ReadValue(int depth) {
         SkipSpace();
-        Counted();
+        budget_.Value(at_);
         switch (Peek()) {
             case '{':
                 return ReadObject(depth);
@@ -123,9 +114,7 @@ class Reader {
     }
 
     void Open(int depth) {
-        if (depth >= limits_.maxDepth) {
-            Fail("nested deeper than " + std::to_string(limits_.maxDepth) + " levels");
-        }
+        budget_.Open(at_, depth);
         ++at_;  // the bracket or brace
     }
 
@@ -154,7 +143,7 @@ class Reader {
     Value ReadObject(int depth) {
         Open(depth);
         Value::Object members;
-        std::unordered_set<std::string> keys;  // only once the object outgrows kScannedKeys
+        MemberKeys keys;
         SkipSpace();
         if (Peek() == '}') {
             ++at_;
@@ -167,7 +156,7 @@ class Reader {
             }
             const std::size_t keyAt = at_;
             std::string key = ReadString();
-            if (Repeated(members, keys, key)) {
+            if (keys.Repeated(members, key)) {
                 Fail(keyAt, "key '" + key + "' appears twice in one object");
             }
             Expect(':', "':' after the key");
@@ -183,24 +172,6 @@ class Reader {
                 Fail("expected ',' or '}'");
             }
         }
-    }
-
-    static bool Repeated(const Value::Object& members, std::unordered_set<std::string>& keys,
-                         const std::string& key) {
-        if (members.size() < kScannedKeys) {
-            for (const Value::Member& m : members) {
-                if (m.first == key) {
-                    return true;
-                }
-            }
-            return false;
-        }
-        if (keys.empty()) {
-            for (const Value::Member& m : members) {
-                keys.insert(m.first);
-            }
-        }
-        return !keys.insert(key).second;
     }
 
     std::string ReadString() {
@@ -224,9 +195,7 @@ class Reader {
             } else {
                 Utf8(out);
             }
-            if (out.size() > limits_.maxString) {
-                Fail("text longer than " + std::to_string(limits_.maxString) + " bytes");
-            }
+            budget_.Text(at_, out.size());
         }
         return out;
     }
@@ -398,14 +367,13 @@ class Reader {
     }
 
     std::string_view text_;
-    JsonLimits limits_;
+    DocumentBudget budget_;
     std::size_t at_ = 0;
-    std::size_t values_ = 0;
 };
 
 }  // namespace
 
-Value ReadJson(std::string_view text, const JsonLimits& limits) {
+Value ReadJson(std::string_view text, const DocumentLimits& limits) {
     return Reader(text, limits).Document();
 }
 

@@ -31,7 +31,7 @@ Value ParseJson(std::string_view text, std::string_view source, const ReadLimits
     }
     try {
         return ReadJson(text, {limits.maxDepth, limits.maxString, limits.maxValues});
-    } catch (const JsonFailure& f) {
+    } catch (const DocumentFailure& f) {
         throw SceneError(name + ": " + Where(text, f.offset) + ": " + f.message);
     }
 }

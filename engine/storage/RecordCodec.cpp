@@ -1,21 +1,18 @@
 #include "engine/storage/RecordCodec.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <vector>
+#include <limits>
+#include <span>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/core/detail/ValueSax.h"
+#include "engine/core/MemberKeys.h"
+#include "engine/storage/CborReader.h"
+#include "engine/storage/CborWriter.h"
 #include "engine/storage/Crc32.h"
 
 namespace engine {
 namespace {
-
-// Ordered, so a record keeps its members in the order the game wrote them.
-using json = nlohmann::ordered_json;
 
 constexpr char kMagic[4] = {'H', 'R', 'E', 'C'};
 
@@ -39,11 +36,12 @@ std::string Hex(std::uint32_t v) {
     return text;
 }
 
-// Counts values and depth the way the decoder will, so that Encode never writes a record that
-// Decode refuses.
+// Counts values and depth the way the decoder will, and finds a key repeated in one object, so
+// that Encode never writes a record that Decode refuses.
 struct Measure {
     std::size_t values = 0;
     int depth = 0;
+    std::string repeatedKey;
 };
 
 void MeasureValue(const Value& value, int level, Measure& m) {
@@ -56,43 +54,15 @@ void MeasureValue(const Value& value, int level, Measure& m) {
             MeasureValue(item, level + 1, m);
         }
     } else if (value.isObject()) {
-        for (const Value::Member& member : value.asObject()) {
-            MeasureValue(member.second, level + 1, m);
+        const std::span<const Value::Member> members = value.asObject();
+        MemberKeys keys;
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            if (keys.Repeated(members.first(i), members[i].first)) {
+                m.repeatedKey = members[i].first;
+            }
+            MeasureValue(members[i].second, level + 1, m);
         }
     }
-}
-
-// Whole numbers travel as CBOR integers (compact, exact); the rest as floats.
-json ToJson(const Value& value) {
-    switch (value.kind()) {
-        case Value::Kind::Null:
-            return nullptr;
-        case Value::Kind::Bool:
-            return value.asBool();
-        case Value::Kind::Number: {
-            const double n = value.asNumber();
-            const bool whole = std::isfinite(n) && n == std::trunc(n) && std::abs(n) < 0x1p62 &&
-                               !(n == 0.0 && std::signbit(n));
-            return whole ? json(static_cast<std::int64_t>(n)) : json(n);
-        }
-        case Value::Kind::String:
-            return value.asString();
-        case Value::Kind::Array: {
-            json array = json::array();
-            for (const Value& item : value.asArray()) {
-                array.push_back(ToJson(item));
-            }
-            return array;
-        }
-        case Value::Kind::Object: {
-            json object = json::object();
-            for (const Value::Member& member : value.asObject()) {
-                object[member.first] = ToJson(member.second);
-            }
-            return object;
-        }
-    }
-    return nullptr;
 }
 
 std::string CheckHeader(std::string_view bytes, const RecordLimits& limits) {
@@ -144,19 +114,25 @@ EncodedRecord RecordCodec::Encode(const Value& value, const RecordLimits& limits
                 "record is nested " + std::to_string(m.depth) + " levels deep, over the limit of " +
                     std::to_string(limits.maxDepth)};
     }
-    const std::vector<std::uint8_t> payload = json::to_cbor(ToJson(value));
-    if (kHeaderBytes + payload.size() > limits.maxBytes) {
-        return {{},
-                "record of " + std::to_string(kHeaderBytes + payload.size()) +
-                    " bytes is over the limit of " + std::to_string(limits.maxBytes)};
+    if (!m.repeatedKey.empty()) {
+        return {{}, "record repeats the key '" + m.repeatedKey + "' in one object"};
     }
+    // The payload is written after room for the header, which is filled in once its length and
+    // checksum are known.
     EncodedRecord out;
-    out.bytes.reserve(kHeaderBytes + payload.size());
-    out.bytes.append(kMagic, sizeof kMagic);
-    PutU32(out.bytes, kVersion);
-    PutU32(out.bytes, static_cast<std::uint32_t>(payload.size()));
-    PutU32(out.bytes, Crc32(payload.data(), payload.size()));
-    out.bytes.append(payload.begin(), payload.end());
+    out.bytes.assign(kHeaderBytes, '\0');
+    WriteCbor(value, out.bytes);
+    if (out.bytes.size() > limits.maxBytes) {
+        return {{},
+                "record of " + std::to_string(out.bytes.size()) + " bytes is over the limit of " +
+                    std::to_string(limits.maxBytes)};
+    }
+    const std::string_view payload = std::string_view(out.bytes).substr(kHeaderBytes);
+    std::string header(kMagic, sizeof kMagic);
+    PutU32(header, kVersion);
+    PutU32(header, static_cast<std::uint32_t>(payload.size()));
+    PutU32(header, Crc32(payload));
+    out.bytes.replace(0, kHeaderBytes, header);
     return out;
 }
 
@@ -166,32 +142,16 @@ DecodedRecord RecordCodec::Decode(std::string_view bytes, std::string_view sourc
     if (std::string header = CheckHeader(bytes, limits); !header.empty()) {
         return {{}, name + ": " + header};
     }
-    const std::string_view payload = bytes.substr(kHeaderBytes);
-    detail::SaxLimits saxLimits;
-    saxLimits.maxDepth = limits.maxDepth;
-    saxLimits.maxValues = limits.maxValues;
-    detail::ValueSax<json> builder(saxLimits);
-    bool ok = false;
+    // A text is bounded by the record's size alone, as it always was.
+    const DocumentLimits payloadLimits{limits.maxDepth, std::numeric_limits<std::size_t>::max(),
+                                       limits.maxValues};
     try {
-        // The reader can throw even when told not to (a huge declared container size), and a
-        // broken record must never escape as an exception.
-        ok = json::sax_parse(payload.begin(), payload.end(), &builder, json::input_format_t::cbor,
-                             true);
-    } catch (const std::exception& e) {
-        return {{}, name + ": malformed payload: " + e.what()};
+        return {ReadCbor(bytes.substr(kHeaderBytes), payloadLimits), {}};
+    } catch (const DocumentFailure& failure) {
+        return {
+            {},
+            name + ": payload at byte " + std::to_string(failure.offset) + ": " + failure.message};
     }
-    if (!ok || builder.failure()) {
-        if (!builder.failure()) {
-            return {{}, name + ": malformed payload"};
-        }
-        const detail::SaxFailure& why = *builder.failure();
-        const std::string at =
-            why.offset == detail::SaxFailure::kNoOffset
-                ? ""
-                : "malformed payload at byte " + std::to_string(why.offset) + ": ";
-        return {{}, name + ": " + at + why.message};
-    }
-    return {builder.Take(), {}};
 }
 
 FileStatus RecordCodec::WriteFile(const std::string& path, const Value& value) {

@@ -1,7 +1,8 @@
 #pragma once
 // RecordCodec: the save file's self-describing binary record.
 //
-// A record is a 16-byte header followed by a CBOR payload holding one Value:
+// A record is a 16-byte header followed by a CBOR payload holding one Value (CborWriter.h,
+// CborReader.h):
 //   bytes 0..3    magic "HREC"
 //   bytes 4..7    format version, little endian (this build writes and reads version 1)
 //   bytes 8..11   payload length in bytes, little endian

@@ -1,4 +1,4 @@
-// The JSON reader against the JSON library the engine reads CBOR with: on every input of the
+// The JSON reader against the JSON library (tests/support/LibraryValue.h): on every input of the
 // JSON fuzzers' corpora and on a table of edge cases, both take it to the same Value or both
 // refuse it.
 #include "engine/core/JsonReader.h"
@@ -9,41 +9,30 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/core/detail/ValueSax.h"
 #include "tests/support/FuzzCorpus.h"
+#include "tests/support/LibraryValue.h"
 
 namespace {
 
-using engine::JsonFailure;
-using engine::JsonLimits;
+using engine::DocumentFailure;
+using engine::DocumentLimits;
 using engine::Value;
 
-std::optional<Value> ByLibrary(const std::string& text, const JsonLimits& limits) {
-    engine::detail::ValueSax<nlohmann::json> sax(
-        {limits.maxDepth, limits.maxString, limits.maxValues});
-    try {
-        if (!nlohmann::json::sax_parse(text, &sax) || sax.failure()) {
-            return std::nullopt;
-        }
-    } catch (const nlohmann::json::exception&) {
-        return std::nullopt;
-    }
-    return sax.Take();
+std::optional<Value> ByLibrary(const std::string& text, const DocumentLimits& limits) {
+    return testing_support::LibraryRead(text, nlohmann::json::input_format_t::json, limits);
 }
 
-std::optional<Value> ByReader(const std::string& text, const JsonLimits& limits) {
+std::optional<Value> ByReader(const std::string& text, const DocumentLimits& limits) {
     try {
         return engine::ReadJson(text, limits);
-    } catch (const JsonFailure&) {
+    } catch (const DocumentFailure&) {
         return std::nullopt;
     }
 }
 
 // One difference is meant: the library takes a NUL byte for the end of the input and ignores
 // what follows; the reader refuses a document with one (JSON allows none outside escapes).
-void ExpectSameReading(const std::string& text, const JsonLimits& limits = {}) {
+void ExpectSameReading(const std::string& text, const DocumentLimits& limits = {}) {
     const std::optional<Value> read = ByReader(text, limits);
     if (text.find('\0') != std::string::npos) {
         EXPECT_FALSE(read.has_value()) << text;
@@ -94,7 +83,7 @@ TEST(JsonReader, ReadsWhatTheLibraryReadsAndRefusesWhatItRefuses) {
 }
 
 TEST(JsonReader, HoldsToItsLimitsAsTheLibraryDoes) {
-    JsonLimits small;
+    DocumentLimits small;
     small.maxDepth = 3;
     small.maxString = 4;
     small.maxValues = 5;
@@ -120,7 +109,7 @@ TEST(JsonReader, TellsWhereItStopped) {
         try {
             engine::ReadJson(text, {});
             ADD_FAILURE() << text;
-        } catch (const JsonFailure& f) {
+        } catch (const DocumentFailure& f) {
             EXPECT_EQ(f.offset, static_cast<std::size_t>(offset)) << text << ": " << f.message;
         }
     }

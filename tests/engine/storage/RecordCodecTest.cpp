@@ -94,13 +94,15 @@ TEST(RecordCodec, RefusesDamagedRecords) {
          "checksum mismatch"},
         {"flipped checksum", with(12, static_cast<char>(good[12] ^ 1)), "checksum mismatch"},
         {"huge declared array", Framed("\x9b\xff\xff\xff\xff\xff\xff\xff\xff"),
-         "malformed payload"},
-        {"huge declared text", Framed("\x7b\x00\x00\x00\xff\xff\xff\xff\xff"), "malformed payload"},
-        {"too deep", Framed(deep), "nested deeper than 32"},
-        {"binary string", Framed("\x42\x01\x02"), "binary strings"},
-        {"duplicate key", Framed("\xa2\x61k\x01\x61k\x02"), "appears twice"},
-        {"two values", Framed(std::string("\x01\x02", 2)), "malformed payload"},
-        {"no value", Framed(""), "malformed payload"},
+         "payload at byte 0: an array of 18446744073709551615 values, but only 0 bytes left"},
+        {"huge declared text", Framed(std::string("\x7b\x00\x00\x00\xff\xff\xff\xff\xff", 9)),
+         "payload at byte 0: a text of 1099511627775 bytes, but only 0 bytes left"},
+        {"too deep", Framed(deep), "payload at byte 32: nested deeper than 32 levels"},
+        {"binary string", Framed("\x42\x01\x02"), "payload at byte 0: binary strings"},
+        {"duplicate key", Framed("\xa2\x61k\x01\x61k\x02"),
+         "payload at byte 4: key 'k' appears twice in one map"},
+        {"two values", Framed(std::string("\x01\x02", 2)), "payload at byte 1: 1 byte after the"},
+        {"no value", Framed(""), "payload at byte 0: the bytes end where a value should start"},
     };
     for (const auto& c : cases) {
         const engine::DecodedRecord decoded = RecordCodec::Decode(c.bytes, "data2.dat");
@@ -134,6 +136,10 @@ TEST(RecordCodec, EnforcesItsLimitsOnBothSides) {
         deep = std::move(outer);
     }
     EXPECT_NE(RecordCodec::Encode(deep).error.find("nested 33 levels"), std::string::npos);
+
+    // A key twice in one object would be written and then refused on reading: it is refused now.
+    Value twice(Value::Object{{"i_level", Value(3)}, {"i_level", Value(4)}});
+    EXPECT_EQ(RecordCodec::Encode(twice).error, "record repeats the key 'i_level' in one object");
 }
 
 TEST(RecordCodec, WritesAndReadsTheSaveFile) {
