@@ -210,7 +210,8 @@ int main(int argc, char** argv) {
         ->check(WritableTarget);
     app.add_option("--players", options.players,
                    "With --autoplay: then N simulated human players, and the blind players, play "
-                   "each of the levels too (win rates per level)")
+                   "each of the levels too (win rates per level, on the first try; after a "
+                   "loss some revive or skip the level with its video)")
         ->check(CLI::Range(1, 10000))
         ->needs(autoplay);
     CLI::Option* players = app.get_option("--players");

@@ -6,6 +6,7 @@
 #   share/applications/holegame.desktop    the desktop menu's entry
 #   share/icons/hicolor/128x128/apps/holegame.png
 #   share/metainfo/org.holegame.Hole.metainfo.xml   what software centres show
+#   share/doc/holegame/copyright           the game's notice and those of the libraries built in
 install(TARGETS holegame RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(HOLE_WINDOW)
   install(TARGETS holegame_window LIBRARY DESTINATION lib/holegame)
@@ -23,13 +24,34 @@ install(FILES ${CMAKE_SOURCE_DIR}/content/icon.png
 install(FILES ${CMAKE_BINARY_DIR}/packaging/org.holegame.Hole.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+# share/doc/holegame/copyright: the game's notice, then the notices of the libraries built into
+# it, read from their Debian packages here, since their licences ask that copies carry them.
+set(hole_builtin_libraries nlohmann-json3-dev libglm-dev libcli11-dev)
+if(HOLE_WINDOW)
+  list(APPEND hole_builtin_libraries libimgui-dev)
+endif()
+file(READ ${CMAKE_SOURCE_DIR}/packaging/copyright hole_copyright)
+foreach(package IN LISTS hole_builtin_libraries)
+  set(notice /usr/share/doc/${package}/copyright)
+  if(NOT EXISTS ${notice})
+    message(FATAL_ERROR "${notice} is missing: the package's copyright file needs it "
+                        "(scripts/bootstrap installs ${package})")
+  endif()
+  file(READ ${notice} text)
+  string(APPEND hole_copyright "\n\n==== ${package}\n\n${text}")
+endforeach()
+file(WRITE ${CMAKE_BINARY_DIR}/copyright "${hole_copyright}")
+install(FILES ${CMAKE_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME holegame)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Steer the hole, swallow the enemies, bring the ball home")
+# Lines of at most 80 characters, as dpkg shows them.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-       "A casual game played with one finger or the mouse: steer a hole across the track while "
-       "a ball rolls to the finish, and swallow the enemies before they touch it. Sixty levels.")
+       "A casual game played with one finger or the mouse: steer a hole across the\n"
+       "track while a ball rolls to the finish, and swallow the enemies before they\n"
+       "touch it. Sixty levels.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

@@ -17,7 +17,7 @@ file(MAKE_DIRECTORY ${WORK}/elsewhere)
 run(${CMAKE_COMMAND} --install ${BUILD} --prefix ${WORK}/prefix)
 foreach(file bin/holegame share/holegame/content/levels/levels.json
              share/applications/holegame.desktop share/icons/hicolor/128x128/apps/holegame.png
-             share/metainfo/org.holegame.Hole.metainfo.xml)
+             share/metainfo/org.holegame.Hole.metainfo.xml share/doc/holegame/copyright)
   if(NOT EXISTS ${WORK}/prefix/${file})
     message(FATAL_ERROR "not installed: ${file}")
   endif()

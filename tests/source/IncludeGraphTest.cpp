@@ -1,7 +1,7 @@
 // Who includes whom, read from the sources. Layers point down only: engine <- sdk <- game <- app
 // (a file may include its own layer's files and those of the layers before it). The folders of
-// game/ (its own files at the top counting as one more folder) include one another in one
-// direction only, and so do headers: a cycle of any length fails with the files that make it.
+// every layer (the files at the top of game/ counting as one more folder) include one another in
+// one direction only, and so do headers: a cycle of any length fails with the files that make it.
 // Components (a header and its source, named by the path without its extension) include each
 // other in one direction only too, but for the loops listed below, each a knot of classes that
 // call one another: a new loop, or a listed one that changed or went, fails.
@@ -246,14 +246,14 @@ TEST(IncludeGraph, LayersIncludeOnlyThemselvesAndTheLayersBelow) {
     EXPECT_EQ(report, "") << "an include up the layers engine <- sdk <- game <- app:\n" << report;
 }
 
-TEST(IncludeGraph, TheFoldersOfGameIncludeEachOtherInOneDirectionOnly) {
+TEST(IncludeGraph, TheFoldersOfEveryLayerIncludeEachOtherInOneDirectionOnly) {
     const Graph graph = GraphOf(ReadIncludes(), [](const std::string& file) {
-        return LayerOf(file) == 2 ? Folder(file) : std::string();
+        return LayerOf(file) >= 0 ? Folder(file) : std::string();
     });
     ASSERT_TRUE(graph.contains("game/level"));
+    ASSERT_TRUE(graph.contains("engine/physics"));
     const std::vector<std::string> cycle = FindCycle(graph);
-    EXPECT_TRUE(cycle.empty()) << "include cycle between folders of game/:\n"
-                               << Describe(graph, cycle);
+    EXPECT_TRUE(cycle.empty()) << "include cycle between folders:\n" << Describe(graph, cycle);
 }
 
 TEST(IncludeGraph, HeadersIncludeEachOtherInOneDirectionOnly) {

@@ -9,6 +9,9 @@
 #include "engine/core/ProcessState.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneError.h"
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "engine/graphics/Camera.h"
 
 namespace {
 
@@ -167,6 +170,48 @@ TEST_F(LevelSceneTest, ASharedPrefabWithoutTheComponentToSetNamesBoth) {
         EXPECT_EQ(
             std::string(e.what()),
             "lv7: the shared prefab 'Hole' has no component 'PlayerMovment' to set 'speed' on");
+    }
+}
+
+glm::vec3 Vec(const Value& v) {
+    const auto& a = v.asArray();
+    return {a[0].asNumber(), a[1].asNumber(), a[2].asNumber()};
+}
+
+// Below the ball the camera sees track down to the picture's bottom edge on every screen the
+// game fills (portrait 9:16 to 9:21, landscape 16:9 to 21:9), even tipped by the strongest shake
+// the game starts (a hit: up to 4 degrees and 0.6 units, here 6 and 1): never the bare ground
+// behind the track's start, which would cut across the picture.
+TEST_F(LevelSceneTest, TheTrackReachesThePictureBottomBehindTheBallOnEveryScreen) {
+    const Value doc = level_scene::BuildDocument(TwoGroups());
+    const Value& track = *Child(doc, "Track");
+    const float trackStart =
+        At(track, 0) -
+        static_cast<float>(track.Find("transform")->Find("scale")->asArray()[0].asNumber()) / 2;
+    const Value& rig = *Child(doc, "CameraRig");
+    const Value& lens = rig.Find("children")->asArray()[0];
+    const Value& fields = Fields(lens, "Camera");
+    const glm::vec3 offset = Vec(*Fields(rig, "ChaseCamera").Find("offset"));
+    const glm::vec3 euler = Vec(*lens.Find("transform")->Find("rotation"));
+
+    engine::World world;
+    engine::Camera* camera = world.CreateObject("Camera").AddComponent<engine::Camera>();
+    camera->fieldOfView = static_cast<float>(fields.Find("fieldOfView")->asNumber());
+    camera->fullWidthAspect = static_cast<float>(fields.Find("fullWidthAspect")->asNumber());
+    const glm::vec3 atStart{track::kBallStartX + offset.x, offset.y, offset.z};
+    for (const auto& [width, height] :
+         {std::pair{1080, 1920}, std::pair{1080, 2340}, std::pair{1080, 2520},
+          std::pair{1920, 1080}, std::pair{2520, 1080}}) {
+        engine::Screen::SetSize(width, height);
+        for (const float shake : {0.0f, 1.0f}) {
+            camera->transform().SetPosition(atStart - glm::vec3(shake, 0, 0));
+            camera->transform().SetEulerAngles(euler + glm::vec3(6.0f * shake, 0, 0));
+            const engine::Ray bottom = camera->ScreenPointToRay({width * 0.5f, 0.0f, 0.0f});
+            ASSERT_LT(bottom.direction.y, 0.0f);
+            const float groundX =
+                bottom.origin.x - bottom.origin.y * bottom.direction.x / bottom.direction.y;
+            EXPECT_GT(groundX, trackStart) << width << "x" << height << " shake " << shake;
+        }
     }
 }
 
