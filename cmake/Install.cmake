@@ -26,7 +26,7 @@ install(FILES ${CMAKE_BINARY_DIR}/packaging/org.holegame.Hole.metainfo.xml
 
 # share/doc/holegame/copyright: the game's notice, then the notices of the libraries built into
 # it, read from their Debian packages here, since their licences ask that copies carry them.
-set(hole_builtin_libraries nlohmann-json3-dev libglm-dev libcli11-dev)
+set(hole_builtin_libraries libglm-dev libcli11-dev)
 if(HOLE_WINDOW)
   list(APPEND hole_builtin_libraries libimgui-dev)
 endif()
