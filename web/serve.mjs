@@ -21,7 +21,7 @@ const types = {
 };
 
 // A name with the 16 hex digits of its content's hash before the extension.
-export const hashedName = /\.[0-9a-f]{16}\.[a-z]+$/;
+const hashedName = /\.[0-9a-f]{16}\.[a-z]+$/;
 const forGood = "public, max-age=31536000, immutable";
 
 function isFile(path) {

@@ -141,14 +141,12 @@ class MixerBackend : public AudioBackend {
 // The mix runs at `frequency` and SDL converts it to the device's rate as it plays: a clip made
 // at the mix's rate goes in as it is. Converting each clip whole to the device's rate when it
 // first played held the browser's first frame up by a sixth of a second for the minute of music
-// (and kept 25 MB of it). A buffer of about 21 ms, whatever the rate.
+// (and kept 25 MB of it). Buffers of 1024 frames: in the browser the device's buffer (a
+// ScriptProcessorNode's, filled on the page's thread between frames, at the device's rate) gets
+// that many, 23 ms, which a long frame must not outlast.
 bool OpenDevice(int frequency) {
-    int samples = 256;
-    while (samples < frequency / 48) {
-        samples *= 2;
-    }
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-           Mix_OpenAudioDevice(frequency, MIX_DEFAULT_FORMAT, 2, samples, nullptr,
+           Mix_OpenAudioDevice(frequency, MIX_DEFAULT_FORMAT, 2, 1024, nullptr,
                                SDL_AUDIO_ALLOW_CHANNELS_CHANGE) == 0;
 }
 

@@ -51,13 +51,35 @@ int FramesOf(const Voice& voice) {
     return frames;
 }
 
-// One sample of a timbre, t seconds into its note; `noise` steps a fixed generator, so every
-// run makes the same samples.
-float Wave(Timbre timbre, float hz, float t, std::uint32_t& noise) {
-    // Harmonics from the fundamental's sine and cosine (multiple-angle formulas): a minute of
-    // music is millions of samples, made when it first plays.
-    const float phase = kTau * hz * t;
-    const float sin1 = std::sin(phase);
+// The fundamental's sine and cosine from one sample to the next: a rotation by the angle of one
+// sample's step, in place of a sine and a cosine for each of the millions of samples of a minute
+// of music (made when it first plays, before the level's first picture). Doubles keep the
+// rotation on its circle over a note's seconds.
+class Oscillator {
+  public:
+    explicit Oscillator(float hz)
+        : stepSin_(std::sin(static_cast<double>(kTau) * hz / kFrequency)),
+          stepCos_(std::cos(static_cast<double>(kTau) * hz / kFrequency)) {}
+    float sin() const { return static_cast<float>(sin_); }
+    float cos() const { return static_cast<float>(cos_); }
+    void Step() {
+        const double sin = sin_ * stepCos_ + cos_ * stepSin_;
+        cos_ = cos_ * stepCos_ - sin_ * stepSin_;
+        sin_ = sin;
+    }
+
+  private:
+    double stepSin_;
+    double stepCos_;
+    double sin_ = 0.0;
+    double cos_ = 1.0;
+};
+
+// One sample of a timbre, t seconds into its note, from its fundamental's oscillator; `noise`
+// steps a fixed generator, so every run makes the same samples.
+float Wave(Timbre timbre, const Oscillator& fundamental, float t, std::uint32_t& noise) {
+    // Harmonics from the fundamental's sine and cosine (multiple-angle formulas).
+    const float sin1 = fundamental.sin();
     const float sq = sin1 * sin1;
     switch (timbre) {
         case Timbre::Square: {  // the fundamental and two odd harmonics
@@ -66,9 +88,9 @@ float Wave(Timbre timbre, float hz, float t, std::uint32_t& noise) {
             return sin1 + sin3 / 3 + sin5 / 5;
         }
         case Timbre::Warm:
-            return sin1 + 0.4f * 2.0f * sin1 * std::cos(phase);
+            return sin1 + 0.4f * 2.0f * sin1 * fundamental.cos();
         case Timbre::Pluck: {
-            const float sin2 = 2.0f * sin1 * std::cos(phase);
+            const float sin2 = 2.0f * sin1 * fundamental.cos();
             const float sin4 = 2.0f * sin2 * (1.0f - 2.0f * sq);
             return sin1 + 0.3f * sin2 + 0.1f * sin4;
         }
@@ -92,12 +114,13 @@ void Tone(std::span<float> out, const Note& note, const Phrase& phrase, std::uin
     // The decay exp(-decay t), stepped from one sample to the next.
     const float step = std::exp(-phrase.decay / kFrequency);
     float decay = 1.0f;
-    for (int i = 0; i < n; ++i, decay *= step) {
+    Oscillator fundamental(note.hz);
+    for (int i = 0; i < n; ++i, decay *= step, fundamental.Step()) {
         const float t = static_cast<float>(i) / kFrequency;
         const float attack = std::min(1.0f, t / 0.005f);
         const float release = std::min(1.0f, static_cast<float>(whole - i) / (0.01f * kFrequency));
         out[static_cast<std::size_t>(i)] +=
-            phrase.volume * attack * release * decay * Wave(phrase.timbre, note.hz, t, noise);
+            phrase.volume * attack * release * decay * Wave(phrase.timbre, fundamental, t, noise);
     }
 }
 
