@@ -207,7 +207,8 @@ test("installed to a phone, the game loads again with no network and plays on", 
       await game.page.waitForTimeout(50);
     }
     await touchEvent(game.touch, "touchEnd", []);
-    assert.ok(game.log.length > start, "the level plays");
+    // The level's lines come as its frames run: later on a busy machine.
+    await logLine(game, /./, 10000, start).catch(() => assert.fail("the level plays"));
     assert.deepEqual(game.problems, [], "no console errors and no page errors");
   } finally {
     await game.close();

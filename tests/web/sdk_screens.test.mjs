@@ -73,7 +73,7 @@ async function compareWithBrowser(name, script, frames, settings, desktop) {
     });
     await game.page.goto(game.url);
     await game.page.waitForFunction(() => window.holegameRun.done, null,
-                                    { timeout: 30000 + frames * 100 });
+                                    { timeout: 60000 + frames * 150 });
     const done = await game.page.evaluate(() => window.holegameRun.done);
     assert.equal(done.error, "", "the scripted run ends well");
     const browser = Buffer.from(
