@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <span>
 
 #include "engine/core/MemberKeys.h"
@@ -41,7 +42,7 @@ std::string Hex(std::uint32_t v) {
 struct Measure {
     std::size_t values = 0;
     int depth = 0;
-    std::string repeatedKey;
+    std::optional<std::string> repeatedKey;  // the empty key may be the one repeated
 };
 
 void MeasureValue(const Value& value, int level, Measure& m) {
@@ -57,7 +58,7 @@ void MeasureValue(const Value& value, int level, Measure& m) {
         const std::span<const Value::Member> members = value.asObject();
         MemberKeys keys;
         for (std::size_t i = 0; i < members.size(); ++i) {
-            if (keys.Repeated(members.first(i), members[i].first)) {
+            if (keys.Repeated(members.first(i), members[i].first) && !m.repeatedKey) {
                 m.repeatedKey = members[i].first;
             }
             MeasureValue(members[i].second, level + 1, m);
@@ -114,8 +115,8 @@ EncodedRecord RecordCodec::Encode(const Value& value, const RecordLimits& limits
                 "record is nested " + std::to_string(m.depth) + " levels deep, over the limit of " +
                     std::to_string(limits.maxDepth)};
     }
-    if (!m.repeatedKey.empty()) {
-        return {{}, "record repeats the key '" + m.repeatedKey + "' in one object"};
+    if (m.repeatedKey) {
+        return {{}, "record repeats the key '" + *m.repeatedKey + "' in one object"};
     }
     // The payload is written after room for the header, which is filled in once its length and
     // checksum are known.

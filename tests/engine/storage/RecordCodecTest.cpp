@@ -140,6 +140,8 @@ TEST(RecordCodec, EnforcesItsLimitsOnBothSides) {
     // A key twice in one object would be written and then refused on reading: it is refused now.
     Value twice(Value::Object{{"i_level", Value(3)}, {"i_level", Value(4)}});
     EXPECT_EQ(RecordCodec::Encode(twice).error, "record repeats the key 'i_level' in one object");
+    Value emptyTwice(Value::Object{{"", Value(1)}, {"", Value(2)}});
+    EXPECT_EQ(RecordCodec::Encode(emptyTwice).error, "record repeats the key '' in one object");
 }
 
 TEST(RecordCodec, WritesAndReadsTheSaveFile) {
